@@ -1,0 +1,319 @@
+#include "platform/profile_file.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vorpex {
+
+namespace {
+
+struct Document
+{
+    QStringList lines;
+    QByteArray lineEnd = "\r\n";
+    bool bom = false;
+    bool endsWithLineEnd = true;
+};
+
+Document load(const QString &path)
+{
+    Document doc;
+    const QString resolved = resolvePath(path);
+    QFileInfo info(resolved);
+    if (resolved.isEmpty() || !info.exists() || info.isDir())
+        return doc;
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        return doc;
+    const QByteArray bytes = file.readAll();
+    doc.bom = hasUtf8Bom(bytes);
+    const qsizetype firstLf = bytes.indexOf('\n');
+    if (firstLf > 0 && bytes[firstLf - 1] != '\r')
+        doc.lineEnd = "\n";
+    doc.endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n');
+    QString text = decodeText(bytes);
+    if (text.isEmpty())
+        return doc;
+    doc.lines = text.split(u'\n');
+    if (doc.endsWithLineEnd)
+        doc.lines.removeLast(); // the empty piece after the final line end
+    for (QString &line : doc.lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return doc;
+}
+
+void save(const QString &path, const Document &doc)
+{
+    const QString resolved = resolvePath(path);
+    QSaveFile file(resolved);
+    QByteArray bytes;
+    if (doc.bom)
+        bytes += "\xEF\xBB\xBF";
+    for (const QString &line : doc.lines) {
+        bytes += line.toUtf8();
+        bytes += doc.lineEnd;
+    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("Cannot write \"%1\": %2").arg(resolved, file.errorString()));
+}
+
+// The section named by a header line, or a null string for any other line.
+QString sectionOf(const QString &line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(u'['))
+        return QString();
+    const qsizetype close = t.indexOf(u']');
+    QString name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    if (name.isNull())
+        name = QStringLiteral("");
+    return name;
+}
+
+bool isComment(const QString &trimmed)
+{
+    return trimmed.startsWith(u';') || trimmed.startsWith(u'#');
+}
+
+// Splits a "key=value" line; false for lines without "=", comments and headers.
+bool keyValueOf(const QString &line, QString *key, QString *value)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    const QString k = line.left(eq).trimmed();
+    if (k.isEmpty() || isComment(k) || k.startsWith(u'['))
+        return false;
+    *key = k;
+    if (value)
+        *value = line.mid(eq + 1).trimmed();
+    return true;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A value enclosed in matching quotation marks loses them, as the Windows API does.
+QString unquote(const QString &value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+QString cutToMaxLength(const QString &value)
+{
+    if (value.size() <= ProfileFile::kMaxValueLength)
+        return value;
+    qsizetype cut = ProfileFile::kMaxValueLength;
+    // Count code points, so a character outside the BMP is never split.
+    const std::u32string cps = toCodePoints(value);
+    if (cps.size() <= size_t(ProfileFile::kMaxValueLength))
+        return value;
+    return fromCodePoints(std::u32string_view(cps).substr(0, size_t(cut)));
+}
+
+// Line breaks and NULs in a written name or value would break the line structure.
+QString oneLine(const QString &text)
+{
+    QString s = text;
+    for (QChar &c : s) {
+        if (c == u'\r' || c == u'\n' || c == u'\0')
+            c = u' ';
+    }
+    return s;
+}
+
+// Index of the first header line of the section, or -1.
+qsizetype findSection(const Document &doc, const QString &section)
+{
+    for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+        const QString name = sectionOf(doc.lines[i]);
+        if (!name.isNull() && sameName(name, section))
+            return i;
+    }
+    return -1;
+}
+
+// One past the last line of the section that starts at header index h.
+qsizetype sectionEnd(const Document &doc, qsizetype h)
+{
+    qsizetype i = h + 1;
+    while (i < doc.lines.size() && sectionOf(doc.lines[i]).isNull())
+        ++i;
+    return i;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
+
+QString ProfileFile::readString(const QString &section, const QString &key,
+                                const QString &def) const
+{
+    const Document doc = load(m_path);
+    bool inSection = false;
+    for (const QString &line : doc.lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) {
+            inSection = sameName(name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        QString k, v;
+        if (keyValueOf(line, &k, &v) && sameName(k, key))
+            return cutToMaxLength(unquote(v));
+    }
+    return cutToMaxLength(def);
+}
+
+bool ProfileFile::parseInteger(const QString &text, int *value)
+{
+    bool ok = false;
+    qint64 n = 0;
+    if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
+        const QString digits = text.mid(2);
+        // Up to 32 bits, which wrap to negative numbers above 0x7FFFFFFF.
+        if (digits.size() > 8 || digits.startsWith(u'+') || digits.startsWith(u'-'))
+            return false;
+        n = qint64(digits.toUInt(&ok, 16));
+        if (!ok)
+            return false;
+        *value = int(quint32(n));
+        return true;
+    }
+    n = text.toLongLong(&ok, 10);
+    if (!ok || n < INT_MIN || n > INT_MAX)
+        return false;
+    *value = int(n);
+    return true;
+}
+
+int ProfileFile::readInteger(const QString &section, const QString &key, int def) const
+{
+    const QString text = readString(section, key, QString());
+    int value = 0;
+    return parseInteger(text, &value) ? value : def;
+}
+
+bool ProfileFile::readBool(const QString &section, const QString &key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+QStringList ProfileFile::readSections() const
+{
+    const Document doc = load(m_path);
+    QStringList names;
+    // The original lists the names NUL-separated in an 8192-byte buffer that ends with one
+    // more NUL; only the names that fit whole are kept.
+    qsizetype used = 0;
+    for (const QString &line : doc.lines) {
+        const QString name = sectionOf(line);
+        if (name.isNull())
+            continue;
+        const qsizetype need = name.size() + 1;
+        if (used + need > kSectionListBytes - 1)
+            break;
+        used += need;
+        names.append(name);
+    }
+    return names;
+}
+
+QStringList ProfileFile::readKeys(const QString &section) const
+{
+    const Document doc = load(m_path);
+    QStringList keys;
+    bool inSection = false;
+    for (const QString &line : doc.lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) {
+            inSection = sameName(name, section);
+            continue;
+        }
+        QString k;
+        if (inSection && keyValueOf(line, &k, nullptr))
+            keys.append(k);
+    }
+    return keys;
+}
+
+bool ProfileFile::sectionExists(const QString &section) const
+{
+    return findSection(load(m_path), section) >= 0;
+}
+
+void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    Document doc = load(m_path);
+    const QString sec = oneLine(section);
+    const QString k = oneLine(key);
+    const QString v = oneLine(value);
+
+    // The first occurrence of the key in any section of that name is the one reads find.
+    bool inSection = false;
+    for (QString &line : doc.lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) {
+            inSection = sameName(name, sec);
+            continue;
+        }
+        QString existing;
+        if (inSection && keyValueOf(line, &existing, nullptr) && sameName(existing, k)) {
+            line = existing + u'=' + v;
+            save(m_path, doc);
+            return;
+        }
+    }
+
+    const qsizetype header = findSection(doc, sec);
+    if (header >= 0) {
+        // After the section's last non-blank line, so blank separator lines stay below it.
+        qsizetype at = sectionEnd(doc, header);
+        while (at > header + 1 && doc.lines[at - 1].trimmed().isEmpty())
+            --at;
+        doc.lines.insert(at, k + u'=' + v);
+    } else {
+        if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty())
+            doc.lines.append(QString());
+        doc.lines.append(u'[' + sec + u']');
+        doc.lines.append(k + u'=' + v);
+    }
+    save(m_path, doc);
+}
+
+void ProfileFile::writeInteger(const QString &section, const QString &key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+void ProfileFile::writeBool(const QString &section, const QString &key, bool value)
+{
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ProfileFile::eraseSection(const QString &section)
+{
+    Document doc = load(m_path);
+    bool changed = false;
+    for (qsizetype h = findSection(doc, section); h >= 0; h = findSection(doc, section)) {
+        doc.lines.remove(h, sectionEnd(doc, h) - h);
+        changed = true;
+    }
+    if (changed)
+        save(m_path, doc);
+}
+
+} // namespace vorpex

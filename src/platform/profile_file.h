@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorpex {
+
+// One INI profile file, addressed by its path. Every operation goes to the file afresh, so
+// two objects on one path see each other's writes at once. Section and key names are matched
+// without regard to letter case. A write changes only its own line: comments, other keys,
+// their order and blank lines stay as they were, so files stay editable by hand.
+class ProfileFile
+{
+public:
+    static constexpr int kMaxValueLength = 1023;
+    static constexpr int kSectionListBytes = 8192;
+
+    explicit ProfileFile(QString path);
+
+    const QString &path() const { return m_path; }
+
+    // The stored value cut to 1023 characters, or the default when the key or file is missing.
+    QString readString(const QString &section, const QString &key, const QString &def) const;
+    // A value longer than two characters that begins with "0x" or "0X" is hexadecimal;
+    // anything that is no whole number gives the default.
+    int readInteger(const QString &section, const QString &key, int def) const;
+    bool readBool(const QString &section, const QString &key, bool def) const;
+    // Section names in file order, as many as fit the 8192-byte list of the original API.
+    QStringList readSections() const;
+    // Keys of a section in file order.
+    QStringList readKeys(const QString &section) const;
+    bool sectionExists(const QString &section) const;
+
+    // Writes create the file and append a missing section; they replace the file atomically
+    // and throw an error that names the file when it cannot be written.
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+    void eraseSection(const QString &section);
+
+    // The whole-number rule of readInteger, for callers that parse such values themselves.
+    static bool parseInteger(const QString &text, int *value);
+
+private:
+    QString m_path;
+};
+
+} // namespace vorpex

@@ -1,0 +1,276 @@
+#include "platform/error.h"
+#include "platform/profile_file.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <unistd.h>
+
+using vorpex::ProfileFile;
+
+class TestProfileFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    vorpex::test::ProgramFolder *m_folder = nullptr;
+    QString ini() const { return m_folder->file(QStringLiteral("test.ini")); }
+
+private Q_SLOTS:
+    void init() { m_folder = new vorpex::test::ProgramFolder; }
+    void cleanup()
+    {
+        delete m_folder;
+        m_folder = nullptr;
+    }
+
+    void readString_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        const QByteArray basic = "[General]\r\nLanguage File=german.lng\r\n";
+        QTest::newRow("plain") << basic << "General" << "Language File" << "german.lng";
+        QTest::newRow("section case ignored") << basic << "GENERAL" << "Language File"
+                                              << "german.lng";
+        QTest::newRow("key case ignored") << basic << "General" << "language file"
+                                          << "german.lng";
+        QTest::newRow("missing key gives default") << basic << "General" << "Other" << "dflt";
+        QTest::newRow("missing section gives default") << basic << "Options" << "Language File"
+                                                       << "dflt";
+        QTest::newRow("blanks around key and value") << QByteArray("[A]\n  k  =  v w  \n")
+                                                     << "A" << "k" << "v w";
+        QTest::newRow("LF only") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << "B" << "k" << "2";
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk=x\r\n")
+                                               << "A" << "k" << "x";
+        QTest::newRow("line without equals is skipped")
+            << QByteArray("[A]\nnonsense\nk=x\n") << "A" << "k" << "x";
+        QTest::newRow("lines before first section ignored")
+            << QByteArray("k=outside\n[A]\nk=inside\n") << "A" << "k" << "inside";
+        QTest::newRow("last line without line end") << QByteArray("[A]\nk=end") << "A" << "k"
+                                                    << "end";
+        QTest::newRow("comment line is no key") << QByteArray("[A]\n;k=no\nk=yes\n") << "A"
+                                                << "k" << "yes";
+        QTest::newRow("first of duplicate keys") << QByteArray("[A]\nk=1\nk=2\n") << "A" << "k"
+                                                 << "1";
+        QTest::newRow("duplicate section read through")
+            << QByteArray("[A]\nx=1\n[A]\nk=2\n") << "A" << "k" << "2";
+        QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << "A" << "k" << "";
+        QTest::newRow("quotes removed") << QByteArray("[A]\nk=\"a b\"\n") << "A" << "k" << "a b";
+        QTest::newRow("Windows-1252 text") << QByteArray("[A]\nk=Schlie\xDF" "en\n") << "A"
+                                           << "k" << QStringLiteral(u"Schließen");
+        QTest::newRow("UTF-8 text") << QByteArray("[A]\nk=Schlie\xC3\x9F" "en\n") << "A" << "k"
+                                    << QStringLiteral(u"Schließen");
+        QTest::newRow("NUL bytes survive") << QByteArray("[A]\nj=a\0b\nk=ok\n", 15) << "A" << "k"
+                                           << "ok";
+    }
+    void readString()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        m_folder->write(QStringLiteral("test.ini"), content);
+        QCOMPARE(ProfileFile(ini()).readString(section, key, QStringLiteral("dflt")), expected);
+    }
+
+    void missingFileReadsAsEmptyAndIsNotCreated()
+    {
+        ProfileFile f(ini());
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")),
+                 QStringLiteral("d"));
+        QCOMPARE(f.readInteger(QStringLiteral("A"), QStringLiteral("k"), 7), 7);
+        QVERIFY(f.readSections().isEmpty());
+        QVERIFY(!QFileInfo::exists(ini()));
+    }
+
+    void longValueIsCutTo1023Characters()
+    {
+        const QByteArray value(1100, 'x');
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nk=" + value + "\n");
+        QCOMPARE(ProfileFile(ini()).readString(QStringLiteral("A"), QStringLiteral("k"), {}),
+                 QString(1023, u'x'));
+    }
+
+    void megabyteLineIsHarmless()
+    {
+        QByteArray big(1 << 20, 'y');
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nbig=" + big + "\nk=small\n");
+        QCOMPARE(ProfileFile(ini()).readString(QStringLiteral("A"), QStringLiteral("k"), {}),
+                 QStringLiteral("small"));
+    }
+
+    void readInteger_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("decimal") << "42" << 42;
+        QTest::newRow("negative") << "-1" << -1;
+        QTest::newRow("hexadecimal") << "0x1F" << 31;
+        QTest::newRow("hexadecimal upper X") << "0X0F" << 15;
+        QTest::newRow("bare 0x is no number") << "0x" << 99;
+        QTest::newRow("hex that wraps") << "0xFFFFFFFF" << -1;
+        QTest::newRow("hex too long") << "0x1FFFFFFFF" << 99;
+        QTest::newRow("bad hex digits") << "0xZZ" << 99;
+        QTest::newRow("digits and letters") << "12ab" << 99;
+        QTest::newRow("empty") << "" << 99;
+        QTest::newRow("beyond 32 bits") << "4294967296" << 99;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("garbage") << "\x01\x02" << 99;
+    }
+    void readInteger()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nk=" + stored.toUtf8() + "\n");
+        QCOMPARE(ProfileFile(ini()).readInteger(QStringLiteral("A"), QStringLiteral("k"), 99),
+                 expected);
+    }
+
+    void booleans()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nyes=1\nno=0\nodd=7\nbad=x\n");
+        ProfileFile f(ini());
+        QVERIFY(f.readBool(QStringLiteral("A"), QStringLiteral("yes"), false));
+        QVERIFY(!f.readBool(QStringLiteral("A"), QStringLiteral("no"), true));
+        QVERIFY(f.readBool(QStringLiteral("A"), QStringLiteral("odd"), false));
+        QVERIFY(f.readBool(QStringLiteral("A"), QStringLiteral("bad"), true));
+        QVERIFY(!f.readBool(QStringLiteral("A"), QStringLiteral("missing"), false));
+        f.writeBool(QStringLiteral("A"), QStringLiteral("w"), true);
+        f.writeBool(QStringLiteral("A"), QStringLiteral("v"), false);
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("w"), {}), QStringLiteral("1"));
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("v"), {}), QStringLiteral("0"));
+    }
+
+    void writeCreatesFileAndAppendsSection()
+    {
+        ProfileFile f(ini());
+        f.writeString(QStringLiteral("General"), QStringLiteral("Default Graphic"),
+                      QStringLiteral("Graphic 1"));
+        f.writeInteger(QStringLiteral("Options"), QStringLiteral("iMinWordLen"), 3);
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
+                 QByteArray("[General]\r\nDefault Graphic=Graphic 1\r\n\r\n"
+                            "[Options]\r\niMinWordLen=3\r\n"));
+    }
+
+    // A write touches only its own line, so a hand-edited file keeps its shape.
+    void writeKeepsEverythingElse()
+    {
+        const QByteArray before = "; my settings\n[General]\nLanguage File=german.lng\n\n"
+                                  "[Options]\n# keep me\niMinWordLen=4\nfoo = bar\n\n[Z]\nz=1";
+        m_folder->write(QStringLiteral("test.ini"), before);
+        ProfileFile f(ini());
+        f.writeString(QStringLiteral("options"), QStringLiteral("IMINWORDLEN"),
+                      QStringLiteral("6"));
+        f.writeString(QStringLiteral("Options"), QStringLiteral("New"), QStringLiteral("n"));
+        f.writeString(QStringLiteral("General"), QStringLiteral("Wordlist"),
+                      QStringLiteral("/x/y.lst"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
+                 QByteArray("; my settings\n[General]\nLanguage File=german.lng\n"
+                            "Wordlist=/x/y.lst\n\n[Options]\n# keep me\niMinWordLen=6\n"
+                            "foo = bar\nNew=n\n\n[Z]\nz=1\n"));
+    }
+
+    void writtenLineBreaksCannotAddLines()
+    {
+        ProfileFile f(ini());
+        f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("x\r\n[B]\nb=1"));
+        QVERIFY(!f.sectionExists(QStringLiteral("B")));
+        QCOMPARE(f.readSections(), QStringList{QStringLiteral("A")});
+    }
+
+    void writeKeepsByteOrderMarkAndEncodesUtf8()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "\xEF\xBB\xBF[A]\r\nk=1\r\n");
+        ProfileFile f(ini());
+        f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral(u"Öl"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
+                 QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC3\x96l\r\n"));
+    }
+
+    void listsSectionsInFileOrder()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "[General]\n[Graphic 1]\nx=1\n[Graphic 2]\n");
+        QCOMPARE(ProfileFile(ini()).readSections(),
+                 (QStringList{QStringLiteral("General"), QStringLiteral("Graphic 1"),
+                              QStringLiteral("Graphic 2")}));
+    }
+
+    void sectionListStopsAtTheBufferSize()
+    {
+        // 100 names of 99 characters take 100 bytes each with their NUL: 81 fit in 8191.
+        QByteArray content;
+        for (int i = 0; i < 100; ++i)
+            content += '[' + QByteArray::number(i).rightJustified(99, 's') + "]\n";
+        m_folder->write(QStringLiteral("test.ini"), content);
+        const QStringList names = ProfileFile(ini()).readSections();
+        QCOMPARE(names.size(), 81);
+        QCOMPARE(names.last(), QString::number(80).rightJustified(99, u's'));
+    }
+
+    void eraseSectionRemovesItsKeys()
+    {
+        m_folder->write(QStringLiteral("test.ini"),
+                        "[A]\na=1\n\n[Graphic 2]\nName=x\nFilename=y\n\n[C]\nc=3\n");
+        ProfileFile f(ini());
+        f.eraseSection(QStringLiteral("graphic 2"));
+        QCOMPARE(f.readString(QStringLiteral("Graphic 2"), QStringLiteral("Name"), {}), QString());
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
+                 QByteArray("[A]\na=1\n\n[C]\nc=3\n"));
+    }
+
+    void refusedWriteThrowsNamingTheFileAndKeepsTheOld()
+    {
+        m_folder->write(QStringLiteral("ro/test.ini"), "[A]\nk=old\n");
+        const QString folder = m_folder->file(QStringLiteral("ro"));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        ProfileFile f(folder + QStringLiteral("/test.ini"));
+        bool thrown = false;
+        try {
+            f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("new"));
+        } catch (const vorpex::Error &e) {
+            thrown = true;
+            QVERIFY2(e.message().contains(QStringLiteral("test.ini")), qPrintable(e.message()));
+        }
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        if (!thrown && QFile::exists(folder + QStringLiteral("/test.ini")) &&
+            ::geteuid() == 0)
+            QSKIP("running as root: folder permissions do not refuse the write");
+        QVERIFY(thrown);
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k"), {}), QStringLiteral("old"));
+    }
+
+    void writeIntoMissingFolderThrows()
+    {
+        ProfileFile f(m_folder->file(QStringLiteral("no/such/folder/test.ini")));
+        QVERIFY_THROWS_EXCEPTION(vorpex::Error, f.writeString(QStringLiteral("A"),
+                                                              QStringLiteral("k"),
+                                                              QStringLiteral("v")));
+    }
+
+    void folderInsteadOfFile()
+    {
+        QDir().mkpath(ini());
+        ProfileFile f(ini());
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")),
+                 QStringLiteral("d"));
+        QVERIFY_THROWS_EXCEPTION(vorpex::Error, f.writeString(QStringLiteral("A"),
+                                                              QStringLiteral("k"),
+                                                              QStringLiteral("v")));
+    }
+
+    void pathIsMatchedWithoutRegardToCase()
+    {
+        m_folder->write(QStringLiteral("Skins/Default/skin.ini"), "[fMain]\nbStart.Left=300\n");
+        ProfileFile f(m_folder->path() + QStringLiteral("\\skins\\default\\SKIN.INI"));
+        QCOMPARE(f.readInteger(QStringLiteral("fMain"), QStringLiteral("bStart.Left"), 0), 300);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfileFile)
+#include "tst_profile_file.moc"

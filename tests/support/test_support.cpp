@@ -1,0 +1,54 @@
+#include "support/test_support.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorpex::test {
+
+RecordedErrors::RecordedErrors()
+{
+    setErrorReporter([this](const QString &message) { m_messages.append(message); });
+}
+
+RecordedErrors::~RecordedErrors()
+{
+    resetErrorReporter();
+}
+
+ProgramFolder::ProgramFolder() : m_oldWorkingDir(QDir::currentPath())
+{
+    setProgramFolder(m_dir.path());
+    QDir::setCurrent(m_dir.path());
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    QDir::setCurrent(m_oldWorkingDir);
+    setProgramFolder(QString());
+}
+
+QString ProgramFolder::file(const QString &relative) const
+{
+    return m_dir.filePath(relative);
+}
+
+void ProgramFolder::write(const QString &relative, const QByteArray &bytes) const
+{
+    const QString path = file(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write test fixture %s", qPrintable(path));
+}
+
+QByteArray ProgramFolder::read(const QString &relative) const
+{
+    QFile f(file(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace vorpex::test

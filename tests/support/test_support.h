@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace vorpex::test {
+
+// Records what the application's error report would show, instead of showing a box.
+class RecordedErrors
+{
+public:
+    RecordedErrors();
+    ~RecordedErrors();
+    RecordedErrors(const RecordedErrors &) = delete;
+    RecordedErrors &operator=(const RecordedErrors &) = delete;
+
+    const QStringList &messages() const { return m_messages; }
+    void clear() { m_messages.clear(); }
+
+private:
+    QStringList m_messages;
+};
+
+// A fresh, empty program folder that the program sees as its own for the test's lifetime.
+class ProgramFolder
+{
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &relative) const;
+    void write(const QString &relative, const QByteArray &bytes) const;
+    QByteArray read(const QString &relative) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldWorkingDir;
+};
+
+} // namespace vorpex::test
