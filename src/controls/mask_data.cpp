@@ -1,0 +1,158 @@
+#include "controls/mask_data.h"
+
+#include <QtEndian>
+
+namespace vorpex {
+
+namespace {
+quint32 u32At(QByteArrayView b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.data() + at);
+}
+
+qint32 i32At(QByteArrayView b, qsizetype at)
+{
+    return qFromLittleEndian<qint32>(b.data() + at);
+}
+
+MaskRect rectAt(QByteArrayView b, qsizetype at)
+{
+    return {i32At(b, at), i32At(b, at + 4), i32At(b, at + 8), i32At(b, at + 12)};
+}
+
+void appendU32(QByteArray &out, quint32 v)
+{
+    char buf[4];
+    qToLittleEndian(v, buf);
+    out.append(buf, 4);
+}
+
+void appendRect(QByteArray &out, const MaskRect &r)
+{
+    for (qint32 v : {r.left, r.top, r.right, r.bottom})
+        appendU32(out, quint32(v));
+}
+
+bool hasArea(const MaskRect &r)
+{
+    return r.right > r.left && r.bottom > r.top;
+}
+
+// Region rectangles are ints; coordinates that cannot be a window's pixels are cut so that
+// width and height never overflow.
+QRect toQRect(const MaskRect &r)
+{
+    auto clamp = [](qint32 v) { return int(qBound(-(1 << 20), v, 1 << 20)); };
+    const int left = clamp(r.left);
+    const int top = clamp(r.top);
+    return QRect(left, top, clamp(r.right) - left, clamp(r.bottom) - top);
+}
+} // namespace
+
+std::optional<MaskData> parseMaskData(QByteArrayView bytes)
+{
+    if (bytes.size() < qsizetype(kMaskHeaderSize))
+        return std::nullopt;
+    if (u32At(bytes, 0) != kMaskHeaderSize || u32At(bytes, 4) != kMaskKindRectangles)
+        return std::nullopt;
+    const quint64 count = u32At(bytes, 8);
+    // In 64 bits, so a count near four billion cannot wrap around.
+    if (quint64(bytes.size()) < kMaskHeaderSize + 16 * count)
+        return std::nullopt;
+    MaskData mask;
+    mask.bounds = rectAt(bytes, 16);
+    mask.rects.reserve(size_t(count));
+    for (quint64 i = 0; i < count; ++i) {
+        const MaskRect r = rectAt(bytes, qsizetype(kMaskHeaderSize + 16 * i));
+        if (hasArea(r))
+            mask.rects.push_back(r);
+    }
+    return mask;
+}
+
+QByteArray encodeMaskData(const MaskData &mask)
+{
+    QByteArray out;
+    out.reserve(qsizetype(kMaskHeaderSize + 16 * mask.rects.size()));
+    appendU32(out, kMaskHeaderSize);
+    appendU32(out, kMaskKindRectangles);
+    appendU32(out, quint32(mask.rects.size()));
+    appendU32(out, quint32(16 * mask.rects.size()));
+    appendRect(out, mask.bounds);
+    for (const MaskRect &r : mask.rects)
+        appendRect(out, r);
+    return out;
+}
+
+QRegion regionFromMask(const MaskData &mask)
+{
+    // Built rectangle by rectangle: QRegion::setRects would trust the file's banding.
+    QRegion region;
+    for (const MaskRect &r : mask.rects) {
+        if (hasArea(r))
+            region += toQRect(r);
+    }
+    return region;
+}
+
+MaskData maskFromRegion(const QRegion &region)
+{
+    MaskData mask;
+    const QRect b = region.boundingRect();
+    mask.bounds = {b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+    for (const QRect &r : region)
+        mask.rects.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+    if (region.isEmpty())
+        mask.bounds = {};
+    return mask;
+}
+
+MaskData maskFromImageAlpha(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    MaskData mask;
+    // Rows with the same runs merge into one band, as region data stores them.
+    auto runsOf = [&](int y) {
+        std::vector<std::pair<int, int>> runs;
+        const auto *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        int x = 0;
+        while (x < img.width()) {
+            while (x < img.width() && qAlpha(line[x]) < 128)
+                ++x;
+            const int start = x;
+            while (x < img.width() && qAlpha(line[x]) >= 128)
+                ++x;
+            if (x > start)
+                runs.emplace_back(start, x);
+        }
+        return runs;
+    };
+    std::vector<std::pair<int, int>> bandRuns;
+    int bandTop = 0;
+    auto closeBand = [&](int bottom) {
+        for (const auto &[l, r] : bandRuns)
+            mask.rects.push_back({l, bandTop, r, bottom});
+    };
+    for (int y = 0; y < img.height(); ++y) {
+        auto runs = runsOf(y);
+        if (runs != bandRuns) {
+            closeBand(y);
+            bandRuns = std::move(runs);
+            bandTop = y;
+        }
+    }
+    closeBand(img.height());
+    if (!mask.rects.empty()) {
+        MaskRect b = mask.rects.front();
+        for (const MaskRect &r : mask.rects) {
+            b.left = std::min(b.left, r.left);
+            b.top = std::min(b.top, r.top);
+            b.right = std::max(b.right, r.right);
+            b.bottom = std::max(b.bottom, r.bottom);
+        }
+        mask.bounds = b;
+    }
+    return mask;
+}
+
+} // namespace vorpex
