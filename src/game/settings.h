@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace vorpex {
+
+class ProfileFile;
+
+// The settings file beside the program and the keys the main window keeps in it.
+namespace settings {
+QString fileName();                  // "vorpex20.ini"
+QString filePath();                  // in the program folder
+QString skinListPath();              // "Skins\skins.ini" in the program folder
+} // namespace settings
+
+// The four difficulty grades: 0 "Beginner", 1 "Normal", 2 "Profi", 3 "User defined".
+struct GradePoints
+{
+    int right = 10;
+    int wrong = 10;
+};
+// A grade outside 0 to 3, negative ones included, becomes Normal.
+int normalisedGrade(int grade);
+GradePoints pointsForGrade(int grade, int userRight, int userWrong);
+
+// The [Options] keys, read at start and written on quit.
+struct OptionValues
+{
+    bool SetWordLength = false;
+    int iMinWordLen = 3;
+    int iMaxWordLen = 5;
+    int GradeOfDifficulty = 1;
+    int iRightPoints = 10;
+    int iWrongPoints = 10;
+};
+OptionValues readOptions(const ProfileFile &settings);
+void writeOptions(ProfileFile &settings, const OptionValues &options);
+
+// The language file picked for a Windows language identifier, as a bare file name.
+QString automaticLanguageFile(int languageId);
+
+// Start-up choices, each reading (and where the rules say, writing) the settings file.
+// The language file in use: the one the settings name, else the automatic choice, whose name
+// is written back. Answers the full path.
+QString chooseLanguageFile(ProfileFile &settings, const QString &folder, int languageId);
+// The picture-set section in use; the first start writes the two default sets.
+QString choosePictureSet(ProfileFile &settings);
+QString picturePattern(const ProfileFile &settings, const QString &section);
+// The current skin's description file, from the skin list, or the default skin's path.
+QString chooseSkinFile(const QString &folder);
+
+} // namespace vorpex
