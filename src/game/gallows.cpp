@@ -1,0 +1,44 @@
+#include "game/gallows.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+
+namespace vorpex {
+
+QString GraphicFileName(const QString &pattern, int stage)
+{
+    const QString number = QString::number(stage);
+    const qsizetype star = pattern.indexOf(u'*');
+    if (star < 0)
+        return number + pattern;
+    QString name = pattern;
+    name.replace(star, 1, number);
+    return name;
+}
+
+GallowsPictures::GallowsPictures(Loader loader, Reporter reporter)
+    : m_loader(std::move(loader)), m_reporter(std::move(reporter))
+{
+}
+
+bool GallowsPictures::exists(int stage) const
+{
+    const QString file = GraphicFileName(m_pattern, stage);
+    return !m_broken.contains(resolvePath(file)) && fileExists(file);
+}
+
+std::optional<QImage> GallowsPictures::picture(int stage)
+{
+    if (!exists(stage))
+        return std::nullopt;
+    const QString file = GraphicFileName(m_pattern, stage);
+    try {
+        return m_loader(file);
+    } catch (const Error &e) {
+        m_broken.insert(resolvePath(file));
+        m_reporter(e.message());
+    }
+    return std::nullopt;
+}
+
+} // namespace vorpex
