@@ -1,0 +1,101 @@
+#include "dialogs/high_score_file.h"
+
+#include "dialogs/high_score_list.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vorpex {
+
+namespace {
+
+// Ten entry lines never come near this; it only bounds what a damaged or foreign file costs.
+constexpr qint64 kReadLimit = 1024 * 1024;
+
+// The byte count of the first `lines` lines with their endings.
+qsizetype lengthOfLines(QByteArrayView bytes, int lines)
+{
+    qsizetype i = 0;
+    for (int found = 0; found < lines && i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            ++found;
+        } else if (bytes[i] == '\n') {
+            ++found;
+        }
+    }
+    return i;
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start).toString());
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.sliced(start).toString());
+    return lines;
+}
+
+} // namespace
+
+QString scoreFileName(int grade)
+{
+    return QStringLiteral("score.nf") + QString::number(grade);
+}
+
+QStringList readScoreFile(const QString &path)
+{
+    const QString resolved = resolvePath(path);
+    // Not only folders: opening a pipe or device under this name could block or never end.
+    if (resolved.isEmpty() || !QFileInfo(resolved).isFile())
+        return {};
+    QFile file(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(kReadLimit);
+    // Cut before decoding, so lines that are dropped anyway cannot decide the encoding.
+    const QByteArrayView kept =
+        QByteArrayView(bytes).first(lengthOfLines(bytes, kMaxHighScoreEntries));
+    return splitLines(decodeText(kept));
+}
+
+void writeScoreFile(const QString &path, const QStringList &list)
+{
+    QByteArray bytes;
+    for (const QString &line : list) {
+        QString oneLine = line;
+        oneLine.remove(u'\r');
+        oneLine.remove(u'\n');
+        bytes += oneLine.toUtf8();
+        bytes += "\r\n";
+    }
+    const QString resolved = resolvePath(path);
+    const auto cannotWrite = [&](const QString &reason) {
+        fail(QStringLiteral("Cannot write \"%1\": %2")
+                 .arg(QFileInfo(resolved).absoluteFilePath(), reason));
+    };
+    QSaveFile file(resolved);
+    // Unbuffered, because a short write (a full disk) is only seen here: once buffered, the
+    // save file commits the cut-off bytes without complaint.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        cannotWrite(file.errorString());
+    if (file.write(bytes) != bytes.size())
+        cannotWrite(QStringLiteral("the disk took only part of the data"));
+    if (!file.commit())
+        cannotWrite(file.errorString());
+}
+
+} // namespace vorpex
