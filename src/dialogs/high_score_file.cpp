@@ -1,13 +1,13 @@
 #include "dialogs/high_score_file.h"
 
 #include "dialogs/high_score_list.h"
+#include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vorpex {
 
@@ -82,20 +82,7 @@ void writeScoreFile(const QString &path, const QStringList &list)
         bytes += oneLine.toUtf8();
         bytes += "\r\n";
     }
-    const QString resolved = resolvePath(path);
-    const auto cannotWrite = [&](const QString &reason) {
-        fail(QStringLiteral("Cannot write \"%1\": %2")
-                 .arg(QFileInfo(resolved).absoluteFilePath(), reason));
-    };
-    QSaveFile file(resolved);
-    // Unbuffered, because a short write (a full disk) is only seen here: once buffered, the
-    // save file commits the cut-off bytes without complaint.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        cannotWrite(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        cannotWrite(QStringLiteral("the disk took only part of the data"));
-    if (!file.commit())
-        cannotWrite(file.errorString());
+    writeFileAtomically(QFileInfo(resolvePath(path)).absoluteFilePath(), bytes);
 }
 
 } // namespace vorpex

@@ -1,12 +1,12 @@
 #include "platform/profile_file.h"
 
+#include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vorpex {
 
@@ -51,8 +51,6 @@ Document load(const QString &path)
 
 void save(const QString &path, const Document &doc)
 {
-    const QString resolved = resolvePath(path);
-    QSaveFile file(resolved);
     QByteArray bytes;
     if (doc.bom)
         bytes += "\xEF\xBB\xBF";
@@ -60,8 +58,7 @@ void save(const QString &path, const Document &doc)
         bytes += line.toUtf8();
         bytes += doc.lineEnd;
     }
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("Cannot write \"%1\": %2").arg(resolved, file.errorString()));
+    writeFileAtomically(resolvePath(path), bytes);
 }
 
 // The section named by a header line, or a null string for any other line.
