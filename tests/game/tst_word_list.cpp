@@ -359,6 +359,12 @@ private Q_SLOTS:
         QTest::newRow("tiny file") << QByteArray("a\r\nb\nc") << QList<qint64>{3, 5, 6};
         QTest::newRow("empty lines count")
             << QByteArray("\n\n\nab\n\n") << QList<qint64>{1, 2, 3, 6, 7};
+        QTest::newRow("bytes of UTF-8 letters, not characters")
+            << QByteArray("\xC3\xA4\n\xC3\xB6\n") << QList<qint64>{3, 6};
+        QTest::newRow("Windows-1252 letters") << QByteArray("\xE4\n\xF6\n") << QList<qint64>{2, 4};
+        QTest::newRow("byte-order mark counts") << QByteArray("\xEF\xBB\xBF"
+                                                              "ab\ncd\n")
+                                                << QList<qint64>{6, 9};
         QTest::newRow("one long line") << QByteArray(1000, 'x') << QList<qint64>{1000};
     }
     void progressStepsAtWholeMultiplesOfATenth()
