@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <QStringView>
+
+#include <bitset>
+#include <vector>
+
+namespace vorpex {
+
+// An extra letter is any upper-cased character but the space, the apostrophe, the comma, the
+// hyphen, the full stop, the digits and A to Z: each one gets a letter button of its own.
+bool isExtraLetter(char32_t upperCased);
+
+// Collects the extra letters of a word list's lines, upper-cased, in order of first appearance;
+// letters equal without regard to case count once.
+class ExtraLetterCollector
+{
+public:
+    void addLine(QStringView line);
+
+    const std::vector<char32_t> &letters() const { return m_letters; }
+    // One text per letter.
+    QStringList letterTexts() const;
+
+private:
+    void consider(char32_t c);
+
+    std::vector<char32_t> m_letters;
+    // Characters of the Basic Multilingual Plane already looked at: a list repeats the same few
+    // characters millions of times, and each needs its case mapping only once.
+    std::bitset<0x10000> m_seen;
+};
+
+} // namespace vorpex

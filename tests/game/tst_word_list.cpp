@@ -1,0 +1,470 @@
+#include "game/word_list.h"
+#include "platform/error.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <functional>
+
+using vorpex::WordListContents;
+
+namespace {
+
+class RecordingProgress : public vorpex::WordListProgress
+{
+public:
+    void begin(qint64 totalBytes) override { begun = totalBytes; }
+    bool step(qint64 bytesConsumed) override
+    {
+        steps.append(bytesConsumed);
+        return onStep ? onStep() : true;
+    }
+    void finish(qint64 totalBytes) override { finished = totalBytes; }
+
+    qint64 begun = -1;
+    QList<qint64> steps;
+    qint64 finished = -1;
+    std::function<bool()> onStep;
+};
+
+const QByteArray kGermanList = "\xC3\x84pfel\nStra\xC3\x9F"
+                               "e\n\xC3\x96lkanne\n";
+const QByteArray kGermanLetters = "3\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n";
+
+} // namespace
+
+class TestWordList : public QObject
+{
+    Q_OBJECT
+
+private:
+    vorpex::test::ProgramFolder *m_folder = nullptr;
+
+    WordListContents load(const QString &name, RecordingProgress *progress = nullptr)
+    {
+        RecordingProgress unused;
+        std::optional<WordListContents> contents =
+            vorpex::loadWordList(m_folder->file(name), QString(), progress ? progress : &unused);
+        if (!contents)
+            qFatal("a load was refused");
+        return *contents;
+    }
+
+private Q_SLOTS:
+    void init() { m_folder = new vorpex::test::ProgramFolder; }
+    void cleanup()
+    {
+        delete m_folder;
+        m_folder = nullptr;
+    }
+
+    void lettersFileName_data()
+    {
+        QTest::addColumn<QString>("wordList");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one full stop") << "english.lst"
+                                       << "english.ini";
+        QTest::newRow("first full stop counts") << "my.words.txt"
+                                                << "my.ini";
+        QTest::newRow("no full stop") << "words"
+                                      << "ini";
+        QTest::newRow("full stop first") << ".hidden"
+                                         << ".ini";
+        QTest::newRow("full stop last") << "list."
+                                        << "list.ini";
+        QTest::newRow("folder is left out") << "/home/a.b/german.lst"
+                                            << "german.ini";
+        QTest::newRow("folder without full stop in the name") << "/home/a.b/words"
+                                                              << "ini";
+        QTest::newRow("Windows folder") << "C:\\lists.v2\\german.lst"
+                                        << "german.ini";
+    }
+    void lettersFileName()
+    {
+        QFETCH(QString, wordList);
+        QFETCH(QString, expected);
+        QCOMPARE(vorpex::lettersFileName(wordList), expected);
+    }
+
+    void wordListTitleNamesFileAndCount()
+    {
+        QCOMPARE(vorpex::wordListTitle(QStringLiteral("/opt/vorpex/english.lst"), 1000),
+                 QStringLiteral("Vorpex v2.0 - english.lst [1000]"));
+        QCOMPARE(vorpex::wordListTitle(QStringLiteral("C:\\Games\\my.words.txt"), 0),
+                 QStringLiteral("Vorpex v2.0 - my.words.txt [0]"));
+    }
+
+    void defaultWordListName_data()
+    {
+        QTest::addColumn<QByteArray>("languageFile");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("expected");
+        const QByteArray german = "[General]\r\nDefault Wordlist=german.lst\r\n";
+        QTest::newRow("named list exists")
+            << german << QStringList{u"german.lst"_qs} << "german.lst";
+        QTest::newRow("named list exists in other letter case")
+            << german << QStringList{u"German.LST"_qs} << "german.lst";
+        QTest::newRow("named list missing") << german << QStringList{} << "english.lst";
+        QTest::newRow("no key") << QByteArray("[General]\r\nName=Deutsch\r\n")
+                                << QStringList{u"german.lst"_qs} << "english.lst";
+        QTest::newRow("empty value")
+            << QByteArray("[General]\r\nDefault Wordlist=\r\n") << QStringList{} << "english.lst";
+        QTest::newRow("no language file") << QByteArray() << QStringList{} << "english.lst";
+    }
+    void defaultWordListName()
+    {
+        QFETCH(QByteArray, languageFile);
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        if (!languageFile.isEmpty())
+            m_folder->write(QStringLiteral("deutsch.lng"), languageFile);
+        for (const QString &file : std::as_const(files))
+            m_folder->write(file, "Wort\r\n");
+        // The way the settings name it: the program folder, a backslash and the file name.
+        const QString path = m_folder->path() + u"\\deutsch.lng";
+        QCOMPARE(vorpex::defaultWordListName(path), expected);
+    }
+
+    void bothLoadPathsGiveTheSameList_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("letters");
+
+        QTest::newRow("empty lines are left out")
+            << QByteArray("\nalpha\n\n\nbeta\n\n") << QStringList{u"alpha"_qs, u"beta"_qs}
+            << QStringList{};
+        QTest::newRow("CR LF") << QByteArray("Haus\r\nM\xC3\xA4use\r\n\r\nTier\r\n")
+                               << QStringList{u"Haus"_qs, u"Mäuse"_qs, u"Tier"_qs}
+                               << QStringList{u"Ä"_qs};
+        QTest::newRow("lone CR ends a line")
+            << QByteArray("one\rtwo\r\rthree") << QStringList{u"one"_qs, u"two"_qs, u"three"_qs}
+            << QStringList{};
+        QTest::newRow("mixed line ends")
+            << QByteArray("a\r\nb\nc\rd") << QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs}
+            << QStringList{};
+        QTest::newRow("no line end after the last line")
+            << QByteArray("first\nlast") << QStringList{u"first"_qs, u"last"_qs} << QStringList{};
+        QTest::newRow("case and blanks kept")
+            << QByteArray("  New York \n\tTab\n") << QStringList{u"  New York "_qs, u"\tTab"_qs}
+            << QStringList{u"\t"_qs};
+        QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n")
+                                                 << QStringList{u"été"_qs} << QStringList{u"É"_qs};
+        QTest::newRow("Windows-1252") << QByteArray("Stra\xDF"
+                                                    "e\r\n\xC4pfel\r\n\x80uro\r\n")
+                                      << QStringList{u"Straße"_qs, u"Äpfel"_qs, u"€uro"_qs}
+                                      << QStringList{u"ß"_qs, u"Ä"_qs, u"€"_qs};
+        QTest::newRow("blank-only line is a word")
+            << QByteArray("a\n \nb\n") << QStringList{u"a"_qs, u" "_qs, u"b"_qs} << QStringList{};
+    }
+    // The letters file only saves the scan: a list read with it must come out exactly as a
+    // list read without it.
+    void bothLoadPathsGiveTheSameList()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, letters);
+        m_folder->write(QStringLiteral("list.lst"), content);
+        const QStringList items = QStringList{QString::number(words.size())} + letters;
+
+        RecordingProgress scanning;
+        const WordListContents scanned = load(QStringLiteral("list.lst"), &scanning);
+        QCOMPARE(scanning.begun, qint64(content.size()));
+        QCOMPARE(scanned.words, words);
+        QCOMPARE(scanned.extraLetters, items);
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("list.ini"))));
+
+        RecordingProgress stored;
+        const WordListContents fromLetters = load(QStringLiteral("list.lst"), &stored);
+        QCOMPARE(stored.begun, qint64(-1));
+        QCOMPARE(fromLetters.words, words);
+        QCOMPARE(fromLetters.extraLetters, items);
+    }
+
+    void lettersFileHoldsCountAndLetters()
+    {
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        const WordListContents contents = load(QStringLiteral("german.lst"));
+        QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Ä"_qs, u"ß"_qs, u"Ö"_qs}));
+        QCOMPARE(m_folder->read(QStringLiteral("german.ini")), kGermanLetters);
+    }
+
+    void lettersFileCountsNonEmptyLines()
+    {
+        m_folder->write(QStringLiteral("german.lst"), "\n\xC3\x84pfel\n\nStra\xC3\x9F"
+                                                      "e\n\n"
+                                                      "\xC3\x96lkanne\n\n");
+        QCOMPARE(load(QStringLiteral("german.lst")).words.size(), 3);
+        QCOMPARE(m_folder->read(QStringLiteral("german.ini")), kGermanLetters);
+    }
+
+    void lettersFileWithMatchingCountIsTrusted()
+    {
+        // Found by name alone: a letters file made for another list of the same size is used.
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        m_folder->write(QStringLiteral("german.ini"), "3\r\nQ\r\n");
+        RecordingProgress progress;
+        const WordListContents contents = load(QStringLiteral("german.lst"), &progress);
+        QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Q"_qs}));
+        QCOMPARE(progress.begun, qint64(-1));
+        QCOMPARE(m_folder->read(QStringLiteral("german.ini")), QByteArray("3\r\nQ\r\n"));
+    }
+
+    void staleLettersFileIsRescannedAndRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::newRow("count too small") << QByteArray("2\r\nQ\r\n");
+        QTest::newRow("count too large") << QByteArray("4\r\n\xC3\x84\r\n\xC3\x9F\r\n");
+        QTest::newRow("count beyond any number") << QByteArray("99999999999999999999999\n");
+        QTest::newRow("LF line ends, count only") << QByteArray("7\n");
+    }
+    void staleLettersFileIsRescannedAndRewritten()
+    {
+        QFETCH(QByteArray, letters);
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        m_folder->write(QStringLiteral("german.ini"), letters);
+        RecordingProgress progress;
+        const WordListContents contents = load(QStringLiteral("german.lst"), &progress);
+        QCOMPARE(progress.begun, qint64(kGermanList.size()));
+        QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Ä"_qs, u"ß"_qs, u"Ö"_qs}));
+        QCOMPARE(m_folder->read(QStringLiteral("german.ini")), kGermanLetters);
+    }
+
+    void foreignFileAtLettersNameIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QByteArray>("existing");
+
+        QByteArray binary(4096, '\0');
+        QRandomGenerator random(7);
+        for (char &c : binary)
+            c = char(random.bounded(256));
+        QTest::newRow("settings file beside vorpex20.txt")
+            << "vorpex20.txt" << QByteArray("[General]\r\nLanguage File=deutsch.lng\r\n");
+        QTest::newRow("binary garbage") << "german.lst" << binary;
+        QTest::newRow("count then a word") << "german.lst" << QByteArray("3\r\nQ\r\nword\r\n");
+        QTest::newRow("count then an empty line") << "german.lst" << QByteArray("3\r\n\r\nQ\r\n");
+        QTest::newRow("count with a sign") << "german.lst" << QByteArray("+3\r\n");
+        QTest::newRow("empty file") << "german.lst" << QByteArray();
+    }
+    void foreignFileAtLettersNameIsLeftAlone()
+    {
+        QFETCH(QString, listName);
+        QFETCH(QByteArray, existing);
+        const QString lettersName = vorpex::lettersFileName(listName);
+        m_folder->write(listName, kGermanList);
+        m_folder->write(lettersName, existing);
+        RecordingProgress progress;
+        const WordListContents contents = load(listName, &progress);
+        QCOMPARE(progress.begun, qint64(kGermanList.size()));
+        QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Ä"_qs, u"ß"_qs, u"Ö"_qs}));
+        QCOMPARE(m_folder->read(lettersName), existing);
+    }
+
+    void listNamedLikeItsLettersFileIsNeitherUsedNorOverwritten()
+    {
+        // "x.ini" is its own letters file name, and its lines even look like a letters file.
+        const QByteArray list = "1\r\n\xC3\xA4\r\n";
+        m_folder->write(QStringLiteral("x.ini"), list);
+        RecordingProgress progress;
+        const WordListContents contents = load(QStringLiteral("x.ini"), &progress);
+        QCOMPARE(progress.begun, qint64(list.size()));
+        QCOMPARE(contents.words, (QStringList{u"1"_qs, u"ä"_qs}));
+        QCOMPARE(contents.extraLetters, (QStringList{u"2"_qs, u"Ä"_qs}));
+        QCOMPARE(m_folder->read(QStringLiteral("x.ini")), list);
+    }
+
+    void unwritableLettersFileStillLoads()
+    {
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        const std::optional<WordListContents> contents =
+            vorpex::loadWordList(m_folder->file(QStringLiteral("german.lst")),
+                                 m_folder->file(QStringLiteral("no such folder")), nullptr);
+        QVERIFY(contents);
+        QCOMPARE(contents->words.size(), 3);
+        QCOMPARE(contents->extraLetters.size(), 4);
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("no such folder"))));
+    }
+
+    void readOnlyFolderStillLoads()
+    {
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        const QString folder = m_folder->file(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + u"/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user can write into read-only folders");
+        }
+        const std::optional<WordListContents> contents =
+            vorpex::loadWordList(m_folder->file(QStringLiteral("german.lst")), folder, nullptr);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(contents);
+        QCOMPARE(contents->words.size(), 3);
+        QVERIFY(!QFile::exists(folder + u"/german.ini"));
+    }
+
+    void emptyList()
+    {
+        m_folder->write(QStringLiteral("empty.lst"), QByteArray());
+        RecordingProgress progress;
+        const WordListContents contents = load(QStringLiteral("empty.lst"), &progress);
+        QVERIFY(contents.words.isEmpty());
+        QCOMPARE(contents.extraLetters, QStringList{u"0"_qs});
+        QCOMPARE(progress.begun, qint64(0));
+        QVERIFY(progress.steps.isEmpty());
+        QCOMPARE(progress.finished, qint64(0));
+        QCOMPARE(m_folder->read(QStringLiteral("empty.ini")), QByteArray("0\r\n"));
+    }
+
+    void missingListThrowsAndWritesNothing()
+    {
+        RecordingProgress progress;
+        try {
+            vorpex::loadWordList(m_folder->file(QStringLiteral("gone.lst")), QString(), &progress);
+            QFAIL("no error for a missing list");
+        } catch (const vorpex::Error &e) {
+            QVERIFY2(e.message().contains(u"gone.lst"), qPrintable(e.message()));
+        }
+        QCOMPARE(progress.begun, qint64(-1));
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("gone.ini"))));
+        QVERIFY(!vorpex::isWordListLoading());
+    }
+
+    void folderAsListThrows()
+    {
+        QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("words.lst"))));
+        QVERIFY_THROWS_EXCEPTION(
+            vorpex::Error,
+            vorpex::loadWordList(m_folder->file(QStringLiteral("words.lst")), QString(), nullptr));
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("words.ini"))));
+    }
+
+    void progressStepsAtWholeMultiplesOfATenth_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<qint64>>("steps");
+        // 25 lines of 4 bytes: a tenth is 10 bytes, reached exactly at every second tenth.
+        QTest::newRow("line ends meet some tenths")
+            << QByteArray("abc\n").repeated(25) << QList<qint64>{20, 40, 60, 80, 100};
+        QTest::newRow("line ends meet every tenth")
+            << QByteArray("abcdefghi\n").repeated(10)
+            << QList<qint64>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+        // Below ten bytes the step is one byte, so every line end reports.
+        QTest::newRow("tiny file") << QByteArray("a\r\nb\nc") << QList<qint64>{3, 5, 6};
+        QTest::newRow("empty lines count")
+            << QByteArray("\n\n\nab\n\n") << QList<qint64>{1, 2, 3, 6, 7};
+        QTest::newRow("bytes of UTF-8 letters, not characters")
+            << QByteArray("\xC3\xA4\n\xC3\xB6\n") << QList<qint64>{3, 6};
+        QTest::newRow("Windows-1252 letters") << QByteArray("\xE4\n\xF6\n") << QList<qint64>{2, 4};
+        QTest::newRow("byte-order mark counts") << QByteArray("\xEF\xBB\xBF"
+                                                              "ab\ncd\n")
+                                                << QList<qint64>{6, 9};
+        QTest::newRow("one long line") << QByteArray(1000, 'x') << QList<qint64>{1000};
+    }
+    void progressStepsAtWholeMultiplesOfATenth()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<qint64>, steps);
+        m_folder->write(QStringLiteral("list.lst"), content);
+        RecordingProgress progress;
+        load(QStringLiteral("list.lst"), &progress);
+        QCOMPARE(progress.begun, qint64(content.size()));
+        QCOMPARE(progress.steps, steps);
+        QCOMPARE(progress.finished, qint64(content.size()));
+    }
+
+    void cancellingKeepsWhatWasRead()
+    {
+        // 20 lines of 5 bytes ("ä" takes two): the first step comes after the second line.
+        QByteArray list = "\xC3\xA4"
+                          "bc\nwxyz\n\xC3\xB6"
+                          "ab\n";
+        list += QByteArray("qrst\n").repeated(17);
+        m_folder->write(QStringLiteral("list.lst"), list);
+        RecordingProgress progress;
+        progress.onStep = [] { return false; };
+        const WordListContents contents = load(QStringLiteral("list.lst"), &progress);
+        QCOMPARE(progress.steps, QList<qint64>{10});
+        QCOMPARE(progress.finished, qint64(100));
+        QCOMPARE(contents.words, (QStringList{u"äbc"_qs, u"wxyz"_qs}));
+        QCOMPARE(contents.extraLetters, (QStringList{u"2"_qs, u"Ä"_qs}));
+        QCOMPARE(m_folder->read(QStringLiteral("list.ini")), QByteArray("2\r\n\xC3\x84\r\n"));
+    }
+
+    void secondLoadNeverBeginsWhileOneRuns()
+    {
+        m_folder->write(QStringLiteral("first.lst"), QByteArray("abc\n").repeated(25));
+        m_folder->write(QStringLiteral("second.lst"), kGermanList);
+        RecordingProgress progress;
+        bool refused = false;
+        bool loadingSeen = false;
+        progress.onStep = [&] {
+            // What a click on the word-list button would do while events run.
+            loadingSeen = vorpex::isWordListLoading();
+            refused = !vorpex::loadWordList(m_folder->file(QStringLiteral("second.lst")), QString(),
+                                            nullptr);
+            return true;
+        };
+        QVERIFY(!vorpex::isWordListLoading());
+        const WordListContents contents = load(QStringLiteral("first.lst"), &progress);
+        QVERIFY(loadingSeen);
+        QVERIFY(refused);
+        QCOMPARE(contents.words.size(), 25);
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("second.ini"))));
+        QVERIFY(!vorpex::isWordListLoading());
+        QCOMPARE(load(QStringLiteral("second.lst")).words.size(), 3);
+    }
+
+    void allExtraLettersAreKeptBeyondEight()
+    {
+        m_folder->write(QStringLiteral("nine.lst"),
+                        QStringLiteral(u"bär\nöl\nüber\nmaß\nété\nmère\nça\nniño\nål\n").toUtf8());
+        const QStringList expected{u"9"_qs, u"Ä"_qs, u"Ö"_qs, u"Ü"_qs, u"ß"_qs,
+                                   u"É"_qs, u"È"_qs, u"Ç"_qs, u"Ñ"_qs, u"Å"_qs};
+        QCOMPARE(load(QStringLiteral("nine.lst")).extraLetters, expected);
+        QCOMPARE(m_folder->read(QStringLiteral("nine.ini")),
+                 (expected.join(u"\r\n") + u"\r\n").toUtf8());
+        QCOMPARE(load(QStringLiteral("nine.lst")).extraLetters, expected);
+    }
+
+    void longLine()
+    {
+        QByteArray line(100'000, 'a');
+        line += "\xC3\xB8";
+        m_folder->write(QStringLiteral("long.lst"), "short\n" + line + "\nend\n");
+        for (int pass = 0; pass < 2; ++pass) {
+            const WordListContents contents = load(QStringLiteral("long.lst"));
+            QCOMPARE(contents.words.size(), 3);
+            QCOMPARE(contents.words[1].size(), 100'001);
+            QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Ø"_qs}));
+        }
+    }
+
+    void binaryFileLoadsTheSameBothWays()
+    {
+        QByteArray binary(200'000, '\0');
+        QRandomGenerator random(11);
+        for (char &c : binary)
+            c = char(random.bounded(256));
+        m_folder->write(QStringLiteral("binary.lst"), binary);
+        const WordListContents scanned = load(QStringLiteral("binary.lst"));
+        QVERIFY(scanned.words.size() > 100);
+        for (const QString &word : scanned.words)
+            QVERIFY(!word.contains(u'\n') && !word.contains(u'\r') && !word.isEmpty());
+        QVERIFY(scanned.extraLetters.size() > 100);
+        RecordingProgress progress;
+        const WordListContents stored = load(QStringLiteral("binary.lst"), &progress);
+        QCOMPARE(progress.begun, qint64(-1));
+        QCOMPARE(stored.words, scanned.words);
+        QCOMPARE(stored.extraLetters, scanned.extraLetters);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordList)
+#include "tst_word_list.moc"
