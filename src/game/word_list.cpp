@@ -1,6 +1,7 @@
 #include "game/word_list.h"
 
 #include "game/extra_letter_collector.h"
+#include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -203,9 +203,10 @@ void writeLettersFile(const QString &resolved, const QStringList &items)
         bytes += item.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(resolved);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    try {
+        writeFileAtomically(resolved, bytes);
+    } catch (const Error &) {
+    }
 }
 
 QStringList nonEmptyLines(const QString &text)
