@@ -43,24 +43,37 @@ QList<SectionKeys> requiredKeys()
          {QStringLiteral("Language name"), QStringLiteral("Author"),
           QStringLiteral("Author E-Mail"), QStringLiteral("Default Wordlist")}},
         {QStringLiteral("Translations"),
-         {QStringLiteral("fMain.Caption"), QStringLiteral("fMain.lCaption.Caption"),
-          QStringLiteral("fMain.lWord.Caption"), QStringLiteral("fMain.lScore.Caption"),
-          QStringLiteral("fMain.bStart.Caption"), QStringLiteral("fMain.bHint.Caption"),
-          QStringLiteral("fMain.bWordList.Caption"), QStringLiteral("fMain.bAbout.Caption"),
-          QStringLiteral("fMain.bExit.Caption"), QStringLiteral("fMain.bReset.Caption"),
-          QStringLiteral("fMain.bHighscore.Caption"), QStringLiteral("fMain.bOptions.Caption"),
-          QStringLiteral("fOptions.Caption"), QStringLiteral("fOptions.lCaption.Caption"),
-          QStringLiteral("fOptions.lLanguage.Caption"), QStringLiteral("fOptions.lGraphic.Caption"),
-          QStringLiteral("fOptions.bImport.Caption"), QStringLiteral("fOptions.bExport.Caption"),
+         {QStringLiteral("fMain.Caption"),
+          QStringLiteral("fMain.lCaption.Caption"),
+          QStringLiteral("fMain.lWord.Caption"),
+          QStringLiteral("fMain.lScore.Caption"),
+          QStringLiteral("fMain.bStart.Caption"),
+          QStringLiteral("fMain.bHint.Caption"),
+          QStringLiteral("fMain.bWordList.Caption"),
+          QStringLiteral("fMain.bAbout.Caption"),
+          QStringLiteral("fMain.bExit.Caption"),
+          QStringLiteral("fMain.bReset.Caption"),
+          QStringLiteral("fMain.bHighscore.Caption"),
+          QStringLiteral("fMain.bOptions.Caption"),
+          QStringLiteral("fOptions.Caption"),
+          QStringLiteral("fOptions.lCaption.Caption"),
+          QStringLiteral("fOptions.lLanguage.Caption"),
+          QStringLiteral("fOptions.lGraphic.Caption"),
+          QStringLiteral("fOptions.bImport.Caption"),
+          QStringLiteral("fOptions.bExport.Caption"),
           QStringLiteral("fOptions.bDelete.Caption"),
           QStringLiteral("fOptions.cbGradeOfDifficulty.Items"),
           QStringLiteral("fOptions.lPointRight.Caption"),
           QStringLiteral("fOptions.lPointWrong.Caption"),
-          QStringLiteral("fOptions.lEnabled.Caption"), QStringLiteral("fOptions.chbEnabled.Caption"),
-          QStringLiteral("fOptions.lMin.Caption"), QStringLiteral("fOptions.lMax.Caption"),
+          QStringLiteral("fOptions.lEnabled.Caption"),
+          QStringLiteral("fOptions.chbEnabled.Caption"),
+          QStringLiteral("fOptions.lMin.Caption"),
+          QStringLiteral("fOptions.lMax.Caption"),
           QStringLiteral("fOptions.bImportSkin.Caption"),
-          QStringLiteral("fOptions.bDeleteSkin.Caption"), QStringLiteral("fOptions.bClose.Caption"),
-          QStringLiteral("fScore.Caption"), QStringLiteral("fScore.bClose.Caption")}},
+          QStringLiteral("fOptions.bDeleteSkin.Caption"),
+          QStringLiteral("fOptions.bClose.Caption"),
+          QStringLiteral("fScore.Caption"),
+          QStringLiteral("fScore.bClose.Caption")}},
         {QStringLiteral("Messages"),
          {QStringLiteral("Do you really want to start a new Game?"),
           QStringLiteral("Do you really want to quit Vorpex?"), QStringLiteral("You lost!"),
@@ -98,12 +111,18 @@ private:
     {
         QTest::addColumn<QString>("languageFile");
         QTest::addColumn<QString>("wordList");
-        QTest::newRow("english") << "english.lng" << "english.lst";
-        QTest::newRow("german") << "german.lng" << "german.lst";
-        QTest::newRow("danish") << "danish.lng" << "danish.lst";
-        QTest::newRow("swedish") << "swedish.lng" << "swedish.lst";
-        QTest::newRow("norwegian") << "noregian.lng" << "noregian.lst";
-        QTest::newRow("italian") << "italian.lng" << "italian.lst";
+        QTest::newRow("english") << "english.lng"
+                                 << "english.lst";
+        QTest::newRow("german") << "german.lng"
+                                << "german.lst";
+        QTest::newRow("danish") << "danish.lng"
+                                << "danish.lst";
+        QTest::newRow("swedish") << "swedish.lng"
+                                 << "swedish.lst";
+        QTest::newRow("norwegian") << "noregian.lng"
+                                   << "noregian.lst";
+        QTest::newRow("italian") << "italian.lng"
+                                 << "italian.lst";
     }
 
 private Q_SLOTS:
@@ -134,19 +153,19 @@ private Q_SLOTS:
         }
         QCOMPARE(file.readString(QStringLiteral("General"), QStringLiteral("Author"), QString()),
                  QStringLiteral("Vorpex Team"));
-        QCOMPARE(file.readString(QStringLiteral("General"), QStringLiteral("Author E-Mail"),
-                                 QString()),
-                 QStringLiteral("team@vorpex.example"));
+        QCOMPARE(
+            file.readString(QStringLiteral("General"), QStringLiteral("Author E-Mail"), QString()),
+            QStringLiteral("team@vorpex.example"));
     }
 
     void gradeListHoldsFourNames_data() { addLanguageRows(); }
     void gradeListHoldsFourNames()
     {
         QFETCH(QString, languageFile);
-        const QString value = ProfileFile(dataFile(languageFile))
-                                  .readString(QStringLiteral("Translations"),
-                                              QStringLiteral("fOptions.cbGradeOfDifficulty.Items"),
-                                              QString());
+        const QString value =
+            ProfileFile(dataFile(languageFile))
+                .readString(QStringLiteral("Translations"),
+                            QStringLiteral("fOptions.cbGradeOfDifficulty.Items"), QString());
         // Each entry is followed by a bar; text after the last bar is dropped when the list is
         // split, so a missing final bar would lose the fourth grade.
         QVERIFY2(value.endsWith(u'|'), qPrintable(value));
