@@ -1,0 +1,259 @@
+#include "platform/profile_file.h"
+#include "platform/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QtTest>
+
+#include <set>
+
+using vorpex::ProfileFile;
+
+namespace {
+
+const QString kDataDir = QStringLiteral(VORPEX_SOURCE_DIR "/data");
+
+QString dataFile(const QString &name)
+{
+    return kDataDir + u'/' + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+struct SectionKeys
+{
+    QString section;
+    QStringList keys;
+};
+
+// Every text the windows and the game look up; a missing one would show a built-in German or
+// English caption in the middle of another language.
+QList<SectionKeys> requiredKeys()
+{
+    return {
+        {QStringLiteral("General"),
+         {QStringLiteral("Language name"), QStringLiteral("Author"),
+          QStringLiteral("Author E-Mail"), QStringLiteral("Default Wordlist")}},
+        {QStringLiteral("Translations"),
+         {QStringLiteral("fMain.Caption"),
+          QStringLiteral("fMain.lCaption.Caption"),
+          QStringLiteral("fMain.lWord.Caption"),
+          QStringLiteral("fMain.lScore.Caption"),
+          QStringLiteral("fMain.bStart.Caption"),
+          QStringLiteral("fMain.bHint.Caption"),
+          QStringLiteral("fMain.bWordList.Caption"),
+          QStringLiteral("fMain.bAbout.Caption"),
+          QStringLiteral("fMain.bExit.Caption"),
+          QStringLiteral("fMain.bReset.Caption"),
+          QStringLiteral("fMain.bHighscore.Caption"),
+          QStringLiteral("fMain.bOptions.Caption"),
+          QStringLiteral("fOptions.Caption"),
+          QStringLiteral("fOptions.lCaption.Caption"),
+          QStringLiteral("fOptions.lLanguage.Caption"),
+          QStringLiteral("fOptions.lGraphic.Caption"),
+          QStringLiteral("fOptions.bImport.Caption"),
+          QStringLiteral("fOptions.bExport.Caption"),
+          QStringLiteral("fOptions.bDelete.Caption"),
+          QStringLiteral("fOptions.cbGradeOfDifficulty.Items"),
+          QStringLiteral("fOptions.lPointRight.Caption"),
+          QStringLiteral("fOptions.lPointWrong.Caption"),
+          QStringLiteral("fOptions.lEnabled.Caption"),
+          QStringLiteral("fOptions.chbEnabled.Caption"),
+          QStringLiteral("fOptions.lMin.Caption"),
+          QStringLiteral("fOptions.lMax.Caption"),
+          QStringLiteral("fOptions.bImportSkin.Caption"),
+          QStringLiteral("fOptions.bDeleteSkin.Caption"),
+          QStringLiteral("fOptions.bClose.Caption"),
+          QStringLiteral("fScore.Caption"),
+          QStringLiteral("fScore.bClose.Caption")}},
+        {QStringLiteral("Messages"),
+         {QStringLiteral("Do you really want to start a new Game?"),
+          QStringLiteral("Do you really want to quit Vorpex?"), QStringLiteral("You lost!"),
+          QStringLiteral("You won!!!"), QStringLiteral("Please enter your name"),
+          QStringLiteral("Highscore-List for"), QStringLiteral("The word list holds no words."),
+          QStringLiteral("No word of the word list fits the word length limits.")}},
+        {QStringLiteral("MsgCaption"),
+         {QStringLiteral("New Game"), QStringLiteral("Quit Vorpex"), QStringLiteral("You lost!"),
+          QStringLiteral("You won!!!"), QStringLiteral("You entered the TOP 10")}},
+        {QStringLiteral("Buttons"), {QStringLiteral("Next Word"), QStringLiteral("Give Up")}},
+    };
+}
+
+// The non-empty lines of a word list; a final line end adds no line.
+QStringList listLines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestShippedData : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void addLanguageRows()
+    {
+        QTest::addColumn<QString>("languageFile");
+        QTest::addColumn<QString>("wordList");
+        QTest::newRow("english") << "english.lng"
+                                 << "english.lst";
+        QTest::newRow("german") << "german.lng"
+                                << "german.lst";
+        QTest::newRow("danish") << "danish.lng"
+                                << "danish.lst";
+        QTest::newRow("swedish") << "swedish.lng"
+                                 << "swedish.lst";
+        QTest::newRow("norwegian") << "noregian.lng"
+                                   << "noregian.lst";
+        QTest::newRow("italian") << "italian.lng"
+                                 << "italian.lst";
+    }
+
+private Q_SLOTS:
+    void languageFileIsUtf8WithCrLf_data() { addLanguageRows(); }
+    void languageFileIsUtf8WithCrLf()
+    {
+        QFETCH(QString, languageFile);
+        const QByteArray bytes = readBytes(dataFile(languageFile));
+        QVERIFY2(!bytes.isEmpty(), qPrintable(languageFile + u" is missing or empty"));
+        QVERIFY(vorpex::isValidUtf8(bytes));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
+    }
+
+    void languageFileHasEveryText_data() { addLanguageRows(); }
+    void languageFileHasEveryText()
+    {
+        QFETCH(QString, languageFile);
+        const ProfileFile file(dataFile(languageFile));
+        for (const SectionKeys &required : requiredKeys()) {
+            const QStringList present = file.readKeys(required.section);
+            for (const QString &key : required.keys) {
+                const QString where = u'[' + required.section + u"] " + key;
+                QVERIFY2(present.contains(key, Qt::CaseSensitive), qPrintable(where + u" missing"));
+                QVERIFY2(!file.readString(required.section, key, QString()).isEmpty(),
+                         qPrintable(where + u" empty"));
+            }
+        }
+        QCOMPARE(file.readString(QStringLiteral("General"), QStringLiteral("Author"), QString()),
+                 QStringLiteral("Vorpex Team"));
+        QCOMPARE(
+            file.readString(QStringLiteral("General"), QStringLiteral("Author E-Mail"), QString()),
+            QStringLiteral("team@vorpex.example"));
+    }
+
+    void gradeListHoldsFourNames_data() { addLanguageRows(); }
+    void gradeListHoldsFourNames()
+    {
+        QFETCH(QString, languageFile);
+        const QString value =
+            ProfileFile(dataFile(languageFile))
+                .readString(QStringLiteral("Translations"),
+                            QStringLiteral("fOptions.cbGradeOfDifficulty.Items"), QString());
+        // Each entry is followed by a bar; text after the last bar is dropped when the list is
+        // split, so a missing final bar would lose the fourth grade.
+        QVERIFY2(value.endsWith(u'|'), qPrintable(value));
+        QStringList names = value.split(u'|');
+        names.removeLast();
+        QCOMPARE(names.size(), 4);
+        for (const QString &name : names)
+            QVERIFY2(!vorpex::trimBlanks(name).isEmpty(), qPrintable(value));
+    }
+
+    // The start button's role is told by its caption alone: the first caption must be the
+    // "next word" text, and the two texts must differ.
+    void startButtonCaptionStartsAWord_data() { addLanguageRows(); }
+    void startButtonCaptionStartsAWord()
+    {
+        QFETCH(QString, languageFile);
+        const ProfileFile file(dataFile(languageFile));
+        const QString nextWord =
+            file.readString(QStringLiteral("Buttons"), QStringLiteral("Next Word"), QString());
+        const QString giveUp =
+            file.readString(QStringLiteral("Buttons"), QStringLiteral("Give Up"), QString());
+        QCOMPARE(file.readString(QStringLiteral("Translations"),
+                                 QStringLiteral("fMain.bStart.Caption"), QString()),
+                 nextWord);
+        QVERIFY(!nextWord.isEmpty());
+        QVERIFY2(nextWord != giveUp, qPrintable(nextWord));
+    }
+
+    void defaultWordListIsShipped_data() { addLanguageRows(); }
+    void defaultWordListIsShipped()
+    {
+        QFETCH(QString, languageFile);
+        QFETCH(QString, wordList);
+        const QString named = ProfileFile(dataFile(languageFile))
+                                  .readString(QStringLiteral("General"),
+                                              QStringLiteral("Default Wordlist"), QString());
+        QCOMPARE(named, wordList);
+        QVERIFY2(QFileInfo(dataFile(named)).isFile(), qPrintable(named));
+    }
+
+    void wordListFollowsTheRules_data() { addLanguageRows(); }
+    void wordListFollowsTheRules()
+    {
+        QFETCH(QString, wordList);
+        const QByteArray bytes = readBytes(dataFile(wordList));
+        QVERIFY2(vorpex::isValidUtf8(bytes), qPrintable(wordList));
+        const QStringList lines = listLines(vorpex::decodeText(bytes));
+        QVERIFY2(lines.size() >= 1500, qPrintable(QString::number(lines.size())));
+
+        QSet<QString> seen;
+        std::set<char32_t> extraLetters;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString &word = lines.at(i);
+            const QString where = wordList + u':' + QString::number(i + 1) + u" \"" + word + u'"';
+            QVERIFY2(!word.isEmpty(), qPrintable(where + u" is empty"));
+            QVERIFY2(!seen.contains(word.toCaseFolded()), qPrintable(where + u" repeats"));
+            seen.insert(word.toCaseFolded());
+
+            const std::u32string codePoints = vorpex::toCodePoints(word);
+            QVERIFY2(codePoints.size() >= 4 && codePoints.size() <= 12,
+                     qPrintable(where + u" has a length outside 4 to 12"));
+            for (const char32_t c : codePoints) {
+                QVERIFY2(QChar::isLetter(c), qPrintable(where + u" holds a non-letter"));
+                const char32_t upper = vorpex::upperChar(c);
+                if (upper < U'A' || upper > U'Z')
+                    extraLetters.insert(upper);
+            }
+        }
+        // Only eight extra letters get a button; a ninth could never be guessed.
+        QString letters;
+        for (const char32_t c : extraLetters)
+            letters += vorpex::fromCodePoint(c);
+        QVERIFY2(extraLetters.size() <= 8, qPrintable(letters));
+    }
+
+    void programFolderHoldsTheShippedFiles()
+    {
+        const QStringList names = QDir(kDataDir).entryList(
+            {QStringLiteral("*.lng"), QStringLiteral("*.lst")}, QDir::Files, QDir::Name);
+        QCOMPARE(names.size(), 12);
+        for (const QString &name : names) {
+            const QString copy = QStringLiteral(VORPEX_APP_DIR "/") + name;
+            QVERIFY2(QFileInfo(copy).isFile(), qPrintable(copy + u" missing"));
+            QVERIFY2(readBytes(copy) == readBytes(dataFile(name)),
+                     qPrintable(copy + u" differs from the source"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShippedData)
+#include "tst_shipped_data.moc"
