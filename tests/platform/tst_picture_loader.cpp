@@ -223,34 +223,33 @@ private Q_SLOTS:
 
     void decodedColoursAreCloseToTheSource_data()
     {
-        QTest::addColumn<JpegLayout>("layout");
+        QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<JpegSettings>("settings");
+        const QImage source = test::colourQuarters(96, 64);
+        const QByteArray baseline = test::encodeJpeg(source);
+        const QByteArray progressive = test::encodeJpeg(source, JpegLayout::Progressive);
         const JpegSettings standard;
         JpegSettings progressiveDisplay;
         progressiveDisplay.progressiveDisplay = true;
         JpegSettings fast;
         fast.bestQuality = false;
         fast.smoothing = false;
-        QTest::newRow("baseline") << JpegLayout::Baseline << standard;
-        QTest::newRow("baseline, progressive display")
-            << JpegLayout::Baseline << progressiveDisplay;
-        QTest::newRow("progressive") << JpegLayout::Progressive << standard;
-        QTest::newRow("progressive, progressive display")
-            << JpegLayout::Progressive << progressiveDisplay;
-        QTest::newRow("fast and unsmoothed") << JpegLayout::Progressive << fast;
+        QTest::newRow("baseline") << baseline << standard;
+        QTest::newRow("baseline, progressive display") << baseline << progressiveDisplay;
+        QTest::newRow("progressive") << progressive << standard;
+        QTest::newRow("progressive, progressive display") << progressive << progressiveDisplay;
+        QTest::newRow("fast and unsmoothed") << progressive << fast;
+        QTest::newRow("Adobe CMYK") << test::encodeAdobeCmykJpeg(source) << standard;
     }
     void decodedColoursAreCloseToTheSource()
     {
-        QFETCH(JpegLayout, layout);
+        QFETCH(QByteArray, jpeg);
         QFETCH(JpegSettings, settings);
-        const QSize size(96, 64);
-        m_folder->write(
-            QStringLiteral("q.jpg"),
-            test::encodeJpeg(test::colourQuarters(size.width(), size.height()), layout));
+        m_folder->write(QStringLiteral("q.jpg"), jpeg);
         const QImage image = loadPicture(QStringLiteral("q.jpg"), settings);
-        QCOMPARE(image.size(), size);
+        QCOMPARE(image.size(), QSize(96, 64));
         QVERIFY(!image.isGrayscale());
-        const QList<QPoint> centres = quarterCentres(size);
+        const QList<QPoint> centres = quarterCentres(image.size());
         for (int i = 0; i < 4; ++i) {
             const QColor got = image.pixelColor(centres[i]);
             QVERIFY2(close(got, test::kQuarterColours[i]),
@@ -258,16 +257,22 @@ private Q_SLOTS:
         }
     }
 
+    void greyScaleSetting_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        const QImage source = test::colourQuarters(64, 64);
+        QTest::newRow("colour JPEG") << test::encodeJpeg(source);
+        QTest::newRow("Adobe CMYK") << test::encodeAdobeCmykJpeg(source);
+    }
     void greyScaleSetting()
     {
-        const QSize size(64, 64);
-        m_folder->write(QStringLiteral("q.jpg"),
-                        test::encodeJpeg(test::colourQuarters(size.width(), size.height())));
+        QFETCH(QByteArray, jpeg);
+        m_folder->write(QStringLiteral("q.jpg"), jpeg);
         JpegSettings grey;
         grey.grayscale = true;
         const QImage image = loadPicture(QStringLiteral("q.jpg"), grey);
         QCOMPARE(image.format(), QImage::Format_Grayscale8);
-        const QList<QPoint> centres = quarterCentres(size);
+        const QList<QPoint> centres = quarterCentres(image.size());
         for (int i = 0; i < 4; ++i) {
             const QColor source = test::kQuarterColours[i];
             // The luminance JPEG's own colour transform gives.

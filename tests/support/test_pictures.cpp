@@ -66,6 +66,43 @@ QByteArray encodeJpeg(const QImage &source, JpegLayout layout, int quality)
     return bytes;
 }
 
+QByteArray encodeAdobeCmykJpeg(const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo = {};
+    jpeg_error_mgr errors = {};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(image.width());
+    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uchar> row(size_t(image.width()) * 4);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const uchar *rgb = image.constScanLine(int(cinfo.next_scanline));
+        for (int x = 0; x < image.width(); ++x) {
+            // Inverted inks: cyan 255 - (255 - red) is red itself; no black ink is 255.
+            row[size_t(x) * 4] = rgb[x * 3];
+            row[size_t(x) * 4 + 1] = rgb[x * 3 + 1];
+            row[size_t(x) * 4 + 2] = rgb[x * 3 + 2];
+            row[size_t(x) * 4 + 3] = 255;
+        }
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&cinfo, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return bytes;
+}
+
 QByteArray withAnnouncedSize(QByteArray jpeg, int width, int height)
 {
     // Frame headers SOF0 to SOF2: marker, length, precision, height, width.

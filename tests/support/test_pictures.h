@@ -23,6 +23,10 @@ enum class JpegLayout {
 QByteArray encodeJpeg(const QImage &image, JpegLayout layout = JpegLayout::Baseline,
                       int quality = 95);
 
+// A four-colour JPEG as Adobe's programs write it: ink amounts stored inverted, with the Adobe
+// marker that tells so. The picture's colours need no black ink.
+QByteArray encodeAdobeCmykJpeg(const QImage &image);
+
 // A copy of a JPEG whose frame header announces another size; the data after it no longer
 // matches, which is all a size check needs.
 QByteArray withAnnouncedSize(QByteArray jpeg, int width, int height);
