@@ -86,13 +86,24 @@ QByteArray encodeMaskData(const MaskData &mask)
 
 QRegion regionFromMask(const MaskData &mask)
 {
-    // Built rectangle by rectangle: QRegion::setRects would trust the file's banding.
-    QRegion region;
+    // Built by unions: QRegion::setRects would trust the file's banding. Adding the rectangles
+    // one by one costs time in the square of their number when they come in no order, so
+    // halves are joined instead.
+    std::vector<QRect> rects;
+    rects.reserve(mask.rects.size());
     for (const MaskRect &r : mask.rects) {
         if (hasArea(r))
-            region += toQRect(r);
+            rects.push_back(toQRect(r));
     }
-    return region;
+    const auto unionOf = [&rects](auto &self, size_t begin, size_t end) -> QRegion {
+        if (end - begin == 0)
+            return QRegion();
+        if (end - begin == 1)
+            return QRegion(rects[begin]);
+        const size_t middle = begin + (end - begin) / 2;
+        return self(self, begin, middle).united(self(self, middle, end));
+    };
+    return unionOf(unionOf, 0, rects.size());
 }
 
 MaskData maskFromRegion(const QRegion &region)

@@ -1,0 +1,205 @@
+#include "controls/plasma_form.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vorpex {
+
+namespace {
+// Mask files are small; a window of the largest picture allowed needs far less than this.
+constexpr qint64 kMaxMaskFileBytes = 16LL * 1024 * 1024;
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+void makeBorderless(QWidget *window)
+{
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return;
+    // Changing the flags hides a shown window.
+    const bool shown = window->isVisible();
+    window->setWindowFlag(Qt::FramelessWindowHint, true);
+    if (shown)
+        window->show();
+}
+} // namespace
+
+TPlasmaForm::TPlasmaForm(QWidget *parent)
+    : QWidget(parent), m_mask(std::make_unique<TPlasmaRegion>(this))
+{
+    takeParent(parent);
+}
+
+TPlasmaForm::~TPlasmaForm() = default;
+
+void TPlasmaForm::setPicture(const QImage &picture, PictureKind kind)
+{
+    m_picture = kind == PictureKind::Bitmap ? picture : QImage();
+    PictureChanged();
+}
+
+void TPlasmaForm::LoadPictureFromFile(const QString &storedPath)
+{
+    setPicture(loadPicture(storedPath), pictureKindOf(storedPath));
+}
+
+void TPlasmaForm::PictureChanged()
+{
+    if (!m_picture.isNull()) {
+        if (QWidget *window = parentWidget()) {
+            window->setFixedSize(m_picture.size());
+            // A hidden window hears of its new size only when it is shown.
+            fillParent();
+        } else {
+            resize(m_picture.size());
+        }
+    }
+    updateGeometry();
+    update();
+}
+
+void TPlasmaForm::SetMask(std::unique_ptr<TPlasmaRegion> holder)
+{
+    if (holder)
+        m_mask = std::move(holder);
+    ApplyMask();
+}
+
+void TPlasmaForm::ApplyMask()
+{
+    QWidget *window = parentWidget();
+    if (!window)
+        return;
+    if (m_mask->hasRegion()) {
+        // A Wayland mask only clips input; the pixels outside stay unpainted and transparent.
+        if (onWayland())
+            window->setAttribute(Qt::WA_TranslucentBackground);
+        window->setMask(m_mask->region());
+    } else {
+        window->clearMask();
+    }
+    window->update();
+}
+
+void TPlasmaForm::LoadMaskFromFile(const QString &storedPath)
+{
+    const QString path = resolvePath(storedPath);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential() ||
+        file.size() > kMaxMaskFileBytes)
+        fail(QStringLiteral("Error Loading Mask"));
+    const QByteArray bytes = file.read(file.size() + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxMaskFileBytes)
+        fail(QStringLiteral("Error Loading Mask"));
+    TPlasmaRegion loaded;
+    loaded.SetRegionData(bytes);
+    m_mask->AssignRegion(loaded.region());
+    ApplyMask();
+}
+
+void TPlasmaForm::Loaded()
+{
+    ApplyMask();
+}
+
+void TPlasmaForm::setParent(QWidget *parent)
+{
+    const bool shown = !isHidden();
+    m_changingParent = true;
+    QWidget::setParent(parent);
+    m_changingParent = false;
+    if (shown)
+        show();
+    takeParent(parent);
+}
+
+void TPlasmaForm::takeParent(QWidget *parent)
+{
+    if (!parent)
+        return;
+    parent->installEventFilter(this);
+    fillParent();
+    if (!parent->isWindow())
+        fail(QStringLiteral("Please Drop on a Form"));
+    makeBorderless(parent);
+}
+
+void TPlasmaForm::fillParent()
+{
+    if (QWidget *parent = parentWidget())
+        setGeometry(parent->rect());
+}
+
+QSize TPlasmaForm::sizeHint() const
+{
+    return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
+}
+
+bool TPlasmaForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentAboutToChange:
+        if (QWidget *parent = parentWidget())
+            parent->removeEventFilter(this);
+        break;
+    case QEvent::ParentChange:
+        // Reached through QWidget's own setParent; ours applies the rule itself.
+        if (!m_changingParent)
+            guarded([this] { takeParent(parentWidget()); });
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool TPlasmaForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fillParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPlasmaForm::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    // Where the window system only clips input by the mask, nothing may be drawn outside it.
+    if (m_mask->hasRegion())
+        painter.setClipRegion(m_mask->region().translated(-pos()));
+    painter.drawImage(0, 0, m_picture);
+}
+
+void TPlasmaForm::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    m_pressPoint = event->position().toPoint();
+    event->accept();
+}
+
+void TPlasmaForm::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    constexpr Qt::KeyboardModifiers kHeldKeys =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (!m_moveable || event->buttons() != Qt::LeftButton || (event->modifiers() & kHeldKeys))
+        return;
+    QWidget *window = parentWidget();
+    if (!window)
+        return;
+    // The window moves with the control, so the pointer keeps its spot on the picture.
+    window->move(window->pos() + event->position().toPoint() - m_pressPoint);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
+} // namespace vorpex

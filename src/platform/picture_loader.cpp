@@ -1,0 +1,128 @@
+#include "platform/picture_loader.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace vorpex {
+
+namespace {
+QString extensionOf(const QString &fileName)
+{
+    const QString name = fileNameOf(fileName);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+bool tooLarge(const QSize &size)
+{
+    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide;
+}
+
+QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The extension decides the reader; the content never picks another one.
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    if (tooLarge(reader.size())) {
+        *reason = QStringLiteral("the picture is larger than 8192 x 8192 pixels");
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image))
+        *reason = reader.errorString();
+    return image;
+}
+
+[[noreturn]] void failReading(const QString &path, const QString &reason)
+{
+    fail(QStringLiteral("Cannot read picture \"%1\": %2").arg(path, reason));
+}
+
+QByteArray readPictureFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        failReading(path, QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        failReading(path, QStringLiteral("it is not a file"));
+    const QString tooBig = QStringLiteral("the file is larger than 64 MB");
+    if (info.size() > kMaxPictureFileBytes)
+        failReading(path, tooBig);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        failReading(path, file.errorString());
+    if (file.isSequential())
+        failReading(path, QStringLiteral("it is not a file"));
+    // One byte more than announced tells a file that grew meanwhile.
+    const QByteArray bytes = file.read(std::min(file.size(), kMaxPictureFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        failReading(path, file.errorString());
+    if (bytes.size() > kMaxPictureFileBytes)
+        failReading(path, tooBig);
+    return bytes;
+}
+} // namespace
+
+PictureKind pictureKindOf(const QString &fileName)
+{
+    const QString ext = extensionOf(fileName);
+    if (ext == u"bmp")
+        return PictureKind::Bitmap;
+    if (ext == u"jpg" || ext == u"jpeg")
+        return PictureKind::Jpeg;
+    if (ext == u"ico")
+        return PictureKind::Icon;
+    if (ext == u"wmf" || ext == u"emf")
+        return PictureKind::Metafile;
+    return PictureKind::Unknown;
+}
+
+bool isBitmapName(const QString &fileName)
+{
+    return pictureKindOf(fileName) == PictureKind::Bitmap;
+}
+
+QImage loadPicture(const QString &storedPath, const JpegSettings &settings)
+{
+    const QString path = resolvePath(storedPath);
+    const PictureKind kind = pictureKindOf(storedPath);
+    if (kind == PictureKind::Metafile)
+        fail(QStringLiteral("picture format not supported: ") + path);
+    if (kind == PictureKind::Unknown)
+        failReading(path, QStringLiteral("no picture kind belongs to the extension \"%1\"")
+                              .arg(extensionOf(storedPath)));
+
+    const QByteArray bytes = readPictureFile(path);
+    QString reason;
+    QImage image;
+    switch (kind) {
+    case PictureKind::Jpeg:
+        image = decodeJpeg(bytes, settings, &reason);
+        break;
+    case PictureKind::Bitmap:
+        image = readWithQt(bytes, "bmp", &reason);
+        break;
+    case PictureKind::Icon:
+        image = readWithQt(bytes, "ico", &reason);
+        break;
+    case PictureKind::Metafile:
+    case PictureKind::Unknown:
+        break;
+    }
+    if (image.isNull())
+        failReading(path,
+                    reason.isEmpty() ? QStringLiteral("the picture cannot be decoded") : reason);
+    return image;
+}
+
+} // namespace vorpex
