@@ -1,0 +1,36 @@
+#include "controls/image.h"
+
+#include "platform/picture_loader.h"
+
+#include <QPainter>
+
+namespace vorpex {
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+void TImage::loadFromFile(const QString &storedPath)
+{
+    setPicture(loadPicture(storedPath));
+}
+
+void TImage::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    updateGeometry();
+    update();
+}
+
+QSize TImage::sizeHint() const
+{
+    return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}
+
+} // namespace vorpex
