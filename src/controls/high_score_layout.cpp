@@ -69,8 +69,8 @@ QList<HighScoreCell> highScoreTableCells(QSize control, int textHeight, const QS
                 Qt::AlignCenter);
 
         const QStringList fields = highScoreItemFields(items[j]);
-        qint64 left = width(1);  // W1 + ... + W(k-1)
-        qint64 right = 0;        // W2 + ... + Wk
+        qint64 left = width(1); // W1 + ... + W(k-1)
+        qint64 right = 0;       // W2 + ... + Wk
         for (qsizetype f = 0; f < fields.size(); ++f) {
             const int k = int(f) + 2;
             right += width(k);
@@ -79,8 +79,8 @@ QList<HighScoreCell> highScoreTableCells(QSize control, int textHeight, const QS
                         boundedEdge(right - kFirstFieldInset), rowBottom, fields[f],
                         Qt::AlignLeft | Qt::AlignVCenter);
             } else {
-                addCell(cells, boundedEdge(left), rowTop, boundedEdge(right), rowBottom,
-                        fields[f], Qt::AlignCenter);
+                addCell(cells, boundedEdge(left), rowTop, boundedEdge(right), rowBottom, fields[f],
+                        Qt::AlignCenter);
             }
             left += width(k);
         }

@@ -15,8 +15,8 @@ void TPaintBox::mousePressEvent(QMouseEvent *event)
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is a press, but its release is no second click.
-    m_leftPressed = false;
+    // The second press of a double click is a press, but its release is no second click:
+    // m_leftPressed stays unset.
     Q_EMIT mouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 

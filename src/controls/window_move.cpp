@@ -13,8 +13,7 @@ class WindowMover : public QObject
 {
 public:
     WindowMover(QWidget *strip, QWidget *window, QPoint pressGlobal)
-        : QObject(strip), m_window(window), m_pressGlobal(pressGlobal),
-          m_windowStart(window->pos())
+        : QObject(strip), m_window(window), m_pressGlobal(pressGlobal), m_windowStart(window->pos())
     {
         setObjectName(QStringLiteral("WindowMover"));
         strip->installEventFilter(this);
@@ -67,8 +66,8 @@ void beginWindowMove(QWidget *strip, QWidget *window, QPoint pressPos)
     if (QWindow *handle = window->windowHandle(); handle && handle->startSystemMove())
         return;
     // One drag at a time: a press while an earlier drag still follows the mouse restarts it.
-    const QList<QObject *> earlier = strip->findChildren<QObject *>(
-        QStringLiteral("WindowMover"), Qt::FindDirectChildrenOnly);
+    const QList<QObject *> earlier =
+        strip->findChildren<QObject *>(QStringLiteral("WindowMover"), Qt::FindDirectChildrenOnly);
     for (QObject *mover : earlier) {
         strip->removeEventFilter(mover);
         delete mover;

@@ -89,11 +89,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("normal picture sets the size") << "Default" << QSize(96, 38)
-                                                      << QSize(96, 38);
+        QTest::newRow("normal picture sets the size")
+            << "Default" << QSize(96, 38) << QSize(96, 38);
         QTest::newRow("pressed picture leaves it") << "Down" << QSize(120, 50) << QSize(75, 25);
-        QTest::newRow("active picture leaves it") << "Selected" << QSize(120, 50)
-                                                  << QSize(75, 25);
+        QTest::newRow("active picture leaves it") << "Selected" << QSize(120, 50) << QSize(75, 25);
         QTest::newRow("empty normal picture leaves it") << "Default" << QSize() << QSize(75, 25);
     }
     void pictureSizes()
@@ -129,8 +128,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("expected");
         QTest::newRow("normal: focus on the other button") << "other" << kNormal;
         QTest::newRow("active: focused") << "focused" << kSelected;
-        QTest::newRow("active: default while the edit field has the focus") << "edit"
-                                                                             << kSelected;
+        QTest::newRow("active: default while the edit field has the focus") << "edit" << kSelected;
         QTest::newRow("pressed") << "pressed" << kDown;
         QTest::newRow("disabled default shows the normal picture") << "disabled" << kNormal;
     }
@@ -354,20 +352,20 @@ private Q_SLOTS:
             << "edit" << int(Qt::Key_Return) << 0 << "bYes";
         QTest::newRow("keypad Enter in the edit field: default button")
             << "edit" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "bYes";
-        QTest::newRow("Enter on another button: that button") << "bLetter" << int(Qt::Key_Return)
-                                                               << 0 << "bLetter";
+        QTest::newRow("Enter on another button: that button")
+            << "bLetter" << int(Qt::Key_Return) << 0 << "bLetter";
         QTest::newRow("Space on a button") << "bLetter" << int(Qt::Key_Space) << 0 << "bLetter";
         QTest::newRow("Escape: cancel button") << "edit" << int(Qt::Key_Escape) << 0 << "bNo";
-        QTest::newRow("Escape on a button: cancel button") << "bYes" << int(Qt::Key_Escape) << 0
-                                                           << "bNo";
-        QTest::newRow("Alt and access key") << "edit" << int(Qt::Key_A) << int(Qt::AltModifier)
-                                            << "bLetter";
+        QTest::newRow("Escape on a button: cancel button")
+            << "bYes" << int(Qt::Key_Escape) << 0 << "bNo";
+        QTest::newRow("Alt and access key")
+            << "edit" << int(Qt::Key_A) << int(Qt::AltModifier) << "bLetter";
         QTest::newRow("access key alone while a button has the focus")
             << "bYes" << int(Qt::Key_A) << 0 << "bLetter";
         QTest::newRow("access key with Shift while a button has the focus")
             << "bYes" << int(Qt::Key_A) << int(Qt::ShiftModifier) << "bLetter";
-        QTest::newRow("access key alone in the edit field is typed") << "edit" << int(Qt::Key_A)
-                                                                     << 0 << "";
+        QTest::newRow("access key alone in the edit field is typed")
+            << "edit" << int(Qt::Key_A) << 0 << "";
         QTest::newRow("other letter clicks nothing") << "bYes" << int(Qt::Key_B) << 0 << "";
     }
     void keyboard()
@@ -413,8 +411,19 @@ private Q_SLOTS:
         QCOMPARE(rejected.count(), 0);
     }
 
+    void cancelButtonOnlyWhileShownAndEnabled_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("shown and enabled") << "cancel" << 1;
+        QTest::newRow("hidden") << "hidden" << 0;
+        QTest::newRow("disabled") << "disabled" << 0;
+        QTest::newRow("no longer the cancel button") << "cleared" << 0;
+    }
     void cancelButtonOnlyWhileShownAndEnabled()
     {
+        QFETCH(QString, state);
+        QFETCH(int, clicks);
         QDialog dialog;
         auto *no = new TButton3D(QStringLiteral("No"), &dialog);
         auto *edit = new QLineEdit(&dialog);
@@ -423,22 +432,17 @@ private Q_SLOTS:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        edit->setFocus();
+        if (state == QLatin1String("hidden"))
+            no->hide();
+        else if (state == QLatin1String("disabled"))
+            no->setEnabled(false);
+        else if (state == QLatin1String("cleared"))
+            no->setCancel(false);
+        QCOMPARE(no->isCancel(), state != QLatin1String("cleared"));
         QSignalSpy clicked(no, &TButton3D::clicked);
-        edit->setFocus();
-
-        no->hide();
         QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(clicked.count(), 0);
-        dialog.show();
-        no->show();
-        no->setEnabled(false);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(clicked.count(), 0);
-        no->setEnabled(true);
-        no->setCancel(false);
-        QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(clicked.count(), clicks);
     }
 
     void letterOutsideAToZClicksItsButton()
@@ -452,8 +456,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         start->setFocus();
         QSignalSpy clicked(umlaut, &TButton3D::clicked);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier,
-                        QStringLiteral(u"ä"));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral(u"ä"));
         QApplication::sendEvent(start, &press);
         QCOMPARE(clicked.count(), 1);
     }

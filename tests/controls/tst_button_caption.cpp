@@ -23,8 +23,7 @@ private Q_SLOTS:
         // (17 - 96) / 2 is -39, not -40: the frame is one pixel wider than the caption.
         QTest::newRow("odd differences truncate toward zero")
             << QSize(96, 38) << QSize(17, 13) << QRect(39, 12, 18, 14);
-        QTest::newRow("letter button")
-            << QSize(25, 25) << QSize(16, 12) << QRect(4, 6, 17, 13);
+        QTest::newRow("letter button") << QSize(25, 25) << QSize(16, 12) << QRect(4, 6, 17, 13);
         QTest::newRow("caption wider than the button grows the frame")
             << QSize(25, 25) << QSize(30, 12) << QRect(-2, 6, 29, 13);
         QTest::newRow("odd growth truncates toward zero too")
@@ -64,8 +63,8 @@ private Q_SLOTS:
         QSet<QPair<int, int>> expected;
         for (int y = frame.top(); y <= frame.bottom(); ++y) {
             for (int x = frame.left(); x <= frame.right(); ++x) {
-                const bool border = x == frame.left() || x == frame.right() ||
-                                    y == frame.top() || y == frame.bottom();
+                const bool border = x == frame.left() || x == frame.right() || y == frame.top() ||
+                                    y == frame.bottom();
                 if (border && ((x + y) & 1) == 0)
                     expected.insert({x, y});
             }

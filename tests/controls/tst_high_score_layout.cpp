@@ -77,9 +77,12 @@ private Q_SLOTS:
             << kCols << kCaption
             << QStringList{QStringLiteral("a|"), QStringLiteral("b|"), QStringLiteral("c|")}
             << QList<HighScoreCell>{captionBand(),
-                                    rank(0), cell(39, 30, 230, 45, QStringLiteral("a"), kLeft),
-                                    rank(1), cell(39, 45, 230, 60, QStringLiteral("b"), kLeft),
-                                    rank(2), cell(39, 60, 230, 75, QStringLiteral("c"), kLeft)};
+                                    rank(0),
+                                    cell(39, 30, 230, 45, QStringLiteral("a"), kLeft),
+                                    rank(1),
+                                    cell(39, 45, 230, 60, QStringLiteral("b"), kLeft),
+                                    rank(2),
+                                    cell(39, 60, 230, 75, QStringLiteral("c"), kLeft)};
         QTest::newRow("item without a bar shows only its rank")
             << kCols << kCaption << QStringList{QStringLiteral("Player")}
             << QList<HighScoreCell>{captionBand(), rank(0)};
@@ -112,8 +115,7 @@ private Q_SLOTS:
                                     cell(29, 30, 63, 45, QStringLiteral("3/4"), kCentred),
                                     cell(92, 30, 153, 45, QStringLiteral("50"), kCentred)};
         QTest::newRow("first field too narrow for its inset shows nothing")
-            << QStringLiteral("29|48|63|") << kCaption
-            << QStringList{QStringLiteral("Player|3/4|")}
+            << QStringLiteral("29|48|63|") << kCaption << QStringList{QStringLiteral("Player|3/4|")}
             << QList<HighScoreCell>{captionBand(), rank(0),
                                     cell(77, 30, 111, 45, QStringLiteral("3/4"), kCentred)};
         QTest::newRow("empty fields draw nothing but keep their columns")
@@ -158,9 +160,9 @@ private Q_SLOTS:
 
     void rowHeightFollowsTheFont()
     {
-        const QList<HighScoreCell> cells = highScoreTableCells(
-            kControl, 12, kCols, kItemsTop, kCaptionHeight, QString(),
-            {QStringLiteral("a|"), QStringLiteral("b|")});
+        const QList<HighScoreCell> cells =
+            highScoreTableCells(kControl, 12, kCols, kItemsTop, kCaptionHeight, QString(),
+                                {QStringLiteral("a|"), QStringLiteral("b|")});
         QCOMPARE(cells.size(), 4);
         QCOMPARE(cells[2].rect, QRect(0, 44, 29, 14));
     }
@@ -170,8 +172,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colsWidth");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("the window's widths") << kCols << QList<int>{29, 240, 63, 90};
-        QTest::newRow("without the last bar") << QStringLiteral("29|240|63|90")
-                                              << QList<int>{29, 240, 63};
+        QTest::newRow("without the last bar")
+            << QStringLiteral("29|240|63|90") << QList<int>{29, 240, 63};
         QTest::newRow("empty") << QString() << QList<int>{};
         QTest::newRow("no number gives 0") << QStringLiteral("x||7|") << QList<int>{0, 0, 7};
         QTest::newRow("negative") << QStringLiteral("-5|") << QList<int>{-5};
@@ -195,9 +197,9 @@ private Q_SLOTS:
     void hugeWidthsStayOrdered()
     {
         const QString cols = QStringLiteral("2147483647|").repeated(100);
-        const QList<HighScoreCell> cells = highScoreTableCells(
-            kControl, kTextHeight, cols, kItemsTop, kCaptionHeight, QString(),
-            {QStringLiteral("f|").repeated(99)});
+        const QList<HighScoreCell> cells =
+            highScoreTableCells(kControl, kTextHeight, cols, kItemsTop, kCaptionHeight, QString(),
+                                {QStringLiteral("f|").repeated(99)});
         QVERIFY(!cells.isEmpty());
         for (const HighScoreCell &c : cells)
             QVERIFY(c.rect.width() > 0);
