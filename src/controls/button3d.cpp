@@ -22,8 +22,14 @@ TButton3D::TButton3D(const QString &caption, QWidget *parent) : QPushButton(capt
     resize(kNewSize);
     // Enter clicks the focused button in every window, not only in dialogs.
     setAutoDefault(true);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { focusMoved(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+TButton3D::~TButton3D()
+{
+    // The widget's own destructor moves the focus on, after this part of it is gone.
+    disconnect(m_focusWatch);
 }
 
 void TButton3D::setButton_Default(const QImage &picture)

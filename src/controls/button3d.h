@@ -20,6 +20,7 @@ public:
 
     explicit TButton3D(QWidget *parent = nullptr);
     explicit TButton3D(const QString &caption, QWidget *parent = nullptr);
+    ~TButton3D() override;
 
     const QImage &Button_Default() const { return m_default; }
     const QImage &Button_Selected() const { return m_selected; }
@@ -58,6 +59,7 @@ private:
     bool m_active = false;
     bool m_cancel = false;
     QShortcut *m_cancelShortcut = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace vorpex
