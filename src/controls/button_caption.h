@@ -10,8 +10,8 @@ namespace vorpex {
 
 // The focus frame of a picture button: its rectangle moved in (or out) on each side by half
 // the difference between the caption's and the button's size, each half truncated toward
-// zero, so an odd difference leaves the frame one pixel off centre, as players have always
-// seen it.
+// zero (not rounded down), so an odd difference makes the frame one pixel larger than the
+// caption.
 QRect captionFocusRect(QSize control, QSize caption);
 
 // The pixels of a dotted frame along the border of a rectangle: every border pixel whose
