@@ -1,0 +1,172 @@
+#include "controls/button3d.h"
+
+#include "controls/button_caption.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcut>
+
+namespace vorpex {
+
+namespace {
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+}
+
+TButton3D::TButton3D(QWidget *parent) : TButton3D(QString(), parent) {}
+
+TButton3D::TButton3D(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    resize(kNewSize);
+    // Enter clicks the focused button in every window, not only in dialogs.
+    setAutoDefault(true);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+TButton3D::~TButton3D()
+{
+    // The widget's own destructor moves the focus on, after this part of it is gone.
+    disconnect(m_focusWatch);
+}
+
+void TButton3D::setButton_Default(const QImage &picture)
+{
+    if (&picture == &m_default)
+        return;
+    m_default = picture;
+    update();
+    if (picture.width() > 0)
+        resize(picture.width(), height());
+    if (picture.height() > 0)
+        resize(width(), picture.height());
+}
+
+void TButton3D::setButton_Selected(const QImage &picture)
+{
+    if (&picture == &m_selected)
+        return;
+    m_selected = picture;
+    update();
+}
+
+void TButton3D::setButton_Down(const QImage &picture)
+{
+    if (&picture == &m_down)
+        return;
+    m_down = picture;
+    update();
+}
+
+void TButton3D::setCancel(bool cancel)
+{
+    m_cancel = cancel;
+    if (cancel && !m_cancelShortcut) {
+        // A window shortcut is only live while its widget is visible and enabled.
+        m_cancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(m_cancelShortcut, &QShortcut::activated, this, &TButton3D::click);
+    }
+    if (m_cancelShortcut)
+        m_cancelShortcut->setEnabled(cancel);
+}
+
+QSize TButton3D::sizeHint() const
+{
+    return m_default.isNull() ? QPushButton::sizeHint() : m_default.size();
+}
+
+void TButton3D::focusMoved(QWidget *now)
+{
+    // Focus leaving for another window (or none) leaves this window's buttons as they are.
+    if (!now || now->window() != window())
+        return;
+    if (qobject_cast<QPushButton *>(now))
+        setActive(now == this);
+    else
+        setActive(isDefault());
+}
+
+void TButton3D::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    repaint();
+}
+
+void TButton3D::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // A disabled button is neither pressed nor active: it shows the normal picture.
+    const bool down = isDown() && isEnabled();
+    const bool active = m_active && isEnabled();
+
+    const QImage &picture = down ? m_down : active ? m_selected : m_default;
+    if (!picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), picture);
+    }
+
+    QRect captionRect = rect();
+    if (down || active)
+        captionRect.adjust(1, 1, -1, -1);
+    painter.setFont(font());
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(captionRect, kCaptionFlags, text());
+    } else {
+        // Engraved: a light copy one pixel down and right under the shadow-coloured caption.
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(captionRect.translated(1, 1), kCaptionFlags, text());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawText(captionRect, kCaptionFlags, text());
+    }
+
+    if (active) {
+        // Measured on the caption as stored, ampersands included.
+        const QFontMetrics metrics(font());
+        const QSize caption(metrics.horizontalAdvance(text()), metrics.height());
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        for (const QPoint &dot : focusFrameDots(captionFocusRect(size(), caption)))
+            painter.fillRect(QRect(dot, QSize(1, 1)), Qt::black);
+    }
+}
+
+void TButton3D::keyPressEvent(QKeyEvent *event)
+{
+    // A typed character clicks the button whose access key it is, as in a dialog where the
+    // focus is on a button; Alt with the character works through the button's own shortcut.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if ((mods == Qt::NoModifier || mods == Qt::ShiftModifier) &&
+        clickButtonWithAccessKey(event->text())) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+bool TButton3D::clickButtonWithAccessKey(const QString &typed)
+{
+    const std::u32string chars = toCodePoints(typed);
+    if (chars.size() != 1 || chars[0] <= U' ' || chars[0] == U'\x7f')
+        return false;
+    for (QPushButton *button : window()->findChildren<QPushButton *>()) {
+        if (button->window() != window() || !button->isVisible() || !button->isEnabled())
+            continue;
+        const char32_t key = accessKeyOf(button->text());
+        if (key != 0 && sameLetter(key, chars[0])) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TButton3D::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+} // namespace vorpex

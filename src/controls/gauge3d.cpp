@@ -1,0 +1,101 @@
+#include "controls/gauge3d.h"
+
+#include "controls/gauge_arithmetic.h"
+#include "platform/error.h"
+
+#include <QPainter>
+
+namespace vorpex {
+
+TGauge3D::TGauge3D(QWidget *parent) : QWidget(parent)
+{
+    resize(kNewSize);
+    m_color = palette().color(QPalette::Window);
+}
+
+void TGauge3D::setMinValue(int minValue)
+{
+    if (minValue == m_minValue)
+        return;
+    if (minValue > m_maxValue)
+        fail(QStringLiteral("Out of Range"));
+    m_minValue = minValue;
+    m_value = qMax(m_value, minValue);
+    repaint();
+}
+
+void TGauge3D::setMaxValue(int maxValue)
+{
+    if (maxValue == m_maxValue)
+        return;
+    if (maxValue < m_minValue)
+        fail(QStringLiteral("Out of Range"));
+    m_maxValue = maxValue;
+    m_value = qMin(m_value, maxValue);
+    repaint();
+}
+
+void TGauge3D::setValue(int value)
+{
+    const int clamped = clampGaugeValue(m_minValue, m_maxValue, value);
+    if (clamped == m_value)
+        return;
+    m_value = clamped;
+    repaint();
+}
+
+int TGauge3D::Percentage() const
+{
+    return gaugePercentage(m_minValue, m_maxValue, m_value);
+}
+
+void TGauge3D::setBackImage(const QImage &picture)
+{
+    m_back = picture;
+    if (m_autoSize)
+        resize(picture.size());
+    update();
+}
+
+void TGauge3D::setFrontImage(const QImage &picture)
+{
+    m_front = picture;
+    update();
+}
+
+void TGauge3D::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+QSize TGauge3D::sizeHint() const
+{
+    return m_autoSize && !m_back.isNull() ? m_back.size() : kNewSize;
+}
+
+void TGauge3D::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int fill = gaugeFillWidth(Percentage(), width());
+
+    // The part not done: the same part of the empty picture, unscaled. Without a back
+    // picture the parent shows through there.
+    const QRect rest = QRect(fill, 0, width() - fill, height()) & m_back.rect();
+    if (!rest.isEmpty())
+        painter.drawImage(rest.topLeft(), m_back, rest);
+    if (fill <= 0)
+        return;
+
+    if (m_front.isNull()) {
+        painter.fillRect(QRect(0, 0, fill, height()), m_color);
+        return;
+    }
+    const QRect done = QRect(0, 0, fill, m_front.height()) & m_front.rect();
+    if (!done.isEmpty())
+        painter.drawImage(QPoint(0, 0), m_front, done);
+}
+
+} // namespace vorpex

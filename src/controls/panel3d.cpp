@@ -1,0 +1,57 @@
+#include "controls/panel3d.h"
+
+#include <QPainter>
+
+namespace vorpex {
+
+TPanel3D::TPanel3D(QWidget *parent) : QWidget(parent) {}
+
+void TPanel3D::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void TPanel3D::setPicture(const QImage &picture)
+{
+    if (&picture == &m_picture)
+        return;
+    m_picture = picture;
+    update();
+    if (picture.width() > 0)
+        resize(picture.width(), height());
+    if (picture.height() > 0)
+        resize(width(), picture.height());
+}
+
+void TPanel3D::loadPictureKeepingSize(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+QSize TPanel3D::sizeHint() const
+{
+    return m_picture.isNull() ? size() : m_picture.size();
+}
+
+void TPanel3D::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintPanel(painter);
+}
+
+void TPanel3D::paintPanel(QPainter &painter)
+{
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_picture);
+    }
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_caption);
+}
+
+} // namespace vorpex
