@@ -1,0 +1,370 @@
+#include "dialogs/msg_box.h"
+
+#include "controls/button3d.h"
+#include "controls/gauge3d.h"
+#include "controls/image.h"
+#include "controls/paint_box.h"
+#include "controls/plasma_form.h"
+#include "controls/window_move.h"
+#include "dialogs/main_values.h"
+#include "localisation/skin.h"
+#include "platform/error.h"
+#include "platform/fonts.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace vorpex {
+
+namespace {
+TfMsgBox *theBox = nullptr;
+
+// The box's closing codes: 1 accepted, 2 cancelled or closed, 3 confirmed.
+constexpr int kAccepted = 1;
+constexpr int kCancelled = 2;
+constexpr int kConfirmed = 3;
+
+constexpr int kButton1Left = 32;
+constexpr int kButton2Left = 168;
+constexpr int kTextTop = 39;
+constexpr int kPromptTop = 31;
+} // namespace
+
+TfMsgBox::TfMsgBox(const MainWindowValues &main, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_main(main)
+{
+    setObjectName(QStringLiteral("fMsgBox"));
+    setWindowTitle(QStringLiteral("fMsgBox"));
+    setFont(designFont(11));
+    setFixedSize(kSize);
+
+    // Back to front: the gauge lies under the message, so the text is drawn over it.
+    PlasmaForm1 = addComponent(new TPlasmaForm(this), QStringLiteral("PlasmaForm1"));
+    PlasmaForm1->setMoveable(false);
+    Gauge3D = addComponent(new TGauge3D(this), QStringLiteral("Gauge3D"));
+    Gauge3D->setGeometry(9, 37, 270, 35);
+    Gauge3D->hide();
+    PaintBox1 = addComponent(new TPaintBox(this), QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(0, 0, 294, 21);
+    lCaption = addComponent(new QLabel(this), QStringLiteral("lCaption"));
+    lCaption->setFont(designFont(11, true));
+    lCaption->move(16, 4);
+    lText = addComponent(new QLabel(this), QStringLiteral("lText"));
+    lText->setGeometry(12, kTextTop, 265, 34);
+    lText->setAlignment(Qt::AlignCenter);
+    lText->setWordWrap(false);
+    Image = addComponent(new TImage(this), QStringLiteral("Image"));
+    Image->setGeometry(16, 32, 40, 40);
+    Image->hide();
+    Button1 = addComponent(new TButton3D(this), QStringLiteral("Button1"));
+    Button1->setFont(designFont(11, true));
+    Button1->setGeometry(kButton1Left, 80, 96, 38);
+    Button1->setDefault(true);
+    Button2 = addComponent(new TButton3D(this), QStringLiteral("Button2"));
+    Button2->setFont(designFont(11, true));
+    Button2->setGeometry(kButton2Left, 79, 96, 38);
+    Button2->setCancel(true);
+    eText = addComponent(new QLineEdit(this), QStringLiteral("eText"));
+    eText->setGeometry(16, 48, 257, 21);
+    eText->hide();
+
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { Button2Click(); }); });
+    connect(PaintBox1, &TPaintBox::mouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+                guarded([&] { PaintBox1MouseDown(b, m, p); });
+            });
+
+    FormCreate();
+}
+
+TfMsgBox::~TfMsgBox()
+{
+    if (theBox == this)
+        theBox = nullptr;
+}
+
+void TfMsgBox::FormCreate()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_recordedSkinFile = m_main.currentSkinFile();
+    guarded([this] { LoadSkin(); });
+}
+
+void TfMsgBox::LoadSkin()
+{
+    const QString skinFile = m_main.currentSkinFile();
+    ApplySkinLayout(this, skinFile);
+    const SkinSection skin(skinFile, objectName());
+    LoadSkinOutlineAndBackground(skin, PlasmaForm1);
+    for (QObject *c : components()) {
+        if (auto *button = qobject_cast<TButton3D *>(c))
+            LoadButtonPictures(skin, button, QStringLiteral("System Button"));
+        if (auto *gauge = qobject_cast<TGauge3D *>(c)) {
+            const QString back = QStringLiteral("Gauge3D.BackImg");
+            const QString front = QStringLiteral("Gauge3D.FrontImg");
+            if (skin.hasFile(back)) {
+                const QImage picture = skin.picture(back);
+                gauge->setBackImage(picture);
+                gauge->resize(picture.size());
+            }
+            if (skin.hasFile(front))
+                gauge->setFrontImage(skin.picture(front));
+        }
+    }
+}
+
+void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop,
+                        Qt::Alignment align)
+{
+    setWindowTitle(caption);
+    lCaption->setText(caption);
+    lCaption->adjustSize();
+    lText->move(lText->x(), textTop);
+    lText->setAlignment(align);
+    lText->setText(text);
+}
+
+void TfMsgBox::centreButton1()
+{
+    Button1->move(width() / 2 - Button1->width() / 2, Button1->y());
+}
+
+void TfMsgBox::FormShow()
+{
+    if (m_main.currentSkinFile() != m_recordedSkinFile)
+        LoadSkin();
+    Image->hide();
+    switch (mode) {
+    case MsgYesNo:
+        Button1->move(kButton1Left, Button1->y());
+        Button1->setText(QStringLiteral("Yes"));
+        Button1->show();
+        Button1->setFocus();
+        Button2->move(kButton2Left, Button2->y());
+        Button2->setText(QStringLiteral("No"));
+        Button2->show();
+        break;
+    case MsgInput:
+        Button1->move(kButton1Left, Button1->y());
+        Button1->setText(QStringLiteral("OK"));
+        Button1->show();
+        if (eText->isVisibleTo(this))
+            eText->setFocus();
+        else
+            Button1->setFocus();
+        Button2->move(kButton2Left, Button2->y());
+        Button2->setText(QStringLiteral("Cancel"));
+        Button2->show();
+        break;
+    case MsgWonNotice:
+    case MsgLostNotice:
+        // A skin without a loadable smiley shows the notice without one.
+        try {
+            LoadSkinImage(Image, m_main.currentSkinFile(),
+                          mode == MsgWonNotice ? QStringLiteral("Smiley 1")
+                                               : QStringLiteral("Smiley 2"));
+            Image->show();
+        } catch (const Error &) {
+            Image->setPicture(QImage());
+        }
+        [[fallthrough]];
+    case MsgNotice:
+        centreButton1();
+        Button1->setText(QStringLiteral("OK"));
+        Button1->show();
+        Button1->setFocus();
+        Button2->hide();
+        break;
+    case MsgProgress:
+        Button1->hide();
+        Button2->setText(QStringLiteral("Cancel"));
+        Button2->show();
+        Button2->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfMsgBox::FormHide()
+{
+    Gauge3D->hide();
+}
+
+void TfMsgBox::Button1Click()
+{
+    Gauge3D->hide();
+    switch (mode) {
+    case MsgYesNo:
+    case MsgWonNotice:
+    case MsgLostNotice:
+        done(kAccepted);
+        break;
+    case MsgInput:
+    case MsgNotice:
+        done(kConfirmed);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfMsgBox::Button2Click()
+{
+    Gauge3D->hide();
+    closeBox();
+}
+
+void TfMsgBox::closeBox()
+{
+    // A modal showing ends with the code of every other way of closing; the progress display
+    // is simply hidden, which its caller sees as a cancel.
+    if (mode == MsgProgress)
+        hide();
+    else
+        done(kCancelled);
+}
+
+void TfMsgBox::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    beginWindowMove(PaintBox1, this, pos);
+}
+
+void TfMsgBox::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        // Centred the first time; later showings keep wherever the player left the box.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+    guarded([this] { FormShow(); });
+}
+
+void TfMsgBox::hideEvent(QHideEvent *event)
+{
+    FormHide();
+    QDialog::hideEvent(event);
+}
+
+void TfMsgBox::keyPressEvent(QKeyEvent *event)
+{
+    // Escape works only through the visible second button, never by itself.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfMsgBox::closeEvent(QCloseEvent *event)
+{
+    Gauge3D->hide();
+    if (mode == MsgProgress || !isModal()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    done(kCancelled);
+}
+
+TfMsgBox *msgBox()
+{
+    return theBox;
+}
+
+void setMsgBox(TfMsgBox *box)
+{
+    theBox = box;
+}
+
+namespace {
+TfMsgBox &box()
+{
+    if (!theBox)
+        fail(QStringLiteral("The message box is not there yet."));
+    return *theBox;
+}
+
+int showModally(TfMsgBox &b)
+{
+    // A progress display still open would be cancelled by the question; it is closed first.
+    if (b.isVisible())
+        b.hide();
+    b.setWindowModality(Qt::ApplicationModal);
+    return b.exec();
+}
+} // namespace
+
+int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable)
+{
+    TfMsgBox &b = box();
+    b.eText->hide();
+    b.mode = mode;
+    b.setTexts(caption, text, kTextTop, Qt::AlignCenter);
+    b.PaintBox1->setEnabled(movable);
+    switch (showModally(b)) {
+    case kAccepted:
+        return ChoiceYesOk;
+    case kConfirmed:
+        return ChoiceOkInput;
+    default:
+        return ChoiceNoCancel;
+    }
+}
+
+QString ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    TfMsgBox &b = box();
+    QString result = defaultText;
+    b.eText->show();
+    b.eText->setText(defaultText);
+    b.mode = MsgInput;
+    b.setTexts(caption, prompt, kPromptTop, Qt::AlignLeft | Qt::AlignVCenter);
+    b.PaintBox1->setEnabled(true);
+    if (showModally(b) == kConfirmed)
+        result = b.eText->text();
+    b.eText->hide();
+    return result;
+}
+
+void ShowProgressBox(const QString &caption, const QString &text, int maximum, bool movable)
+{
+    TfMsgBox &b = box();
+    b.eText->hide();
+    b.Gauge3D->show();
+    b.Gauge3D->setMaxValue(maximum);
+    b.Gauge3D->setValue(0);
+    b.Gauge3D->move((b.width() - b.Gauge3D->width()) / 2, b.Gauge3D->y());
+    b.mode = MsgProgress;
+    b.setTexts(caption, text, kTextTop, Qt::AlignCenter);
+    b.PaintBox1->setEnabled(movable);
+    // The rest of the program waits for the load; only the box's own Cancel takes input.
+    if (!b.isVisible())
+        b.setWindowModality(Qt::ApplicationModal);
+    b.show();
+    QCoreApplication::processEvents();
+}
+
+void SetProgress(int value)
+{
+    TfMsgBox &b = box();
+    b.Gauge3D->setValue(value);
+    if (b.Gauge3D->Percentage() == 100) {
+        b.Gauge3D->hide();
+        b.hide();
+    }
+}
+
+bool isProgressBoxShown()
+{
+    return theBox && theBox->isVisible() && theBox->mode == MsgProgress;
+}
+
+} // namespace vorpex

@@ -1,0 +1,158 @@
+#include "localisation/skin.h"
+
+#include "controls/button3d.h"
+#include "controls/form.h"
+#include "controls/gauge3d.h"
+#include "controls/image.h"
+#include "controls/fe_jpeg.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/panel3d.h"
+#include "controls/plasma_form.h"
+#include "platform/paths.h"
+#include "platform/picture_loader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace vorpex {
+
+QString skinFolderOf(const QString &skinFile)
+{
+    return folderOf(skinFile);
+}
+
+SkinSection::SkinSection(const QString &skinFile, const QString &section)
+    : m_file(skinFile), m_section(section), m_folder(skinFolderOf(skinFile))
+{
+}
+
+QString SkinSection::value(const QString &key) const
+{
+    return m_file.readString(m_section, key, QString());
+}
+
+QString SkinSection::fileOf(const QString &key) const
+{
+    const QString name = value(key);
+    return name.isEmpty() ? m_folder : joinPath(m_folder, name);
+}
+
+bool SkinSection::hasFile(const QString &key) const
+{
+    return fileExists(fileOf(key));
+}
+
+QImage SkinSection::picture(const QString &key) const
+{
+    return loadPicture(fileOf(key));
+}
+
+namespace {
+
+enum Key { Left, Top, Height, Width };
+
+void applyKeys(const ProfileFile &file, const QString &section, QWidget *w,
+               std::initializer_list<Key> keys)
+{
+    const QString name = w->objectName();
+    for (Key k : keys) {
+        switch (k) {
+        case Left:
+            w->move(file.readInteger(section, name + QStringLiteral(".Left"), w->x()), w->y());
+            break;
+        case Top:
+            w->move(w->x(), file.readInteger(section, name + QStringLiteral(".Top"), w->y()));
+            break;
+        case Height:
+            w->resize(w->width(),
+                      file.readInteger(section, name + QStringLiteral(".Height"), w->height()));
+            break;
+        case Width:
+            w->resize(file.readInteger(section, name + QStringLiteral(".Width"), w->width()),
+                      w->height());
+            break;
+        }
+    }
+}
+
+void layoutComponent(const ProfileFile &file, const QString &section, QWidget *w)
+{
+    const bool named = !w->objectName().isEmpty();
+    if (named && qobject_cast<TButton3D *>(w))
+        applyKeys(file, section, w, {Left, Top});
+    if (named && qobject_cast<TGauge3D *>(w))
+        applyKeys(file, section, w, {Left, Top});
+    if (named && (qobject_cast<TPanel3D *>(w) || qobject_cast<TPanel *>(w)))
+        applyKeys(file, section, w, {Left, Top});
+    if (named && qobject_cast<QLabel *>(w))
+        applyKeys(file, section, w, {Left, Top});
+    if (qobject_cast<TImage *>(w) || qobject_cast<TPlasmaForm *>(w))
+        applyKeys(file, section, w, {Left, Top});
+    if (qobject_cast<TFEJpeg *>(w))
+        applyKeys(file, section, w, {Height, Left, Top, Width});
+    if (qobject_cast<TPaintBox *>(w))
+        applyKeys(file, section, w, {Height, Left, Top, Width});
+    if (qobject_cast<QComboBox *>(w))
+        applyKeys(file, section, w, {Left, Top, Width});
+    if (qobject_cast<QLineEdit *>(w))
+        applyKeys(file, section, w, {Left, Top});
+    if (qobject_cast<QSpinBox *>(w))
+        applyKeys(file, section, w, {Left, Top});
+    if (qobject_cast<QCheckBox *>(w))
+        applyKeys(file, section, w, {Left, Top});
+}
+
+} // namespace
+
+void ApplySkinLayout(QWidget *window, const QString &skinFile)
+{
+    TForm *form = window ? dynamic_cast<TForm *>(window) : nullptr;
+    if (!form || !window->isWindow())
+        return;
+    const ProfileFile file(skinFile);
+    const QString section = window->objectName();
+    for (QObject *component : form->components()) {
+        if (auto *w = qobject_cast<QWidget *>(component))
+            layoutComponent(file, section, w);
+    }
+}
+
+void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QString &group)
+{
+    const QString normal = group + QStringLiteral(".Button_Default");
+    const QString selected = group + QStringLiteral(".Button_Selected");
+    const QString down = group + QStringLiteral(".Button_Down");
+    if (skin.hasFile(normal))
+        button->setButton_Default(skin.picture(normal));
+    if (skin.hasFile(selected))
+        button->setButton_Selected(skin.picture(selected));
+    if (skin.hasFile(down))
+        button->setButton_Down(skin.picture(down));
+}
+
+void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group)
+{
+    const QString key = group + QStringLiteral(".Bitmap");
+    if (skin.hasFile(key))
+        panel->setPicture(skin.picture(key));
+}
+
+void LoadSkinImage(TImage *image, const QString &skinFile, const QString &key)
+{
+    if (!image)
+        return;
+    const SkinSection skin(skinFile, OwnerFormName(image));
+    image->loadFromFile(skin.fileOf(key));
+}
+
+void LoadSkinOutlineAndBackground(const SkinSection &skin, TPlasmaForm *shape)
+{
+    shape->LoadMaskFromFile(skin.fileOf(QStringLiteral("Background Mask")));
+    shape->LoadPictureFromFile(skin.fileOf(QStringLiteral("Background")));
+}
+
+} // namespace vorpex

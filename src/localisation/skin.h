@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/profile_file.h"
+
+#include <QImage>
+#include <QString>
+
+class QObject;
+class QWidget;
+
+namespace vorpex {
+
+class TButton3D;
+class TImage;
+class TPanel3D;
+class TPlasmaForm;
+
+// The skin folder: the description file's path without its last component.
+QString skinFolderOf(const QString &skinFile);
+
+// One window's section of a skin description file. File names in it resolve against the skin
+// folder and may name subfolders; an empty name resolves to the folder itself, which is no file.
+class SkinSection
+{
+public:
+    SkinSection(const QString &skinFile, const QString &section);
+
+    QString value(const QString &key) const;
+    QString fileOf(const QString &key) const;
+    bool hasFile(const QString &key) const;
+    QImage picture(const QString &key) const; // throws when the file cannot be read
+
+private:
+    ProfileFile m_file;
+    QString m_section;
+    QString m_folder;
+};
+
+// Places and sizes the window's components from the position keys of its section. A missing
+// key leaves that value as it is.
+void ApplySkinLayout(QWidget *window, const QString &skinFile);
+
+// The three pictures of a button from its group; a missing file keeps the earlier picture, and
+// the normal picture gives the button its size.
+void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QString &group);
+// A panel's picture from its group; the panel takes the picture's size.
+void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group);
+// The picture named under a key of the image's window section; throws when it cannot be read.
+void LoadSkinImage(TImage *image, const QString &skinFile, const QString &key);
+
+// The steps every window's skin starts with: the outline from "Background Mask" (throws
+// "Error Loading Mask"), then the background from "Background" (throws when it cannot be read).
+void LoadSkinOutlineAndBackground(const SkinSection &skin, TPlasmaForm *shape);
+
+} // namespace vorpex
