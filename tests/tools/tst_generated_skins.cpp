@@ -424,6 +424,32 @@ private Q_SLOTS:
         }
     }
 
+    // A skin applied over another moves only the controls it names, so a control that one
+    // shipped skin moves must be placed by all of them, or switching back leaves it astray.
+    void everySkinPlacesWhatAnySkinMoves()
+    {
+        QList<QStringList> placed;
+        QStringList all;
+        for (const Skin &skin : listedSkins()) {
+            QStringList keys;
+            for (const QString &key :
+                 ProfileFile(skin.descriptionFile).readKeys(QStringLiteral("fMain"))) {
+                if (isLayoutKey(key))
+                    keys.append(key.toLower());
+            }
+            keys.sort();
+            placed.append(keys);
+            for (const QString &key : keys) {
+                if (!all.contains(key))
+                    all.append(key);
+            }
+        }
+        all.sort();
+        QVERIFY(!all.isEmpty());
+        for (const QStringList &keys : placed)
+            QCOMPARE(keys, all);
+    }
+
     void aboutPictures_data()
     {
         QTest::addColumn<QString>("name");

@@ -453,8 +453,8 @@ void paintDrop(QPainter &p, QPointF tip, qreal size)
 void paintSweat(QPainter &p)
 {
     paintDrop(p, QPointF(kFigure.x() - 22, kHeadY - 14), 4.4);
-    paintDrop(p, QPointF(kFigure.x() + 22, kHeadY - 19), 4.8);
-    paintDrop(p, QPointF(kFigure.x() + 26, kHeadY - 5), 3.6);
+    paintDrop(p, QPointF(kFigure.x() - 26, kHeadY - 1), 3.6);
+    paintDrop(p, QPointF(kFigure.x() + 16, kHeadY - 24), 4.2);
 }
 
 void paintShout(QPainter &p)

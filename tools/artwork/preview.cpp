@@ -389,6 +389,7 @@ void writePreviews(const QString &dir)
     writePng(dir + u"/about.png", aboutPreview());
     writePng(dir + u"/gallows_sheet.png", contactSheet());
     writePng(dir + u"/gallows_closeup.png", closeUp(10, 19));
+    writePng(dir + u"/gallows_closeup_figure.png", closeUp(12, 17));
 }
 
 } // namespace vorpex::art

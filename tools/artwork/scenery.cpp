@@ -108,8 +108,8 @@ void paintHills(QPainter &p, qreal width, qreal horizon, std::uint64_t seed)
         const qreal ridge = horizon - 22 -
                             9 * (0.6 * std::sin(t * 2.4 * M_PI + 0.8) +
                                  0.4 * std::sin(t * 2.4 * 2.3 * M_PI + 0.8 * 1.7));
-        const qreal r = rng.range(2.0, 3.6);
-        p.setBrush(mix(kFarHill, QColor(70, 120, 90), rng.range(0.35, 0.55)));
+        const qreal r = rng.range(1.6, 3.0);
+        p.setBrush(mix(kFarHill, QColor(70, 120, 90), rng.range(0.2, 0.35)));
         p.drawEllipse(QPointF(x, ridge + r * 0.9), r * 0.8, r);
     }
     p.restore();

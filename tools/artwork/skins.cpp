@@ -82,12 +82,12 @@ QStringList section(const QString &name, const Keys &keys)
     return lines;
 }
 
-Keys mainSection(SkinWriter &out, const SkinPlan &plan)
+Keys mainSection(SkinWriter &out, const SkinPlan &plan, const QList<MainLayout> &allLayouts)
 {
     const SkinStyle &s = plan.style;
     Keys keys;
     addWindow(keys, out, QStringLiteral("main"), mainWindowArt(s, plan.layout));
-    for (const auto &[key, value] : layoutKeys(plan.layout))
+    for (const auto &[key, value] : layoutKeys(plan.layout, allLayouts))
         keys.append({key, QString::number(value)});
     addButtonGroup(keys, out, QStringLiteral("Letter Buttons"), QStringLiteral("letter"), s,
                    s.letter, kLetterButton);
@@ -160,7 +160,7 @@ Keys msgBoxSection(SkinWriter &out, const SkinPlan &plan)
     return keys;
 }
 
-void writeSkin(const QString &skinsDir, const SkinPlan &plan)
+void writeSkin(const QString &skinsDir, const SkinPlan &plan, const QList<MainLayout> &allLayouts)
 {
     SkinWriter out(skinsDir + u'/' + plan.folder);
     QStringList lines;
@@ -170,7 +170,7 @@ void writeSkin(const QString &skinsDir, const SkinPlan &plan)
                                                 {QStringLiteral("Author"), kAuthor},
                                                 {QStringLiteral("Author E-Mail"), kEmail},
                                                 {QStringLiteral("Author Homepage"), kHomepage}});
-    lines += section(QStringLiteral("fMain"), mainSection(out, plan));
+    lines += section(QStringLiteral("fMain"), mainSection(out, plan, allLayouts));
     lines += section(QStringLiteral("fOptions"), optionsSection(out, plan));
     lines += section(QStringLiteral("fHighScore"), highScoreSection(out, plan));
     lines += section(QStringLiteral("fMsgBox"), msgBoxSection(out, plan));
@@ -211,10 +211,13 @@ void writeSkins(const QString &appDir)
 {
     const QString skinsDir = appDir + u"/Skins";
     const SkinPlan skins[] = {defaultSkin(), parchmentSkin()};
+    QList<MainLayout> layouts;
+    for (const SkinPlan &plan : skins)
+        layouts.append(plan.layout);
     QStringList list =
         section(QStringLiteral("General"), {{QStringLiteral("Current Skin"), skins[0].title}});
     for (const SkinPlan &plan : skins) {
-        writeSkin(skinsDir, plan);
+        writeSkin(skinsDir, plan, layouts);
         list += section(plan.title,
                         {{QStringLiteral("Author"), kAuthor},
                          {QStringLiteral("Author E-Mail"), kEmail},

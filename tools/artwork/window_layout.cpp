@@ -14,40 +14,61 @@ QList<QRect> letterButtonRects()
     return rects;
 }
 
-QList<QPair<QString, int>> layoutKeys(const MainLayout &layout)
+QList<QPair<QString, int>> layoutKeys(const MainLayout &layout, const QList<MainLayout> &allLayouts)
 {
     const MainLayout designed;
     QList<QPair<QString, int>> keys;
-    auto place = [&](const char *name, const QRect &now, const QRect &was) {
-        if (now.topLeft() == was.topLeft())
+    auto movedSomewhere = [&](auto member, bool sized) {
+        for (const MainLayout &other : allLayouts) {
+            const QRect &r = other.*member;
+            const QRect &d = designed.*member;
+            if (sized ? r != d : r.topLeft() != d.topLeft())
+                return true;
+        }
+        return false;
+    };
+    auto place = [&](const char *name, QRect MainLayout::*member) {
+        if (!movedSomewhere(member, false))
             return;
         const QString n = QString::fromLatin1(name);
-        keys.append({n + u".Left", now.left()});
-        keys.append({n + u".Top", now.top()});
+        keys.append({n + u".Left", (layout.*member).left()});
+        keys.append({n + u".Top", (layout.*member).top()});
     };
     // Spots and the picture view also take a size.
-    auto placeSized = [&](const char *name, const QRect &now, const QRect &was) {
-        if (now == was)
+    auto placeSized = [&](const char *name, QRect MainLayout::*member) {
+        if (!movedSomewhere(member, true))
             return;
         const QString n = QString::fromLatin1(name);
-        keys.append({n + u".Height", now.height()});
-        keys.append({n + u".Left", now.left()});
-        keys.append({n + u".Top", now.top()});
-        keys.append({n + u".Width", now.width()});
+        const QRect &r = layout.*member;
+        keys.append({n + u".Height", r.height()});
+        keys.append({n + u".Left", r.left()});
+        keys.append({n + u".Top", r.top()});
+        keys.append({n + u".Width", r.width()});
     };
-    place("lCaption", layout.lCaption, designed.lCaption);
-    placeSized("pbCaption", layout.pbCaption, designed.pbCaption);
-    placeSized("pbMinimize", layout.pbMinimize, designed.pbMinimize);
-    placeSized("pbClose", layout.pbClose, designed.pbClose);
-    place("lWord", layout.lWord, designed.lWord);
-    place("lScore", layout.lScore, designed.lScore);
-    for (int i = 0; i < 5; ++i)
-        place(kBigButtonNames[i], layout.big[size_t(i)], designed.big[size_t(i)]);
-    for (int i = 0; i < 3; ++i)
-        place(kSmallButtonNames[i], layout.small[size_t(i)], designed.small[size_t(i)]);
-    place("pJPEGBack", layout.pJPEGBack, designed.pJPEGBack);
-    place("LabelScore", layout.LabelScore, designed.LabelScore);
-    place("LabelGame", layout.LabelGame, designed.LabelGame);
+    place("lCaption", &MainLayout::lCaption);
+    placeSized("pbCaption", &MainLayout::pbCaption);
+    placeSized("pbMinimize", &MainLayout::pbMinimize);
+    placeSized("pbClose", &MainLayout::pbClose);
+    place("lWord", &MainLayout::lWord);
+    place("lScore", &MainLayout::lScore);
+    // The button columns are arrays; each button is looked at on its own.
+    auto placeButton = [&](const char *name, auto array, size_t i) {
+        bool moved = false;
+        for (const MainLayout &other : allLayouts)
+            moved = moved || (other.*array)[i].topLeft() != (designed.*array)[i].topLeft();
+        if (!moved)
+            return;
+        const QString n = QString::fromLatin1(name);
+        keys.append({n + u".Left", (layout.*array)[i].left()});
+        keys.append({n + u".Top", (layout.*array)[i].top()});
+    };
+    for (size_t i = 0; i < 5; ++i)
+        placeButton(kBigButtonNames[i], &MainLayout::big, i);
+    for (size_t i = 0; i < 3; ++i)
+        placeButton(kSmallButtonNames[i], &MainLayout::small, i);
+    place("pJPEGBack", &MainLayout::pJPEGBack);
+    place("LabelScore", &MainLayout::LabelScore);
+    place("LabelGame", &MainLayout::LabelGame);
     return keys;
 }
 
