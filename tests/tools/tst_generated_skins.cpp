@@ -109,9 +109,17 @@ std::vector<Skin> listedSkins()
     return skins;
 }
 
-QString skinFile(const Skin &skin, const QString &stored)
+// Names in a description file are relative to its folder.
+QString skinFile(const QString &descriptionFile, const QString &stored)
 {
-    return vorpex::resolvePath(vorpex::joinPath(vorpex::folderOf(skin.descriptionFile), stored));
+    return vorpex::resolvePath(vorpex::joinPath(vorpex::folderOf(descriptionFile), stored));
+}
+
+// The file a description file names under a key of a window's section.
+QString fileNamedBy(const QString &descriptionFile, const QString &window, const QString &key)
+{
+    return skinFile(descriptionFile,
+                    ProfileFile(descriptionFile).readString(window, key, QString()));
 }
 
 QString extensionOf(const QString &name)
@@ -148,11 +156,6 @@ bool isBaselineJpeg(const QByteArray &bytes)
         at += 2 + length;
     }
     return false;
-}
-
-QRegion regionOf(const vorpex::MaskData &mask)
-{
-    return vorpex::regionFromMask(mask);
 }
 
 } // namespace
@@ -256,7 +259,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, descriptionFile);
         QFETCH(QString, window);
-        const Skin skin{QString(), descriptionFile};
         const ProfileFile description(descriptionFile);
         const QStringList keys = description.readKeys(window);
         QVERIFY(keys.contains(u"Background"));
@@ -267,7 +269,7 @@ private Q_SLOTS:
             const QSize expected = pictureSize(window, key);
             QVERIFY2(expected.isValid(), qPrintable(u"unknown key " + key));
             const QString stored = description.readString(window, key, QString());
-            const QString path = skinFile(skin, stored);
+            const QString path = skinFile(descriptionFile, stored);
             QVERIFY2(QFileInfo(path).isFile(), qPrintable(key + u": " + stored));
             const QString ext = extensionOf(stored);
             if (key == u"Background" || key.startsWith(u"Bitmap."))
@@ -319,15 +321,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, descriptionFile);
         QFETCH(QString, window);
-        const Skin skin{QString(), descriptionFile};
-        const ProfileFile description(descriptionFile);
         const QImage background =
-            readPicture(skinFile(skin, description.readString(window, QStringLiteral("Background"),
-                                                              QString())))
+            readPicture(fileNamedBy(descriptionFile, window, QStringLiteral("Background")))
                 .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(background.size(), windowSize(window));
-        QFile file(skinFile(
-            skin, description.readString(window, QStringLiteral("Background Mask"), QString())));
+        QFile file(fileNamedBy(descriptionFile, window, QStringLiteral("Background Mask")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const auto mask = vorpex::parseMaskData(file.readAll());
         QVERIFY(mask.has_value());
@@ -336,7 +334,7 @@ private Q_SLOTS:
         const QRect bounds(QPoint(mask->bounds.left, mask->bounds.top),
                            QPoint(mask->bounds.right - 1, mask->bounds.bottom - 1));
         QVERIFY(window_.contains(bounds));
-        const QRegion region = regionOf(*mask);
+        const QRegion region = vorpex::regionFromMask(*mask);
         QCOMPARE(region.boundingRect(), bounds);
         int inside = 0;
         for (int y = 0; y < background.height(); ++y) {
@@ -383,7 +381,6 @@ private Q_SLOTS:
     void mainLayout()
     {
         QFETCH(QString, descriptionFile);
-        const Skin skin{QString(), descriptionFile};
         const ProfileFile description(descriptionFile);
         const QString section = QStringLiteral("fMain");
         struct Control
@@ -409,10 +406,9 @@ private Q_SLOTS:
         for (int row = 0; row < 4; ++row)
             controls.push_back({"letters", QRect(10, 50 + row * 25, (row < 2 ? 9 : 8) * 25, 25)});
 
-        QFile file(skinFile(
-            skin, description.readString(section, QStringLiteral("Background Mask"), QString())));
+        QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QRegion outline = regionOf(*vorpex::parseMaskData(file.readAll()));
+        const QRegion outline = vorpex::regionFromMask(*vorpex::parseMaskData(file.readAll()));
         for (size_t i = 0; i < controls.size(); ++i) {
             const Control &c = controls[i];
             QVERIFY2((outline & c.rect) == QRegion(c.rect), c.name);

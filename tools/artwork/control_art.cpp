@@ -42,7 +42,7 @@ void paintGloss(QPainter &p, const QRectF &body, qreal radius, const SkinStyle &
                                        QColor(255, 255, 255, pressed ? 0 : 30)));
 }
 
-// Gloss on a plate is a bright sliver along the top edge.
+// The shade a raised rim casts into a sunken field.
 void innerShadowTop(QPainter &p, const QPainterPath &shape, const QRectF &r, int alpha, qreal depth)
 {
     p.save();

@@ -41,8 +41,8 @@ enum Stage : int {
     Shout,
 };
 
-// Where the figure stands: on the crate, below the rope's loop.
-const QPointF kFigure(200, 0);
+// The figure stands on the crate, right below the rope's loop.
+constexpr qreal kFigureX = 200;
 const QColor kOutline(59, 42, 32);
 const QColor kSkin(255, 214, 176);
 const QColor kShirt(232, 92, 74);
@@ -189,7 +189,7 @@ void paintBird(QPainter &p)
 
 void paintRope(QPainter &p)
 {
-    const qreal x = kFigure.x();
+    const qreal x = kFigureX;
     const QColor rope(214, 180, 116);
     const QColor ropeDark(150, 116, 64);
     auto twisted = [&](QPointF a, QPointF b) {
@@ -209,7 +209,6 @@ void paintRope(QPainter &p)
     p.setPen(QPen(rope, 2.8));
     p.drawEllipse(QPointF(x, 79), 7, 9.5);
     p.setPen(outlinePen(0.9));
-    p.setBrush(verticalGradient(0, 1, rope, rope));
     for (int i = 0; i < 4; ++i) {
         const QRectF wrap(x - 4, 61 + i * 2.4, 8, 3);
         QLinearGradient g(wrap.left(), 0, wrap.right(), 0);
@@ -229,8 +228,8 @@ const qreal kHeadR = 15;
 void paintLeg(QPainter &p, bool left)
 {
     const qreal side = left ? -1 : 1;
-    const QPointF hip(kFigure.x() + side * 5.5, 151);
-    const QPointF ankle(kFigure.x() + side * 7, 169);
+    const QPointF hip(kFigureX + side * 5.5, 151);
+    const QPointF ankle(kFigureX + side * 7, 169);
     p.setPen(QPen(kOutline, 7.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hip, ankle);
     p.setPen(QPen(kTrousers, 5.2, Qt::SolidLine, Qt::RoundCap));
@@ -247,7 +246,7 @@ void paintLeg(QPainter &p, bool left)
 
 void paintBody(QPainter &p)
 {
-    const QRectF torso(kFigure.x() - 12, 126, 24, 29);
+    const QRectF torso(kFigureX - 12, 126, 24, 29);
     const QPainterPath shape = roundedRect(torso, 8);
     p.setPen(Qt::NoPen);
     p.fillPath(shape, kShirt);
@@ -271,20 +270,20 @@ void paintBody(QPainter &p)
                QPointF(torso.right() - 1, torso.bottom() - 6));
     // Two buttons.
     p.setBrush(QColor(255, 236, 160));
-    p.drawEllipse(QPointF(kFigure.x(), 133), 1.3, 1.3);
-    p.drawEllipse(QPointF(kFigure.x(), 140), 1.3, 1.3);
+    p.drawEllipse(QPointF(kFigureX, 133), 1.3, 1.3);
+    p.drawEllipse(QPointF(kFigureX, 140), 1.3, 1.3);
 }
 
 void paintArm(QPainter &p, bool left, Mood mood)
 {
     const qreal side = left ? -1 : 1;
-    const QPointF shoulder(kFigure.x() + side * 10, 131);
+    const QPointF shoulder(kFigureX + side * 10, 131);
     // Worried hands go up to the cheeks, calm ones hang down.
     const bool raised = mood == Mood::Scared || mood == Mood::Dismayed;
     const QPointF elbow =
-        raised ? QPointF(kFigure.x() + side * 19, 138) : QPointF(kFigure.x() + side * 17, 141);
+        raised ? QPointF(kFigureX + side * 19, 138) : QPointF(kFigureX + side * 17, 141);
     const QPointF hand =
-        raised ? QPointF(kFigure.x() + side * 16, 124) : QPointF(kFigure.x() + side * 20, 151);
+        raised ? QPointF(kFigureX + side * 16, 124) : QPointF(kFigureX + side * 20, 151);
     QPainterPath arm;
     arm.moveTo(shoulder);
     arm.quadTo(elbow, hand);
@@ -315,7 +314,7 @@ void paintEye(QPainter &p, QPointF at, Mood mood)
 
 void paintFace(QPainter &p, Mood mood)
 {
-    const qreal cx = kFigure.x();
+    const qreal cx = kFigureX;
     const QPointF leftEye(cx - 5.5, kHeadY - 1), rightEye(cx + 5.5, kHeadY - 1);
     // Rosy cheeks for the calm moods, paler ones when frightened.
     const int blush = mood == Mood::Happy ? 120 : mood == Mood::Uneasy ? 90 : 50;
@@ -385,7 +384,7 @@ void paintFace(QPainter &p, Mood mood)
 
 void paintHead(QPainter &p, Mood mood)
 {
-    const qreal cx = kFigure.x();
+    const qreal cx = kFigureX;
     p.setPen(outlinePen());
     p.setBrush(kSkin);
     p.drawEllipse(QPointF(cx - kHeadR + 0.5, kHeadY + 1), 3.2, 4);
@@ -411,7 +410,7 @@ void paintHead(QPainter &p, Mood mood)
 
 void paintCap(QPainter &p)
 {
-    const qreal cx = kFigure.x();
+    const qreal cx = kFigureX;
     QPainterPath crown;
     crown.moveTo(cx - 14, kHeadY - 6);
     crown.cubicTo(cx - 14, kHeadY - 22, cx + 14, kHeadY - 22, cx + 14, kHeadY - 6);
@@ -452,9 +451,9 @@ void paintDrop(QPainter &p, QPointF tip, qreal size)
 
 void paintSweat(QPainter &p)
 {
-    paintDrop(p, QPointF(kFigure.x() - 22, kHeadY - 14), 4.4);
-    paintDrop(p, QPointF(kFigure.x() - 26, kHeadY - 1), 3.6);
-    paintDrop(p, QPointF(kFigure.x() + 16, kHeadY - 24), 4.2);
+    paintDrop(p, QPointF(kFigureX - 22, kHeadY - 14), 4.4);
+    paintDrop(p, QPointF(kFigureX - 26, kHeadY - 1), 3.6);
+    paintDrop(p, QPointF(kFigureX + 16, kHeadY - 24), 4.2);
 }
 
 void paintShout(QPainter &p)

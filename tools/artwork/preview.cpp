@@ -42,11 +42,11 @@ void caption(QPainter &p, const QRect &r, const QString &text, Look look, int px
     }
     p.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, text);
     if (look == Look::Focused) {
-        const QRect text_ = p.fontMetrics().boundingRect(box, Qt::AlignCenter, text);
+        const QRect textRect = p.fontMetrics().boundingRect(box, Qt::AlignCenter, text);
         QPen dots(QColor(0, 0, 0, 160), 1, Qt::DotLine);
         p.setPen(dots);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(text_.adjusted(-2, -1, 1, 0));
+        p.drawRect(textRect.adjusted(-2, -1, 1, 0));
     }
 }
 
