@@ -124,8 +124,16 @@ void paintSurface(QPainter &p, const SkinStyle &style, QSize size)
         p.setBrush(Qt::NoBrush);
         p.drawPath(windowOutline(style, size, d + 0.5));
     }
-    if (style.outline != OutlineShape::Notched)
+    if (style.outline != OutlineShape::Notched) {
+        // A faint pattern of dots, like printed card.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 160, 90, 22));
+        for (int row = 0; row * 9 < size.height(); ++row) {
+            for (int col = 0; col * 12 < size.width() + 12; ++col)
+                p.drawEllipse(QPointF(col * 12 + (row % 2) * 6, row * 9 + 4), 1.3, 1.3);
+        }
         return;
+    }
     Rng rng(std::uint64_t(size.width()) * 7919u + std::uint64_t(size.height()));
     QPainterPath all;
     all.addRect(QRectF(QPointF(0, 0), QSizeF(size)));
