@@ -240,8 +240,8 @@ ScanResult scanLines(const QByteArray &bytes, const QString &text, WordListProgr
     ExtraLetterCollector collector;
     LineCursor<QChar> lines = linesOf(text);
     LineCursor<char> byteLines(bytes.constData(), size, hasUtf8Bom(bytes) ? 3 : 0);
-    // The next multiple of step past the bytes consumed so far, so that most lines cost no
-    // division.
+    // The display moves on each time a tenth of the file has been read; waiting for the bytes
+    // read to hit a multiple of the tenth exactly would leave it, and Cancel, mostly dead.
     qint64 nextMark = step;
     QStringView line;
     while (lines.next(&line)) {
@@ -254,7 +254,7 @@ ScanResult scanLines(const QByteArray &bytes, const QString &text, WordListProgr
         if (consumed < nextMark)
             continue;
         nextMark = (consumed / step + 1) * step;
-        if (consumed % step == 0 && progress && !progress->step(consumed))
+        if (progress && !progress->step(consumed))
             break;
     }
     result.letters = collector.letterTexts();

@@ -345,13 +345,17 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("words.ini"))));
     }
 
-    void progressStepsAtWholeMultiplesOfATenth_data()
+    void progressStepsAtEachTenthCrossed_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<qint64>>("steps");
-        // 25 lines of 4 bytes: a tenth is 10 bytes, reached exactly at every second tenth.
-        QTest::newRow("line ends meet some tenths")
-            << QByteArray("abc\n").repeated(25) << QList<qint64>{20, 40, 60, 80, 100};
+        // 25 lines of 4 bytes: a tenth is 10 bytes; the first line end past each tenth reports.
+        QTest::newRow("line ends pass the tenths")
+            << QByteArray("abc\n").repeated(25)
+            << QList<qint64>{12, 20, 32, 40, 52, 60, 72, 80, 92, 100};
+        // Lines longer than a tenth report once each, however many tenths they pass.
+        QTest::newRow("long lines")
+            << QByteArray("abcdefghijklmnopqrstuvwxy\n").repeated(4) << QList<qint64>{26, 52, 78, 104};
         QTest::newRow("line ends meet every tenth")
             << QByteArray("abcdefghi\n").repeated(10)
             << QList<qint64>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
@@ -367,7 +371,7 @@ private Q_SLOTS:
                                                 << QList<qint64>{6, 9};
         QTest::newRow("one long line") << QByteArray(1000, 'x') << QList<qint64>{1000};
     }
-    void progressStepsAtWholeMultiplesOfATenth()
+    void progressStepsAtEachTenthCrossed()
     {
         QFETCH(QByteArray, content);
         QFETCH(QList<qint64>, steps);
