@@ -1,0 +1,727 @@
+#include "game/main_window.h"
+
+#include "controls/builtin_masks.h"
+#include "controls/button3d.h"
+#include "controls/fe_jpeg.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/panel3d.h"
+#include "controls/plasma_form.h"
+#include "controls/window_move.h"
+#include "dialogs/high_score_list.h"
+#include "dialogs/msg_box.h"
+#include "game/settings.h"
+#include "game/word_list.h"
+#include "localisation/skin.h"
+#include "localisation/translation.h"
+#include "platform/error.h"
+#include "platform/fonts.h"
+#include "platform/language_id.h"
+#include "platform/paths.h"
+#include "platform/picture_loader.h"
+#include "platform/profile_file.h"
+#include "platform/tag.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
+
+namespace vorpex {
+
+namespace {
+const QString kTitle = QStringLiteral("Vorpex v2.0");
+
+// Tags of the command buttons; they pick the skin's picture groups.
+constexpr int kTagStart = 101;
+constexpr int kTagHint = 102;
+constexpr int kTagWordList = 103;
+constexpr int kTagAbout = 104;
+constexpr int kTagExit = 105;
+constexpr int kTagReset = 106;
+constexpr int kTagHighscore = 107;
+constexpr int kTagOptions = 108;
+constexpr int kTagLabelScore = 109;
+constexpr int kTagLabelGame = 110;
+constexpr int kTagHintCost = 10;
+
+constexpr QSize kBigButton{141, 47};
+constexpr QSize kSmallButton{96, 38};
+constexpr QPoint kLetterOrigin{10, 50};
+constexpr int kExtraRowTop = 125;
+
+// Scores are signed 32-bit; user-defined points could otherwise run them past the end.
+int boundedSum(qint64 a, qint64 b)
+{
+    return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+QString skinGroupForTag(int tag)
+{
+    if (tag >= 1 && tag <= 40)
+        return QStringLiteral("Letter Buttons");
+    if (tag >= kTagStart && tag <= kTagExit)
+        return QStringLiteral("Big Buttons");
+    if (tag >= kTagReset && tag <= kTagOptions)
+        return QStringLiteral("Small Buttons");
+    return QString();
+}
+
+// The progress display of a list being scanned, in the message box.
+class BoxProgress : public WordListProgress
+{
+public:
+    void begin(qint64 total) override
+    {
+        // The gauge counts in ints; a giant file is counted in larger units.
+        m_unit = std::max<qint64>(1, total / std::numeric_limits<int>::max() + 1);
+        ShowProgressBox(kTitle, QStringLiteral("Loading wordlist"), int(total / m_unit), false);
+    }
+    bool step(qint64 consumed) override
+    {
+        SetProgress(int(consumed / m_unit));
+        QCoreApplication::processEvents();
+        return isProgressBoxShown();
+    }
+    void finish(qint64 total) override
+    {
+        SetProgress(int(total / m_unit));
+        if (isProgressBoxShown())
+            msgBox()->hide();
+    }
+
+private:
+    qint64 m_unit = 1;
+};
+} // namespace
+
+TfMain::TfMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_pictures([this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
+                 [](const QString &message) { reportError(message); })
+{
+    setObjectName(QStringLiteral("fMain"));
+    setWindowTitle(QStringLiteral("fMain"));
+    setFont(designFont(11));
+    setFixedSize(kSize);
+    createControls();
+    chooseWordListFile = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QString(), QDir::currentPath(),
+            QStringLiteral("Wordlist (*.lst);;Text Document (*.txt)"));
+    };
+    FormCreate();
+}
+
+TfMain::~TfMain()
+{
+    FormDestroy();
+}
+
+void TfMain::createControls()
+{
+    PlasmaForm = addComponent(new TPlasmaForm(this), QStringLiteral("PlasmaForm"));
+    PlasmaForm->setMoveable(false);
+    {
+        const QByteArray stored = storedMaskData(mainWindowMask());
+        QBuffer buffer;
+        buffer.setData(stored);
+        buffer.open(QIODevice::ReadOnly);
+        PlasmaForm->Mask().ReadMaskData(buffer);
+        PlasmaForm->Loaded();
+    }
+
+    lCaption = addComponent(new QLabel(kTitle, this), QStringLiteral("lCaption"));
+    lCaption->setFont(designFont(11, true));
+    lCaption->setGeometry(32, 6, 150, 13);
+    // The title grows with the name of the list; it may run on to the minimise spot.
+    lCaption->setMinimumWidth(150);
+
+    pbCaption = addComponent(new TPaintBox(this), QStringLiteral("pbCaption"));
+    pbCaption->setGeometry(0, 0, 521, 25);
+    pbMinimize = addComponent(new TPaintBox(this), QStringLiteral("pbMinimize"));
+    pbMinimize->setGeometry(473, 4, 12, 14);
+    pbClose = addComponent(new TPaintBox(this), QStringLiteral("pbClose"));
+    pbClose->setGeometry(491, 4, 12, 14);
+
+    lWord = addComponent(new QLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
+                         QStringLiteral("lWord"));
+    lWord->setFont(designFont(13, true));
+    lWord->setAlignment(Qt::AlignCenter);
+    lWord->setGeometry(8, 32, 505, 17);
+
+    lScore = addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
+    lScore->setFont(designFont(11, true));
+    lScore->setGeometry(248, 64, 68, 13);
+
+    const QFont bold = designFont(11, true);
+    auto command = [&](const char16_t *name, const char16_t *caption, int tag, QRect geometry) {
+        auto *b = addComponent(new TButton3D(QString::fromUtf16(caption), this),
+                               QString::fromUtf16(name));
+        b->setFont(bold);
+        b->setGeometry(geometry);
+        setTag(b, tag);
+        return b;
+    };
+    bExit = command(u"bExit", u"Beenden", kTagExit, {{16, 349}, kBigButton});
+    bAbout = command(u"bAbout", u"About", kTagAbout, {{16, 301}, kBigButton});
+    bWordList = command(u"bWordList", u"Öffnen", kTagWordList, {{16, 253}, kBigButton});
+    bHint = command(u"bHint", u"Tip", kTagHint, {{16, 205}, kBigButton});
+    bStart = command(u"bStart", u"Neues Wort", kTagStart, {{16, 157}, kBigButton});
+    bReset = command(u"bReset", u"Neues Spiel", kTagReset, {{216, 104}, kSmallButton});
+    bOptions = command(u"bOptions", u"Optionen", kTagOptions, {{408, 104}, kSmallButton});
+    bHighscore = command(u"bHighscore", u"HighScore", kTagHighscore, {{312, 104}, kSmallButton});
+
+    pJPEGBack = addComponent(new TPanel(this), QStringLiteral("pJPEGBack"));
+    pJPEGBack->setColor(Qt::black);
+    pJPEGBack->setGeometry(175, 157, 320, 240);
+    FEJpeg1 = addComponent(new TFEJpeg(pJPEGBack), QStringLiteral("FEJpeg1"));
+    FEJpeg1->setGeometry(0, 0, 320, 240);
+    JpegSettings gallowsView;
+    gallowsView.progressiveDisplay = true;
+    FEJpeg1->setJPEGProperties(gallowsView);
+
+    LabelScore = addComponent(new TPanel3D(this), QStringLiteral("LabelScore"));
+    LabelScore->setGeometry(328, 50, 79, 42);
+    LabelScore->setFont(bold);
+    LabelScore->setCaption(QStringLiteral("0"));
+    setTag(LabelScore, kTagLabelScore);
+    LabelGame = addComponent(new TPanel3D(this), QStringLiteral("LabelGame"));
+    LabelGame->setGeometry(416, 50, 79, 42);
+    LabelGame->setFont(bold);
+    LabelGame->setCaption(QStringLiteral("0 / 0"));
+    setTag(LabelGame, kTagLabelGame);
+
+    connectClick(bExit, &TfMain::bExitClick);
+    connectClick(bAbout, &TfMain::bAboutClick);
+    connectClick(bWordList, &TfMain::bWordListClick);
+    connectClick(bHint, &TfMain::bHintClick);
+    connectClick(bStart, &TfMain::bStartClick);
+    connectClick(bReset, &TfMain::bResetClick);
+    connectClick(bOptions, &TfMain::bOptionsClick);
+    connectClick(bHighscore, &TfMain::bHighscoreClick);
+    connect(pbCaption, &TPaintBox::mouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+                guarded([&] { pbCaptionMouseDown(b, m, p); });
+            });
+    connect(pbMinimize, &TPaintBox::clicked, this, [this] { guarded([this] { pbMinimizeClick(); }); });
+    connect(pbClose, &TPaintBox::clicked, this, [this] { guarded([this] { pbCloseClick(); }); });
+}
+
+void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+}
+
+TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
+{
+    auto *b = addComponent(new TButton3D(caption, this));
+    b->setGeometry(at.x(), at.y(), kLetterButtonSize, kLetterButtonSize);
+    setTag(b, tag);
+    // A click leaves the focus where it was, so the keyboard keeps guessing.
+    b->setFocusPolicy(Qt::TabFocus);
+    connect(b, &QPushButton::clicked, this, [this, b] { guarded([&] { SpeedBtnClick(b); }); });
+    return b;
+}
+
+void TfMain::createLetterButtons()
+{
+    // Three rows: A to I, J to R, S to Z.
+    for (int i = 1; i <= 26; ++i) {
+        const int row = i <= 9 ? 0 : i <= 18 ? 1 : 2;
+        const int column = i - (row == 0 ? 1 : row == 1 ? 10 : 19);
+        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * column,
+                        kLetterOrigin.y() + kLetterButtonSize * row);
+        LetterButtons.append(makeLetterButton(u'&' + QChar(u'A' + (i - 1)), i, at));
+    }
+}
+
+// Start-up. A step that fails is reported and the others still run, so the window always
+// opens usable, with no word open and an empty score.
+void TfMain::FormCreate()
+{
+    m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QGuiApplication::setApplicationDisplayName(kTitle);
+    createLetterButtons();
+
+    const QString folder = programFolder();
+    SettingsFile = settings::filePath();
+    ProfileFile file(SettingsFile);
+    LanguageFile = joinPath(folder, file.readString(QStringLiteral("General"),
+                                                    QStringLiteral("Language File"), QString()));
+    guarded([&] { LanguageFile = chooseLanguageFile(file, folder, userLanguageId()); });
+    guarded([&] { GraphicSection = choosePictureSet(file); });
+    if (GraphicSection.isEmpty())
+        GraphicSection = QStringLiteral("Graphic 1");
+    GraphicPattern = picturePattern(file, GraphicSection);
+    m_pictures.setPattern(GraphicPattern);
+
+    const OptionValues options = readOptions(file);
+    SetWordLength = options.SetWordLength;
+    iMinWordLen = options.iMinWordLen;
+    iMaxWordLen = options.iMaxWordLen;
+    GradeOfDifficulty = options.GradeOfDifficulty;
+    iRightPoints = options.iRightPoints;
+    iWrongPoints = options.iWrongPoints;
+    const GradePoints points = pointsForGrade(GradeOfDifficulty, iRightPoints, iWrongPoints);
+    RightPoints = points.right;
+    WrongPoints = points.wrong;
+
+    SkinFile = chooseSkinFile(folder);
+    if (!fileExists(LanguageFile))
+        LanguageFile = joinPath(folder, QStringLiteral("english.lng"));
+
+    ExtraLetters.clear();
+    guarded([this] {
+        TranslateForm(this, LanguageFile);
+        updateStartCaption();
+    });
+    guarded([this] { ResetHangman(); });
+    guarded([&] {
+        WordListFile = joinPath(folder, defaultWordListName(GetLanguageFilePath()));
+    });
+    guarded([this] {
+        ApplySkinLayout(this, SkinFile);
+        LoadSkin();
+    });
+    guarded([this] { LoadMsgText(); });
+
+    bHint->setEnabled(false);
+    setScore(0);
+    showScore();
+    WordsPlayed = 0;
+    WordsWon = 0;
+}
+
+void TfMain::FormShow()
+{
+    if (WordList.isEmpty() || !m_wordListMade)
+        LoadToList(WordListFile);
+    LoadMsgText();
+}
+
+bool TfMain::FormCloseQuery()
+{
+    if (ShowMsgBox(CapQuit, MsgQuit, MsgYesNo, false) != ChoiceYesOk)
+        return false;
+    if (checkHighScore)
+        checkHighScore(GradeOfDifficulty, GameResult{score(), WordsWon, WordsPlayed});
+    ProfileFile file(SettingsFile);
+    file.writeString(QStringLiteral("General"), QStringLiteral("Wordlist"), WordListFile);
+    OptionValues options;
+    options.SetWordLength = SetWordLength;
+    options.iMinWordLen = iMinWordLen;
+    options.iMaxWordLen = iMaxWordLen;
+    options.GradeOfDifficulty = GradeOfDifficulty;
+    options.iRightPoints = iRightPoints;
+    options.iWrongPoints = iWrongPoints;
+    writeOptions(file, options);
+    return true;
+}
+
+void TfMain::FormDestroy()
+{
+    removeExtraButtons();
+    WordList.clear();
+    ExtraLetters.clear();
+}
+
+void TfMain::bOptionsClick()
+{
+    SavedSkinFile = SkinFile;
+    if (showOptionsDialog)
+        showOptionsDialog();
+    if (SkinFile != SavedSkinFile) {
+        ApplySkinLayout(this, SkinFile);
+        LoadSkin();
+    }
+}
+
+void TfMain::bAboutClick()
+{
+    if (showAboutWindow)
+        showAboutWindow();
+}
+
+void TfMain::bHighscoreClick()
+{
+    if (showHighScoreWindow)
+        showHighScoreWindow();
+}
+
+void TfMain::bExitClick()
+{
+    close();
+}
+
+void TfMain::pbCaptionMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    beginWindowMove(pbCaption, this, pos);
+}
+
+void TfMain::pbMinimizeClick()
+{
+    showMinimized();
+}
+
+void TfMain::pbCloseClick()
+{
+    close();
+}
+
+// ---- Word lists
+
+void TfMain::removeExtraButtons()
+{
+    for (TButton3D *b : std::as_const(ExtraButtons))
+        delete b;
+    ExtraButtons.clear();
+}
+
+void TfMain::LoadToList(const QString &path)
+{
+    if (isWordListLoading())
+        return;
+    WordList.clear();
+    ExtraLetters.clear();
+    m_extra = {};
+    removeExtraButtons();
+
+    BoxProgress progress;
+    const std::optional<WordListContents> contents =
+        loadWordList(path, QDir::currentPath(), &progress);
+    if (!contents)
+        return;
+    WordList = contents->words;
+    ExtraLetters = contents->extraLetters;
+    m_extra = ExtraLetterSet::fromList(ExtraLetters);
+    m_wordListMade = true;
+
+    const int buttons = std::min<int>(kMaxExtraButtons, int(ExtraLetters.size()) - 1);
+    for (int i = 1; i <= buttons; ++i) {
+        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * (i - 1), kExtraRowTop);
+        TButton3D *b = makeLetterButton(u'&' + upperText(ExtraLetters[i]), 26 + i, at);
+        b->setEnabled(false);
+        b->show();
+        ExtraButtons.append(b);
+    }
+    // One skin pass for all new buttons; a skin error must not cost the list its title.
+    if (buttons > 0)
+        guarded([this] { LoadSkin(); });
+    lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
+    lCaption->adjustSize();
+    update();
+}
+
+void TfMain::bWordListClick()
+{
+    const QString remembered = QDir::currentPath();
+    const QString chosen = chooseWordListFile ? chooseWordListFile() : QString();
+    if (!chosen.isEmpty() && chosen != WordListFile) {
+        // The letters file is looked up and written beside the chosen list.
+        QDir::setCurrent(QFileInfo(chosen).absolutePath());
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(remembered); });
+        WordList.clear();
+        WordListFile = chosen;
+        LoadToList(WordListFile);
+    }
+}
+
+// ---- Words, guesses and scoring
+
+int TfMain::score() const
+{
+    return tagOf(LabelScore);
+}
+
+void TfMain::setScore(int value)
+{
+    setTag(LabelScore, value);
+}
+
+void TfMain::showScore()
+{
+    LabelScore->setCaption(QString::number(score()));
+}
+
+void TfMain::showGameCounters()
+{
+    LabelGame->setCaption(QString::number(WordsWon) + u'/' + QString::number(WordsPlayed));
+}
+
+void TfMain::updateStartCaption()
+{
+    bStart->setText(m_wordOpen ? TextGiveUp : TextNextWord);
+}
+
+void TfMain::EnableButtons(bool enabled)
+{
+    for (TButton3D *b : std::as_const(LetterButtons))
+        b->setEnabled(enabled);
+    for (TButton3D *b : std::as_const(ExtraButtons))
+        b->setEnabled(enabled);
+}
+
+void TfMain::bStartClick()
+{
+    if (m_wordOpen)
+        giveUp();
+    else
+        startWord();
+}
+
+void TfMain::startWord()
+{
+    ResetHangman();
+    const DrawResult drawn =
+        drawWord(WordList, {SetWordLength, iMinWordLen, iMaxWordLen}, m_extra, m_random);
+    if (!drawn.index) {
+        ShowMsgBox(kTitle, drawn.failure == DrawFailure::NoWordFits ? MsgNoWordFits : MsgEmptyList,
+                   MsgNotice, false);
+        return;
+    }
+    Round = WordRound(WordList[*drawn.index], m_extra);
+    lWord->setText(Round.DisplayWord());
+    m_wordOpen = true;
+    updateStartCaption();
+    bWordList->setEnabled(false);
+    bHint->setEnabled(true);
+    bReset->setEnabled(false);
+    ++WordsPlayed;
+    showGameCounters();
+    EnableButtons(true);
+}
+
+void TfMain::closeWord()
+{
+    m_wordOpen = false;
+    updateStartCaption();
+    bWordList->setEnabled(true);
+    bHint->setEnabled(false);
+    bReset->setEnabled(true);
+}
+
+void TfMain::giveUp()
+{
+    EnableButtons(false);
+    lWord->setText(Round.WholeWord());
+    closeWord();
+}
+
+void TfMain::SpeedBtnClick(TButton3D *button)
+{
+    if (!m_wordOpen)
+        return;
+    const int revealed = Round.reveal(button->text());
+    if (revealed > 0) {
+        setScore(boundedSum(score(), qint64(revealed) * RightPoints));
+        lWord->setText(Round.DisplayWord());
+    } else {
+        setScore(boundedSum(score(), -qint64(WrongPoints)));
+        if (!IncHangMan()) {
+            EnableButtons(false);
+            lWord->setText(Round.WholeWord());
+            ShowMsgBox(CapLost, MsgLost, MsgLostNotice, false);
+            closeWord();
+            bStart->setFocus();
+        }
+    }
+    if (m_wordOpen && Round.isSolved()) {
+        EnableButtons(false);
+        ++WordsWon;
+        showGameCounters();
+        ShowMsgBox(CapWon, MsgWon, MsgWonNotice, false);
+        closeWord();
+        bStart->setFocus();
+    }
+    button->setEnabled(false);
+    showScore();
+}
+
+void TfMain::bHintClick()
+{
+    if (!m_wordOpen)
+        return;
+    const std::optional<int> position = Round.randomHiddenPosition(m_random);
+    if (!position)
+        return;
+    const QString caption = buttonCaptionFor(Round.characterAt(*position));
+    QList<TButton3D *> buttons = LetterButtons;
+    buttons += ExtraButtons;
+    for (TButton3D *b : std::as_const(buttons)) {
+        if (b->text() == caption)
+            SpeedBtnClick(b);
+    }
+    setScore(boundedSum(score(), -kTagHintCost));
+    showScore();
+    IncHangMan();
+}
+
+void TfMain::bResetClick()
+{
+    if (ShowMsgBox(CapNewGame, MsgNewGame, MsgYesNo, true) == ChoiceYesOk) {
+        if (checkHighScore)
+            checkHighScore(GradeOfDifficulty, GameResult{score(), WordsWon, WordsPlayed});
+        setScore(0);
+        showScore();
+        WordsPlayed = 0;
+        WordsWon = 0;
+        showGameCounters();
+    }
+    repaint();
+}
+
+// ---- Gallows pictures
+
+int TfMain::stage() const
+{
+    return tagOf(FEJpeg1);
+}
+
+void TfMain::showStage(int n)
+{
+    if (const std::optional<QImage> picture = m_pictures.picture(n))
+        FEJpeg1->setPicture(*picture);
+}
+
+void TfMain::ResetHangman()
+{
+    setTag(FEJpeg1, 0);
+    showStage(0);
+    EnableButtons(false);
+}
+
+bool TfMain::IncHangMan()
+{
+    const int next = stage() + 1;
+    setTag(FEJpeg1, next);
+    showStage(next);
+    if (m_pictures.exists(next + 1))
+        return true;
+    setTag(FEJpeg1, next - 1);
+    return false;
+}
+
+bool TfMain::UpdateHangMan()
+{
+    m_pictures.setPattern(GraphicPattern);
+    if (!m_pictures.exists(stage()))
+        return false;
+    showStage(stage());
+    return true;
+}
+
+// ---- Language and skin
+
+void TfMain::LoadMsgText()
+{
+    const ProfileFile file(LanguageFile);
+    auto text = [&](const char16_t *section, const QString &key) {
+        return file.readString(QString::fromUtf16(section), key, key);
+    };
+    MsgNewGame = text(lng::Messages, QStringLiteral("Do you really want to start a new Game?"));
+    MsgQuit = text(lng::Messages, QStringLiteral("Do you really want to quit Vorpex?"));
+    MsgLost = text(lng::Messages, QStringLiteral("You lost!"));
+    MsgWon = text(lng::Messages, QStringLiteral("You won!!!"));
+    MsgEnterName = text(lng::Messages, QStringLiteral("Please enter your name"));
+    MsgEmptyList = text(lng::Messages, QStringLiteral("The word list holds no words."));
+    MsgNoWordFits =
+        text(lng::Messages, QStringLiteral("No word of the word list fits the word length limits."));
+    CapNewGame = text(lng::MsgCaption, QStringLiteral("New Game"));
+    CapQuit = text(lng::MsgCaption, QStringLiteral("Quit Vorpex"));
+    CapLost = text(lng::MsgCaption, QStringLiteral("You lost!"));
+    CapWon = text(lng::MsgCaption, QStringLiteral("You won!!!"));
+    CapTop10 = text(lng::MsgCaption, QStringLiteral("You entered the TOP 10"));
+    TextNextWord = text(lng::Buttons, QStringLiteral("Next Word"));
+    TextGiveUp = text(lng::Buttons, QStringLiteral("Give Up"));
+    updateStartCaption();
+}
+
+void TfMain::LoadSkin()
+{
+    const SkinSection skin(SkinFile, objectName());
+    LoadSkinOutlineAndBackground(skin, PlasmaForm);
+    for (QObject *c : components()) {
+        if (auto *button = qobject_cast<TButton3D *>(c)) {
+            const QString group = skinGroupForTag(tagOf(button));
+            if (!group.isEmpty())
+                LoadButtonPictures(skin, button, group);
+        }
+        if (auto *panel = qobject_cast<TPanel3D *>(c))
+            LoadPanelPicture(skin, panel, QStringLiteral("Labels"));
+    }
+}
+
+// ---- Events
+
+void TfMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    guarded([this] { FormShow(); });
+}
+
+void TfMain::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = false;
+    guarded([&] { mayClose = FormCloseQuery(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+TButton3D *TfMain::letterButtonFor(char32_t typed) const
+{
+    const QString caption = buttonCaptionFor(typed);
+    for (TButton3D *b : LetterButtons) {
+        if (b->text() == caption)
+            return b;
+    }
+    for (TButton3D *b : ExtraButtons) {
+        if (b->text() == caption)
+            return b;
+    }
+    return nullptr;
+}
+
+void TfMain::keyPressEvent(QKeyEvent *event)
+{
+    // A typed letter, with or without Alt, guesses as a click on its button does.
+    std::u32string typed = toCodePoints(event->text());
+    if (typed.empty() || typed.front() < 0x20) {
+        const int key = event->key();
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7))
+            typed = std::u32string(1, char32_t(key));
+        else
+            typed.clear();
+    }
+    if (typed.size() == 1 && m_wordOpen) {
+        if (TButton3D *b = letterButtonFor(typed.front()); b && b->isEnabled() && b->isVisible()) {
+            b->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace vorpex
