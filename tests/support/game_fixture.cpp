@@ -1,0 +1,67 @@
+#include "support/game_fixture.h"
+
+#include "controls/button3d.h"
+#include "dialogs/msg_box.h"
+#include "game/main_window.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace vorpex::test {
+
+void writePictureSet(const ProgramFolder &folder, int count, const QString &stem)
+{
+    for (int i = 0; i < count; ++i) {
+        QImage picture(32, 24, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((i * 37) % 360, 200, 200));
+        folder.write(stem + QString::number(i) + QStringLiteral(".jpg"), {});
+        picture.save(folder.file(stem + QString::number(i) + QStringLiteral(".jpg")), "JPG");
+    }
+}
+
+GameFixture::GameFixture(const Options &options)
+{
+    if (options.languageFile) {
+        QFile english(QStringLiteral(VORPEX_SOURCE_DIR "/data/english.lng"));
+        english.open(QIODevice::ReadOnly);
+        folder.write(QStringLiteral("english.lng"), english.readAll());
+    }
+    folder.write(QStringLiteral("english.lst"), options.words.join(u'\n').toUtf8());
+    writePictureSet(folder, options.pictures);
+    folder.write(QStringLiteral("vorpex20.ini"),
+                 options.settings.isEmpty() ? QByteArray("[General]\nLanguage File=english.lng\n")
+                                            : options.settings);
+    main = std::make_unique<TfMain>();
+    box = std::make_unique<TfMsgBox>(*main);
+    setMsgBox(box.get());
+    answers = std::make_unique<MsgBoxAnswerer>(box.get());
+    main->LoadToList(main->WordListFile);
+}
+
+GameFixture::~GameFixture()
+{
+    answers.reset();
+    setMsgBox(nullptr);
+    box.reset();
+    main.reset();
+}
+
+void GameFixture::startWord()
+{
+    main->bStart->click();
+}
+
+void GameFixture::press(QChar letter)
+{
+    const QString caption = u'&' + letter.toUpper();
+    for (QObject *c : main->components()) {
+        auto *b = qobject_cast<TButton3D *>(c);
+        if (b && b->text() == caption && b != main->bStart) {
+            b->click();
+            return;
+        }
+    }
+    qFatal("no button for %s", qPrintable(caption));
+}
+
+} // namespace vorpex::test
