@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace vorpex {
 
@@ -107,6 +109,16 @@ void TButton3D::paintEvent(QPaintEvent *)
     if (!picture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture);
+    } else if (m_default.isNull() && m_selected.isNull() && m_down.isNull()) {
+        // A button no skin has reached shows the platform's own face, so a window whose skin
+        // is missing still has buttons a player can see.
+        QStyleOptionButton face;
+        face.initFrom(this);
+        if (down)
+            face.state |= QStyle::State_Sunken;
+        else
+            face.state |= QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
     }
 
     QRect captionRect = rect();

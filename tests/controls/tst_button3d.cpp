@@ -327,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(countColor(shown, shadow), 0);
     }
 
-    void emptyPicturesDrawOnlyTheCaption()
+    void emptyStatePictureDrawsOnlyTheCaption()
     {
         QWidget parent;
         parent.setAutoFillBackground(true);
@@ -336,9 +336,24 @@ private Q_SLOTS:
         parent.setPalette(palette);
         parent.resize(100, 50);
         TButton3D *button = new TButton3D(QString(), &parent);
+        button->setButton_Down(solidImage(QSize(75, 25), Qt::red));
         parent.show();
         QCOMPARE(pixelOf(&parent, QPoint(5, 5)), QColor(1, 2, 3));
         QCOMPARE(button->geometry(), QRect(QPoint(0, 0), TButton3D::kNewSize));
+    }
+
+    void buttonWithoutAnyPictureShowsThePlatformFace()
+    {
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, QColor(1, 2, 3));
+        parent.setPalette(palette);
+        parent.resize(100, 50);
+        new TButton3D(QStringLiteral("OK"), &parent);
+        parent.show();
+        QVERIFY(pixelOf(&parent, QPoint(10, 12)) != QColor(1, 2, 3));
+        QCOMPARE(pixelOf(&parent, QPoint(90, 40)), QColor(1, 2, 3));
     }
 
     void keyboard_data()
