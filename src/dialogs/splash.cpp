@@ -29,6 +29,7 @@ namespace {
 const QString kMakerName = QStringLiteral("Vorpex Team");
 const QString kMakerMail = QStringLiteral("team@vorpex.example");
 const QString kHomepage = QStringLiteral("https://vorpex.example");
+const QString kTitle = QStringLiteral("Vorpex v2.0");
 
 constexpr int kOkTop = 232;
 constexpr QSize kOkSize{141, 47};
@@ -38,14 +39,13 @@ void openWithSystem(const QUrl &link)
     QDesktopServices::openUrl(link);
 }
 
-QLabel *placeLabel(QLabel *label, const QRect &geometry, const QString &text)
+void placeLabel(QLabel *label, const QRect &geometry, const QString &text)
 {
     label->setFont(designFont(13, true));
     label->setGeometry(geometry);
     label->setText(text);
     // The panel's picture shows through.
     label->setAutoFillBackground(false);
-    return label;
 }
 
 void makeLink(QLabel *label)
@@ -65,14 +65,14 @@ TfSplash::TfSplash(QWidget *parent)
 {
     registerAboutPictures();
     setObjectName(QStringLiteral("fSplash"));
-    setWindowTitle(QStringLiteral("fSplash"));
+    setWindowTitle(kTitle);
     setFont(designFont(11));
     setFixedSize(kSize);
 
     PlasmaForm = addComponent(new TPlasmaForm(this), QStringLiteral("PlasmaForm"));
     PlasmaForm->setMoveable(false);
     lCaption = addComponent(new QLabel(this), QStringLiteral("lCaption"));
-    placeLabel(lCaption, QRect(15, 1, 179, 16), QStringLiteral("Vorpex v2.0"));
+    placeLabel(lCaption, QRect(15, 1, 179, 16), kTitle);
     pInfo = addComponent(new TPanel3D(this), QStringLiteral("pInfo"));
     pInfo->setGeometry(16, 120, 353, 113);
     Label4 = addComponent(new QLabel(pInfo), QStringLiteral("Label4"));
