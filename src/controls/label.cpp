@@ -1,0 +1,44 @@
+#include "controls/label.h"
+
+#include <QMouseEvent>
+
+namespace vorpex {
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+
+TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void TLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click opens no second link.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    const bool wasPressed = m_leftPressed;
+    m_leftPressed = false;
+    event->accept();
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+} // namespace vorpex

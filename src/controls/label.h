@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vorpex {
+
+// A text label that reports a click, so that a window can bind a handler to it as to a button.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+    explicit TLabel(const QString &text, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // A left press and release, both inside the label; a double click is one click.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_leftPressed = false;
+};
+
+} // namespace vorpex

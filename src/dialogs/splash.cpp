@@ -1,0 +1,171 @@
+#include "dialogs/splash.h"
+
+#include "controls/builtin_masks.h"
+#include "controls/button3d.h"
+#include "controls/label.h"
+#include "controls/panel3d.h"
+#include "controls/plasma_form.h"
+#include "platform/error.h"
+#include "platform/fonts.h"
+#include "platform/picture_loader.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+// The pictures live in a static library, where the linker drops a resource nothing refers to;
+// registering it by name must happen outside any namespace.
+static void registerAboutPictures()
+{
+    Q_INIT_RESOURCE(about);
+}
+
+namespace vorpex {
+
+namespace {
+const QString kMakerName = QStringLiteral("Vorpex Team");
+const QString kMakerMail = QStringLiteral("team@vorpex.example");
+const QString kHomepage = QStringLiteral("https://vorpex.example");
+const QString kTitle = QStringLiteral("Vorpex v2.0");
+
+constexpr int kOkTop = 232;
+constexpr QSize kOkSize{141, 47};
+
+void openWithSystem(const QUrl &link)
+{
+    QDesktopServices::openUrl(link);
+}
+
+void placeLabel(QLabel *label, const QRect &geometry, const QString &text)
+{
+    label->setFont(designFont(13, true));
+    label->setGeometry(geometry);
+    label->setText(text);
+    // The panel's picture shows through.
+    label->setAutoFillBackground(false);
+}
+
+void makeLink(QLabel *label)
+{
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    label->setCursor(Qt::PointingHandCursor);
+}
+} // namespace
+
+TfSplash::TfSplash(QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_openLink(openWithSystem)
+{
+    registerAboutPictures();
+    setObjectName(QStringLiteral("fSplash"));
+    setWindowTitle(kTitle);
+    setFont(designFont(11));
+    setFixedSize(kSize);
+
+    PlasmaForm = addComponent(new TPlasmaForm(this), QStringLiteral("PlasmaForm"));
+    PlasmaForm->setMoveable(false);
+    lCaption = addComponent(new QLabel(this), QStringLiteral("lCaption"));
+    placeLabel(lCaption, QRect(15, 1, 179, 16), kTitle);
+    pInfo = addComponent(new TPanel3D(this), QStringLiteral("pInfo"));
+    pInfo->setGeometry(16, 120, 353, 113);
+    Label4 = addComponent(new QLabel(pInfo), QStringLiteral("Label4"));
+    placeLabel(Label4, QRect(16, 17, 88, 16), QStringLiteral("Made by:"));
+    Label6 = addComponent(new TLabel(pInfo), QStringLiteral("Label6"));
+    placeLabel(Label6, QRect(114, 17, 115, 16), kMakerName);
+    makeLink(Label6);
+    Label5 = addComponent(new QLabel(pInfo), QStringLiteral("Label5"));
+    placeLabel(Label5, QRect(16, 33, 73, 16), QStringLiteral("Hompage:"));
+    lURL = addComponent(new TLabel(pInfo), QStringLiteral("lURL"));
+    placeLabel(lURL, QRect(24, 49, 319, 16), kHomepage);
+    makeLink(lURL);
+    bOK = addComponent(new TButton3D(this), QStringLiteral("bOK"));
+    bOK->setGeometry(QRect(QPoint((kSize.width() - kOkSize.width()) / 2, kOkTop), kOkSize));
+    bOK->setDefault(true);
+
+    connect(bOK, &QPushButton::clicked, this, [this] { guarded([this] { bOKClick(); }); });
+    connect(lURL, &TLabel::clicked, this, [this] { guarded([this] { lURLClick(); }); });
+    connect(Label6, &TLabel::clicked, this, [this] { guarded([this] { Label6Click(); }); });
+
+    // A damaged build leaves the window plain but usable; the report says what is missing.
+    guarded([this] {
+        PlasmaForm->setPicture(loadPicture(QStringLiteral(":/about/background.bmp")));
+        pInfo->setPicture(loadPicture(QStringLiteral(":/about/info.jpg")));
+        bOK->setButton_Default(loadPicture(QStringLiteral(":/about/ok_default.jpg")));
+        bOK->setButton_Selected(loadPicture(QStringLiteral(":/about/ok_selected.jpg")));
+        bOK->setButton_Down(loadPicture(QStringLiteral(":/about/ok_down.jpg")));
+    });
+
+    // The outline is read in the stored form a window definition keeps it in, then applied
+    // as at the end of loading.
+    QBuffer stored;
+    stored.setData(storedMaskData(splashMask()));
+    stored.open(QIODevice::ReadOnly);
+    PlasmaForm->Mask().ReadMaskData(stored);
+    PlasmaForm->Loaded();
+}
+
+TfSplash::~TfSplash() = default;
+
+void TfSplash::setLinkOpener(LinkOpener opener)
+{
+    m_openLink = opener ? std::move(opener) : LinkOpener(openWithSystem);
+}
+
+void TfSplash::FormShow()
+{
+    bOK->move((width() - bOK->width()) / 2, bOK->y());
+    bOK->setText(QStringLiteral("OK"));
+    pInfo->show();
+}
+
+void TfSplash::bOKClick()
+{
+    accept();
+}
+
+void TfSplash::lURLClick()
+{
+    openLink(QUrl(lURL->text()));
+}
+
+void TfSplash::Label6Click()
+{
+    openLink(QUrl(u"mailto:" + kMakerMail));
+}
+
+void TfSplash::openLink(const QUrl &link)
+{
+    m_openLink(link);
+}
+
+void TfSplash::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        // Centred the first time; with no way to drag it, it stays there.
+        const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (where)
+            move(where->availableGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+    guarded([this] { FormShow(); });
+}
+
+void TfSplash::keyPressEvent(QKeyEvent *event)
+{
+    // Only the OK button closes the window; Escape is not a way out.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace vorpex

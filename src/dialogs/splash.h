@@ -1,0 +1,63 @@
+#pragma once
+
+#include "controls/form.h"
+
+#include <QDialog>
+#include <QSize>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+
+namespace vorpex {
+
+class TButton3D;
+class TLabel;
+class TPanel3D;
+class TPlasmaForm;
+
+// The about window: the program's title, who made it and where to find them. Its background,
+// outline and pictures are built in; it takes no skin and cannot be moved.
+class TfSplash : public QDialog, public TForm
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{387, 287};
+
+    // Hands a link to the system's browser or mail program; its result is of no interest.
+    using LinkOpener = std::function<void(const QUrl &link)>;
+
+    explicit TfSplash(QWidget *parent = nullptr);
+    ~TfSplash() override;
+    QWidget *formWidget() override { return this; }
+
+    // Replaces how links are opened; an empty opener restores the system's.
+    void setLinkOpener(LinkOpener opener);
+
+    TPlasmaForm *PlasmaForm;
+    QLabel *lCaption;
+    TPanel3D *pInfo;
+    QLabel *Label4;
+    TLabel *Label6;
+    QLabel *Label5;
+    TLabel *lURL;
+    TButton3D *bOK;
+
+    void FormShow();
+    void bOKClick();
+    void lURLClick();
+    void Label6Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void openLink(const QUrl &link);
+
+    LinkOpener m_openLink;
+    bool m_placed = false;
+};
+
+} // namespace vorpex
