@@ -1,4 +1,5 @@
 #include "dialogs/msg_box.h"
+#include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -15,8 +16,11 @@ int main(int argc, char *argv[])
 
     // The windows in their order of creation; each lives until the program ends.
     auto fMain = std::make_unique<vorpex::TfMain>();
+    auto fSplash = std::make_unique<vorpex::TfSplash>();
     auto fMsgBox = std::make_unique<vorpex::TfMsgBox>(*fMain);
     vorpex::setMsgBox(fMsgBox.get());
+
+    fMain->showAboutWindow = [&] { fSplash->exec(); };
 
     fMain->show();
     const int result = app.exec();
