@@ -2,6 +2,7 @@
 #include "controls/highscore3d.h"
 #include "controls/mask_data.h"
 #include "controls/owner_draw_combo_box.h"
+#include "controls/paint_box.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
@@ -453,6 +454,19 @@ private Q_SLOTS:
         w.hide();
         showWindow();
         QCOMPARE(w.pos(), QPoint(300, 200));
+    }
+
+    void titleStripDragsTheWindow()
+    {
+        TfHighScore &w = createWindow();
+        showWindow();
+        const QPoint start = w.pos();
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 5));
+        const QPoint press = w.PaintBox1->mapToGlobal(QPoint(100, 5));
+        QTest::mouseMove(w.PaintBox1, w.PaintBox1->mapFromGlobal(press + QPoint(30, 20)));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {},
+                            w.PaintBox1->mapFromGlobal(press + QPoint(30, 20)));
+        QCOMPARE(w.pos(), start + QPoint(30, 20));
     }
 
     void closingEndsTheShowing_data()
