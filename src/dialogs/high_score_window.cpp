@@ -1,0 +1,260 @@
+#include "dialogs/high_score_window.h"
+
+#include "controls/button3d.h"
+#include "controls/highscore3d.h"
+#include "controls/owner_draw_combo_box.h"
+#include "controls/paint_box.h"
+#include "controls/plasma_form.h"
+#include "controls/window_move.h"
+#include "dialogs/difficulty_line.h"
+#include "dialogs/main_values.h"
+#include "dialogs/msg_box.h"
+#include "localisation/skin.h"
+#include "localisation/translation.h"
+#include "platform/error.h"
+#include "platform/fonts.h"
+#include "platform/profile_file.h"
+#include "platform/tag.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace vorpex {
+
+namespace {
+TfHighScore *theWindow = nullptr;
+
+constexpr int kClosed = 1;
+constexpr int kGradeItemHeight = 16;
+
+// The list is always drawn on white, so its texts take fixed colours rather than the theme's:
+// black for the grade in force, the classic light grey of a button face for the others.
+const QColor kGradeInForceColour(0, 0, 0);
+const QColor kOtherGradeColour(192, 192, 192);
+
+// The buttons of this window take their pictures by tag, as in the options dialog.
+QString buttonGroupOf(int tag)
+{
+    switch (tag) {
+    case 0:
+        return QStringLiteral("Letter Buttons");
+    case 1:
+        return QStringLiteral("Big Buttons");
+    case 2:
+        return QStringLiteral("Small Buttons");
+    case 3:
+        return QStringLiteral("Labels");
+    default:
+        return QString();
+    }
+}
+} // namespace
+
+TfHighScore::TfHighScore(const MainWindowValues &main, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_main(main)
+{
+    setObjectName(QStringLiteral("fHighScore"));
+    setFont(designFont(11));
+    setFixedSize(kSize);
+
+    // Back to front.
+    pfHighscore = addComponent(new TPlasmaForm(this), QStringLiteral("pfHighscore"));
+    pfHighscore->setMoveable(false);
+    lCaption = addComponent(new QLabel(this), QStringLiteral("lCaption"));
+    lCaption->setFont(designFont(11, true));
+    lCaption->setText(QStringLiteral("Highscore - FREE Vorpex"));
+    lCaption->adjustSize();
+    lCaption->move(16, 2);
+    setWindowTitle(lCaption->text());
+    PaintBox1 = addComponent(new TPaintBox(this), QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(2, 0, 447, 17);
+    bClose = addComponent(new TButton3D(this), QStringLiteral("bClose"));
+    setTag(bClose, 1);
+    bClose->setFont(designFont(11, true));
+    bClose->setText(QStringLiteral("Close"));
+    bClose->setGeometry(155, 392, 141, 47);
+    bClose->setDefault(true);
+    HighScore3D = addComponent(new THighScore3D(this), QStringLiteral("HighScore3D"));
+    HighScore3D->setFont(designFont(11, true));
+    HighScore3D->setGeometry(16, 32, 417, 300);
+    HighScore3D->setCols_Width(QStringLiteral("29|240|63|90|"));
+    HighScore3D->setItems_Top(30);
+    HighScore3D->setTable_Caption(QStringLiteral("HighScore"));
+    HighScore3D->setTable_Caption_Height(23);
+    cbDifficulty = addComponent(new OwnerDrawComboBox(this), QStringLiteral("cbDifficulty"));
+    cbDifficulty->setGeometry(16, 352, 417, 22);
+    cbDifficulty->setItemHeight(kGradeItemHeight);
+    cbDifficulty->setDrawItem(
+        [this](QPainter &painter, int index, const QRect &rect, bool focused) {
+            cbDifficultyDrawItem(painter, index, rect, focused);
+        });
+
+    connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
+    connect(PaintBox1, &TPaintBox::mouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+                guarded([&] { PaintBox1MouseDown(b, m, p); });
+            });
+    // Only the player's choice counts as a change, not the selection the showing makes.
+    connect(cbDifficulty, &QComboBox::activated, this,
+            [this] { guarded([this] { cbDifficultyChange(); }); });
+
+    FormCreate();
+}
+
+TfHighScore::~TfHighScore()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+    guarded([this] { FormDestroy(); });
+}
+
+void TfHighScore::FormCreate()
+{
+    m_table.load();
+    guarded([this] { LoadSkin(); });
+    m_recordedSkinFile = m_main.currentSkinFile();
+}
+
+void TfHighScore::FormDestroy()
+{
+    m_table.saveAll();
+}
+
+void TfHighScore::LoadSkin()
+{
+    const QString skinFile = m_main.currentSkinFile();
+    ApplySkinLayout(this, skinFile);
+    const SkinSection skin(skinFile, objectName());
+    LoadSkinOutlineAndBackground(skin, pfHighscore);
+    for (QObject *c : components()) {
+        if (auto *button = qobject_cast<TButton3D *>(c)) {
+            const QString group = buttonGroupOf(tagOf(button));
+            if (!group.isEmpty())
+                LoadButtonPictures(skin, button, group);
+        }
+        if (auto *table = qobject_cast<THighScore3D *>(c)) {
+            const QString key = table->objectName() + QStringLiteral(".Bitmap");
+            if (skin.hasFile(key))
+                table->loadPictureKeepingSize(skin.picture(key));
+        }
+    }
+}
+
+void TfHighScore::FormShow()
+{
+    // The record stays as it was, so after a change of skin every showing applies it again.
+    if (m_main.currentSkinFile() != m_recordedSkinFile)
+        LoadSkin();
+
+    const ProfileFile language(m_main.currentLanguageFile());
+    const QString translations = QString::fromUtf16(lng::Translations);
+    lCaption->setText(
+        language.readString(translations, QStringLiteral("fScore.Caption"), lCaption->text()));
+    lCaption->adjustSize();
+    setWindowTitle(lCaption->text());
+    bClose->setText(language.readString(translations, QStringLiteral("fScore.bClose.Caption"),
+                                        QStringLiteral("Close")));
+
+    const QStringList gradeNames = completeGradeNames(TextToLines(language.readString(
+        translations, QStringLiteral("fOptions.cbGradeOfDifficulty.Items"), QString())));
+    cbDifficulty->clear();
+    cbDifficulty->addItems(gradeNames);
+
+    const QString listFor = QStringLiteral("Highscore-List for");
+    m_table.setCaptions(language.readString(QString::fromUtf16(lng::Messages), listFor, listFor),
+                        gradeNames);
+
+    const int grade = m_main.currentGrade();
+    cbDifficulty->setCurrentIndex(grade);
+    showGrade(grade);
+}
+
+void TfHighScore::showGrade(int grade)
+{
+    HighScore3D->setItems(m_table.entries(grade));
+    HighScore3D->setTable_Caption(m_table.caption(grade));
+}
+
+void TfHighScore::cbDifficultyChange()
+{
+    const int grade = cbDifficulty->currentIndex();
+    if (grade >= 0)
+        showGrade(grade);
+}
+
+void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect &rect,
+                                       bool focused)
+{
+    painter.fillRect(rect, Qt::white);
+    QFont font = cbDifficulty->font();
+    font.setUnderline(focused);
+    painter.setPen(index == m_main.currentGrade() ? kGradeInForceColour : kOtherGradeColour);
+    const QStringList entries =
+        index >= 0 && index < kGradeCount ? m_table.entries(index) : QStringList();
+    for (const DifficultyLineText &t :
+         difficultyLineTexts(rect, cbDifficulty->itemText(index), entries)) {
+        font.setBold(t.bold);
+        painter.setFont(font);
+        painter.save();
+        painter.setClipRect(t.column, Qt::IntersectClip);
+        painter.drawText(t.textRect, int(t.alignment) | Qt::TextSingleLine, t.text);
+        painter.restore();
+    }
+    if (focused) {
+        painter.setPen(QPen(kGradeInForceColour, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+void TfHighScore::bCloseClick()
+{
+    done(kClosed);
+}
+
+void TfHighScore::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    beginWindowMove(PaintBox1, this, pos);
+}
+
+void TfHighScore::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        // Later showings keep wherever the player left the window.
+        move(kFirstPosition);
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+    guarded([this] { FormShow(); });
+}
+
+bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QString &capTop10,
+                                 const QString &msgEnterName)
+{
+    bool named = false;
+    const auto askName = [&] {
+        const QString name = ShowInputBox(capTop10, msgEnterName, QString());
+        named = !isBlankName(name);
+        return name;
+    };
+    try {
+        return checkHighScore(m_table, grade, result, askName);
+    } catch (const Error &e) {
+        // Once a name was given only the grade's file can fail: the entry is in the list
+        // already and is written with the others at exit.
+        reportError(e.message());
+        return named;
+    }
+}
+
+TfHighScore *highScoreWindow()
+{
+    return theWindow;
+}
+
+void setHighScoreWindow(TfHighScore *window)
+{
+    theWindow = window;
+}
+
+} // namespace vorpex

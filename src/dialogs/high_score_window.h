@@ -1,0 +1,78 @@
+#pragma once
+
+#include "controls/form.h"
+#include "dialogs/high_score_table.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPainter;
+
+namespace vorpex {
+
+class MainWindowValues;
+class OwnerDrawComboBox;
+class TButton3D;
+class THighScore3D;
+class TPaintBox;
+class TPlasmaForm;
+
+// The high-score window: it holds the four ranked lists for the whole run, shows one of them
+// as a table and offers the grades, each with its best entry, in a drop-down list.
+class TfHighScore : public QDialog, public TForm
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kSize{450, 450};
+    static constexpr QPoint kFirstPosition{271, 149};
+
+    // Reads the score files from the working directory and takes the current skin.
+    explicit TfHighScore(const MainWindowValues &main, QWidget *parent = nullptr);
+    // Writes the four score files to the working directory of that moment.
+    ~TfHighScore() override;
+    QWidget *formWidget() override { return this; }
+
+    void LoadSkin();
+
+    // The end-of-game check: a result that takes one of the first ten places of the grade's
+    // list asks for the player's name in the input box; a name that is not blank enters the
+    // list and the grade's file at once. Answers whether an entry entered the list. A file that
+    // cannot be written is reported; the entry stays for the write at exit.
+    bool CheckHighScore(int grade, const GameResult &result, const QString &capTop10,
+                        const QString &msgEnterName);
+
+    const HighScoreTable &highScores() const { return m_table; }
+
+    TPlasmaForm *pfHighscore;
+    QLabel *lCaption;
+    TPaintBox *PaintBox1;
+    TButton3D *bClose;
+    THighScore3D *HighScore3D;
+    OwnerDrawComboBox *cbDifficulty;
+
+    void FormCreate();
+    void FormDestroy();
+    void FormShow();
+    void bCloseClick();
+    void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void cbDifficultyChange();
+    // One line of the grade list, for the open list and the closed box alike.
+    void cbDifficultyDrawItem(QPainter &painter, int index, const QRect &rect, bool focused);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showGrade(int grade);
+
+    const MainWindowValues &m_main;
+    HighScoreTable m_table;
+    QString m_recordedSkinFile;
+    bool m_placed = false;
+};
+
+// The window the main window's check and high-score button use; set when it is created.
+TfHighScore *highScoreWindow();
+void setHighScoreWindow(TfHighScore *window);
+
+} // namespace vorpex

@@ -1,0 +1,544 @@
+#include "controls/button3d.h"
+#include "controls/highscore3d.h"
+#include "controls/mask_data.h"
+#include "controls/owner_draw_combo_box.h"
+#include "controls/paint_box.h"
+#include "dialogs/high_score_window.h"
+#include "dialogs/main_values.h"
+#include "dialogs/msg_box.h"
+#include "support/test_pictures.h"
+#include "support/test_support.h"
+#include "support/widget_probe.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vorpex;
+using vorpex::test::ProgramFolder;
+using vorpex::test::RecordedErrors;
+
+namespace {
+
+class Values : public MainWindowValues
+{
+public:
+    QString skinFile;
+    QString languageFile;
+    int grade = 1;
+
+    QString currentSkinFile() const override { return skinFile; }
+    QString currentLanguageFile() const override { return languageFile; }
+    int currentGrade() const override { return grade; }
+};
+
+struct SkinLook
+{
+    QSize background{450, 450};
+    QColor table{200, 20, 20};
+    QSize tableSize{100, 50};
+    QSize bigButton{150, 40};
+};
+
+QByteArray bmp(QSize size, QColor colour)
+{
+    return test::encodeWithQt(test::solidImage(size, colour), "BMP");
+}
+
+QByteArray fullMask(QSize size)
+{
+    return encodeMaskData(maskFromRegion(QRegion(QRect(QPoint(), size))));
+}
+
+// A skin for this window and the message box, in "Skins/<name>"; answers its description file.
+QString writeSkin(const ProgramFolder &folder, const QString &name, const SkinLook &look = {})
+{
+    const QString dir = QStringLiteral("Skins/") + name + u'/';
+    folder.write(dir + QStringLiteral("hs.bmp"), bmp(look.background, QColor(30, 90, 30)));
+    folder.write(dir + QStringLiteral("hs.msk"), fullMask(look.background));
+    folder.write(dir + QStringLiteral("table.bmp"), bmp(look.tableSize, look.table));
+    folder.write(dir + QStringLiteral("big.bmp"), bmp(look.bigButton, QColor(90, 90, 200)));
+    folder.write(dir + QStringLiteral("box.bmp"), bmp(TfMsgBox::kSize, QColor(60, 60, 60)));
+    folder.write(dir + QStringLiteral("box.msk"), fullMask(TfMsgBox::kSize));
+    folder.write(dir + QStringLiteral("skin.ini"), "[fHighScore]\r\n"
+                                                   "Background=hs.bmp\r\n"
+                                                   "Background Mask=hs.msk\r\n"
+                                                   "HighScore3D.Bitmap=table.bmp\r\n"
+                                                   "Big Buttons.Button_Default=big.bmp\r\n"
+                                                   "Small Buttons.Button_Default=missing.bmp\r\n"
+                                                   "[fMsgBox]\r\n"
+                                                   "Background=box.bmp\r\n"
+                                                   "Background Mask=box.msk\r\n");
+    return folder.file(dir + QStringLiteral("skin.ini"));
+}
+
+QByteArray germanLanguage()
+{
+    return QStringLiteral("[Translations]\r\n"
+                          "fScore.Caption=Bestenliste - Vorpex\r\n"
+                          "fScore.bClose.Caption=Schließen\r\n"
+                          "fOptions.cbGradeOfDifficulty.Items=Anfänger|Normal|Profi|Benutzer|\r\n"
+                          "[Messages]\r\n"
+                          "Highscore-List for=Bestenliste für\r\n")
+        .toUtf8();
+}
+
+// Answers the next input box: waits until it is shown, notes what it shows, types the text
+// and presses "OK" or "Cancel". Its timer dies with it, so an unanswered box cannot leak into
+// the next test.
+class InputBoxAnswer
+{
+public:
+    InputBoxAnswer(TfMsgBox *box, const QString &typed, bool ok) : m_box(box)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, typed, ok] {
+            if (!m_box->isVisible())
+                return;
+            m_timer.stop();
+            asked = true;
+            caption = m_box->lCaption->text();
+            prompt = m_box->lText->text();
+            startText = m_box->eText->text();
+            QTest::keyClicks(m_box->eText, typed);
+            (ok ? m_box->Button1 : m_box->Button2)->click();
+        });
+        m_timer.start(5);
+    }
+
+    bool asked = false;
+    QString caption;
+    QString prompt;
+    QString startText;
+
+private:
+    TfMsgBox *m_box;
+    QTimer m_timer;
+};
+
+// Pixels darker than the grey of the other grades: only the grade in force draws them.
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 120)
+                ++n;
+    return n;
+}
+
+int greyPixels(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qAbs(qGray(image.pixel(x, y)) - 192) <= 6)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+class TestHighScoreWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<RecordedErrors> m_errors;
+    Values m_values;
+    std::unique_ptr<TfMsgBox> m_box;
+    std::unique_ptr<TfHighScore> m_window;
+
+    TfHighScore &createWindow()
+    {
+        m_window = std::make_unique<TfHighScore>(m_values);
+        return *m_window;
+    }
+
+    TfMsgBox &createMsgBox()
+    {
+        m_box = std::make_unique<TfMsgBox>(m_values);
+        setMsgBox(m_box.get());
+        return *m_box;
+    }
+
+    void writeLanguage(const QByteArray &text)
+    {
+        m_folder->write(QStringLiteral("test.lng"), text);
+    }
+
+    void showWindow()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        m_errors = std::make_unique<RecordedErrors>();
+        m_values = Values();
+        m_values.skinFile = writeSkin(*m_folder, QStringLiteral("default"));
+        m_values.languageFile = m_folder->file(QStringLiteral("test.lng"));
+    }
+
+    void cleanup()
+    {
+        // The window writes its files on destruction, into the test's working directory.
+        m_window.reset();
+        setMsgBox(nullptr);
+        m_box.reset();
+        m_errors.reset();
+        m_folder.reset();
+    }
+
+    void showsTheListOfTheGradeInForceFromTheScoreFiles()
+    {
+        m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|\r\nBob|1/2|20|\r\n");
+        m_folder->write(QStringLiteral("score.nf2"), "Cid|5/5|90|");
+        TfHighScore &w = createWindow();
+        showWindow();
+
+        QCOMPARE(w.cbDifficulty->currentIndex(), 1);
+        QCOMPARE(w.HighScore3D->Items(),
+                 QStringList({QStringLiteral("Ann|3/4|50|"), QStringLiteral("Bob|1/2|20|")}));
+        QCOMPARE(w.HighScore3D->Table_Caption(), QStringLiteral("Highscore-List for \"Normal\""));
+        QCOMPARE(w.highScores().entries(2), QStringList{QStringLiteral("Cid|5/5|90|")});
+        QVERIFY(w.highScores().entries(0).isEmpty());
+        QVERIFY(m_errors->messages().isEmpty());
+    }
+
+    void gradeListHasFourNamesWhateverTheLanguageGives_data()
+    {
+        QTest::addColumn<QByteArray>("items");
+        QTest::addColumn<QStringList>("names");
+        const QString profi = QStringLiteral("Profi");
+        const QString user = QStringLiteral("User defined");
+        QTest::newRow("no names") << QByteArray() << designedGradeNames();
+        QTest::newRow("two names")
+            << QStringLiteral("Anfänger|Mittel|").toUtf8()
+            << QStringList{QStringLiteral("Anfänger"), QStringLiteral("Mittel"), profi, user};
+        QTest::newRow("four names")
+            << QStringLiteral("Anfänger|Mittel|Könner|Eigene|").toUtf8()
+            << QStringList{QStringLiteral("Anfänger"), QStringLiteral("Mittel"),
+                           QStringLiteral("Könner"), QStringLiteral("Eigene")};
+    }
+    void gradeListHasFourNamesWhateverTheLanguageGives()
+    {
+        QFETCH(QByteArray, items);
+        QFETCH(QStringList, names);
+        QByteArray language = "[Messages]\r\nHighscore-List for=Bestenliste für\r\n";
+        if (!items.isEmpty())
+            language += "[Translations]\r\nfOptions.cbGradeOfDifficulty.Items=" + items + "\r\n";
+        writeLanguage(language);
+        m_values.grade = 3;
+        TfHighScore &w = createWindow();
+        showWindow();
+
+        QStringList shown;
+        for (int i = 0; i < w.cbDifficulty->count(); ++i)
+            shown.append(w.cbDifficulty->itemText(i));
+        QCOMPARE(shown, names);
+        for (int g = 0; g < 4; ++g)
+            QCOMPARE(w.highScores().caption(g),
+                     QStringLiteral("Bestenliste für \"") + names[g] + u'"');
+        QCOMPARE(w.HighScore3D->Table_Caption(),
+                 QStringLiteral("Bestenliste für \"") + names[3] + u'"');
+        QVERIFY(m_errors->messages().isEmpty());
+    }
+
+    void englishTextsGiveTheDesignedCaptions()
+    {
+        QFile english(QStringLiteral(VORPEX_SOURCE_DIR "/data/english.lng"));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        writeLanguage(english.readAll());
+        m_values.grade = 0;
+        TfHighScore &w = createWindow();
+        showWindow();
+        QCOMPARE(w.HighScore3D->Table_Caption(), QStringLiteral("Highscore-List for \"Beginner\""));
+        QCOMPARE(w.bClose->text(), QStringLiteral("Close"));
+    }
+
+    void showingTranslatesTitleAndButton()
+    {
+        TfHighScore &w = createWindow();
+        QCOMPARE(w.lCaption->text(), QStringLiteral("Highscore - FREE Vorpex"));
+
+        writeLanguage(germanLanguage());
+        showWindow();
+        QCOMPARE(w.lCaption->text(), QStringLiteral("Bestenliste - Vorpex"));
+        QCOMPARE(w.bClose->text(), QStringLiteral("Schließen"));
+        QCOMPARE(w.cbDifficulty->itemText(0), QStringLiteral("Anfänger"));
+        w.hide();
+
+        // Without the keys the title keeps what it shows; the button falls back to English.
+        writeLanguage("[Translations]\r\n");
+        showWindow();
+        QCOMPARE(w.lCaption->text(), QStringLiteral("Bestenliste - Vorpex"));
+        QCOMPARE(w.bClose->text(), QStringLiteral("Close"));
+        QCOMPARE(w.cbDifficulty->itemText(0), QStringLiteral("Beginner"));
+    }
+
+    void choosingAnotherGradeShowsItsListButNotForPlay()
+    {
+        m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|\r\n");
+        m_folder->write(QStringLiteral("score.nf2"), "Cid|5/5|90|\r\nDot|2/3|40|\r\n");
+        TfHighScore &w = createWindow();
+        showWindow();
+
+        QTest::keyClick(w.cbDifficulty, Qt::Key_Down);
+        QCOMPARE(w.cbDifficulty->currentIndex(), 2);
+        QCOMPARE(w.HighScore3D->Items(),
+                 QStringList({QStringLiteral("Cid|5/5|90|"), QStringLiteral("Dot|2/3|40|")}));
+        QCOMPARE(w.HighScore3D->Table_Caption(), QStringLiteral("Highscore-List for \"Profi\""));
+
+        // The next showing starts again from the grade of play.
+        w.hide();
+        showWindow();
+        QCOMPARE(w.cbDifficulty->currentIndex(), 1);
+        QCOMPARE(w.HighScore3D->Items(), QStringList{QStringLiteral("Ann|3/4|50|")});
+    }
+
+    void checkAsksForTheNameInTheInputBox_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("name") << 50 << QStringLiteral("Player") << true << true
+                              << QByteArray("Player|3/4|50|\r\n");
+        QTest::newRow("padded name kept as typed")
+            << 50 << QStringLiteral("  Ann  ") << true << true << QByteArray("  Ann  |3/4|50|\r\n");
+        QTest::newRow("cancel") << 50 << QStringLiteral("Player") << false << true << QByteArray();
+        QTest::newRow("blank name") << 50 << QStringLiteral("   ") << true << true << QByteArray();
+        QTest::newRow("no points, no question")
+            << 0 << QStringLiteral("Player") << true << false << QByteArray();
+    }
+    void checkAsksForTheNameInTheInputBox()
+    {
+        QFETCH(int, score);
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(bool, asked);
+        QFETCH(QByteArray, file);
+        TfHighScore &w = createWindow();
+        TfMsgBox &box = createMsgBox();
+
+        InputBoxAnswer answer(&box, typed, ok);
+        const bool stored =
+            w.CheckHighScore(1, GameResult{score, 3, 4}, QStringLiteral("You entered the TOP 10"),
+                             QStringLiteral("Please enter your name"));
+        QCOMPARE(answer.asked, asked);
+        if (asked) {
+            QCOMPARE(answer.caption, QStringLiteral("You entered the TOP 10"));
+            QCOMPARE(answer.prompt, QStringLiteral("Please enter your name"));
+            QCOMPARE(answer.startText, QString());
+        }
+        QCOMPARE(stored, !file.isEmpty());
+        // An entry reaches its grade's file at once, not only at exit.
+        QCOMPARE(QFile::exists(m_folder->file(QStringLiteral("score.nf1"))), !file.isEmpty());
+        QCOMPARE(m_folder->read(QStringLiteral("score.nf1")), file);
+        QCOMPARE(w.highScores().entries(1).size(), file.isEmpty() ? 0 : 1);
+        QVERIFY(m_errors->messages().isEmpty());
+    }
+
+    void checkThatCannotWriteTheFileReportsAndKeepsTheEntry()
+    {
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("score.nf1")));
+        TfHighScore &w = createWindow();
+        TfMsgBox &box = createMsgBox();
+
+        InputBoxAnswer answer(&box, QStringLiteral("Player"), true);
+        QVERIFY(w.CheckHighScore(1, GameResult{50, 3, 4}, QStringLiteral("Top"),
+                                 QStringLiteral("Name")));
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().contains(QStringLiteral("score.nf1")));
+        QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Player|3/4|50|")});
+    }
+
+    void destroyingWritesAllFourFilesToTheWorkingDirectory()
+    {
+        m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|");
+        createWindow();
+        // The options dialog may change the working directory before the program ends.
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("later")));
+        QVERIFY(QDir::setCurrent(m_folder->file(QStringLiteral("later"))));
+        m_window.reset();
+
+        QCOMPARE(m_folder->read(QStringLiteral("later/score.nf1")), QByteArray("Ann|3/4|50|\r\n"));
+        for (const char *empty : {"later/score.nf0", "later/score.nf2", "later/score.nf3"}) {
+            QVERIFY2(QFile::exists(m_folder->file(QString::fromLatin1(empty))), empty);
+            QCOMPARE(m_folder->read(QString::fromLatin1(empty)), QByteArray());
+        }
+        QVERIFY(m_errors->messages().isEmpty());
+    }
+
+    void aScoreFileThatCannotBeWrittenAtExitIsReported()
+    {
+        m_folder->write(QStringLiteral("score.nf3"), "Dot|2/3|40|\r\n");
+        createWindow();
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("score.nf2")));
+        m_window.reset();
+
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().contains(QStringLiteral("score.nf2")));
+        QCOMPARE(m_folder->read(QStringLiteral("score.nf3")), QByteArray("Dot|2/3|40|\r\n"));
+        QVERIFY(QFile::exists(m_folder->file(QStringLiteral("score.nf0"))));
+    }
+
+    void skinGivesPicturesButTheTableKeepsItsSize()
+    {
+        TfHighScore &w = createWindow();
+        QVERIFY(m_errors->messages().isEmpty());
+        QCOMPARE(w.HighScore3D->size(), QSize(417, 300));
+        QCOMPARE(w.HighScore3D->Picture().size(), QSize(100, 50));
+        // bClose is in the big-button group; the small buttons' missing picture changes nothing.
+        QCOMPARE(w.bClose->size(), QSize(150, 40));
+        QCOMPARE(w.size(), QSize(450, 450));
+    }
+
+    void skinIsAppliedAgainAtEachShowingOnceItChanged()
+    {
+        SkinLook other;
+        other.background = QSize(460, 430);
+        other.table = QColor(20, 20, 200);
+        const QString otherSkin = writeSkin(*m_folder, QStringLiteral("other"), other);
+        TfHighScore &w = createWindow();
+
+        // The same skin is not read again: a changed picture stays unseen.
+        m_folder->write(QStringLiteral("Skins/default/table.bmp"),
+                        bmp(QSize(100, 50), QColor(20, 200, 20)));
+        showWindow();
+        QCOMPARE(w.HighScore3D->Picture().pixelColor(0, 0), QColor(200, 20, 20));
+        w.hide();
+
+        m_values.skinFile = otherSkin;
+        showWindow();
+        QCOMPARE(w.size(), QSize(460, 430));
+        QCOMPARE(w.HighScore3D->Picture().pixelColor(0, 0), QColor(20, 20, 200));
+        QCOMPARE(w.HighScore3D->size(), QSize(417, 300));
+        w.hide();
+
+        // The record of the skin at creation stays, so every later showing applies it again.
+        m_folder->write(QStringLiteral("Skins/other/table.bmp"),
+                        bmp(QSize(100, 50), QColor(20, 200, 20)));
+        showWindow();
+        QCOMPARE(w.HighScore3D->Picture().pixelColor(0, 0), QColor(20, 200, 20));
+        QVERIFY(m_errors->messages().isEmpty());
+    }
+
+    void aBrokenSkinIsReportedAndTheListsStillLoad()
+    {
+        m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|\r\n");
+        m_values.skinFile = m_folder->file(QStringLiteral("Skins/none/skin.ini"));
+        TfHighScore &w = createWindow();
+        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+        QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Ann|3/4|50|")});
+    }
+
+    void firstShowingIsAtItsPlaceLaterOnesWhereItWasLeft()
+    {
+        TfHighScore &w = createWindow();
+        showWindow();
+        QCOMPARE(w.pos(), TfHighScore::kFirstPosition);
+        w.move(300, 200);
+        w.hide();
+        showWindow();
+        QCOMPARE(w.pos(), QPoint(300, 200));
+    }
+
+    void titleStripDragsTheWindow()
+    {
+        TfHighScore &w = createWindow();
+        showWindow();
+        const QPoint start = w.pos();
+        QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, QPoint(100, 5));
+        const QPoint press = w.PaintBox1->mapToGlobal(QPoint(100, 5));
+        QTest::mouseMove(w.PaintBox1, w.PaintBox1->mapFromGlobal(press + QPoint(30, 20)));
+        QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {},
+                            w.PaintBox1->mapFromGlobal(press + QPoint(30, 20)));
+        QCOMPARE(w.pos(), start + QPoint(30, 20));
+    }
+
+    void closingEndsTheShowing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("code");
+        QTest::newRow("close button") << QStringLiteral("click") << 1;
+        QTest::newRow("Enter") << QStringLiteral("enter") << 1;
+        QTest::newRow("Escape") << QStringLiteral("escape") << 0;
+        QTest::newRow("window manager") << QStringLiteral("close") << 0;
+    }
+    void closingEndsTheShowing()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, code);
+        TfHighScore &w = createWindow();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            if (!w.isVisible())
+                return;
+            timer.stop();
+            if (how == u"click")
+                QTest::mouseClick(w.bClose, Qt::LeftButton);
+            else if (how == u"enter")
+                QTest::keyClick(w.cbDifficulty, Qt::Key_Return);
+            else if (how == u"escape")
+                QTest::keyClick(&w, Qt::Key_Escape);
+            else
+                w.close();
+        });
+        timer.start(5);
+        QCOMPARE(w.exec(), code);
+        QVERIFY(!w.isVisible());
+    }
+
+    void gradeLinesShowTheGradeInForceBlackAndTheOthersGrey()
+    {
+        m_folder->write(QStringLiteral("score.nf2"), "Cid|5/5|90|\r\n");
+        TfHighScore &w = createWindow();
+        showWindow();
+
+        const QRect line(0, 0, 417, 16);
+        auto draw = [&](int grade, bool focused) {
+            QImage image(line.size(), QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QPainter painter(&image);
+            w.cbDifficultyDrawItem(painter, grade, line, focused);
+            return image;
+        };
+        const QImage inForce = draw(1, false);
+        const QImage other = draw(2, false);
+        QCOMPARE(test::countColor(inForce, Qt::magenta), 0);
+        QVERIFY(darkPixels(inForce, line) > 0);
+        QCOMPARE(darkPixels(other, line), 0);
+        // The best entry of grade 2 shows beside the grade's name.
+        QVERIFY(greyPixels(other, QRect(120, 0, 135, 16)) > 0);
+        QVERIFY(greyPixels(other, QRect(335, 0, 82, 16)) > 0);
+        QCOMPARE(greyPixels(inForce, QRect(120, 0, 297, 16)), 0);
+
+        // Focus: a dotted frame round the line.
+        QCOMPARE(darkPixels(other, QRect(0, 0, 417, 1)), 0);
+        QVERIFY(darkPixels(draw(2, true), QRect(0, 0, 417, 1)) > 0);
+
+        // The closed box draws its line the same way.
+        w.cbDifficulty->setCurrentIndex(2);
+        const QImage closed = w.cbDifficulty->grab().toImage();
+        const QRect field = w.cbDifficulty->currentLineRect().adjusted(1, 1, -1, -1);
+        QCOMPARE(darkPixels(closed, field), 0);
+        QVERIFY(greyPixels(closed, field) > 0);
+        QCOMPARE(w.cbDifficulty->view()->sizeHintForRow(0), 16);
+    }
+};
+
+QTEST_MAIN(TestHighScoreWindow)
+#include "tst_high_score_window.moc"
