@@ -596,6 +596,7 @@ private Q_SLOTS:
         QTest::addColumn<Answer>("answer");
         QTest::newRow("Cancel") << Answer::Button2;
         QTest::newRow("Escape") << Answer::Escape;
+        QTest::newRow("closed") << Answer::Close;
     }
     void cancelHidesTheProgressBox()
     {
