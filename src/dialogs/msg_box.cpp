@@ -338,9 +338,10 @@ void ShowProgressBox(const QString &caption, const QString &text, int maximum, b
 {
     TfMsgBox &b = box();
     b.eText->hide();
-    b.Gauge3D->show();
+    // A maximum the gauge refuses must leave the gauge out of the next showing.
     b.Gauge3D->setMaxValue(maximum);
     b.Gauge3D->setValue(0);
+    b.Gauge3D->show();
     b.Gauge3D->move((b.width() - b.Gauge3D->width()) / 2, b.Gauge3D->y());
     b.mode = MsgProgress;
     b.setTexts(caption, text, kTextTop, Qt::AlignCenter);

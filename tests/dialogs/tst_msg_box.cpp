@@ -1,0 +1,689 @@
+#include "controls/button3d.h"
+#include "controls/gauge3d.h"
+#include "controls/image.h"
+#include "controls/mask_data.h"
+#include "controls/paint_box.h"
+#include "controls/plasma_form.h"
+#include "dialogs/main_values.h"
+#include "dialogs/msg_box.h"
+#include "platform/error.h"
+#include "support/test_pictures.h"
+#include "support/test_support.h"
+#include "support/widget_probe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vorpex;
+
+namespace {
+
+class FixedValues : public MainWindowValues
+{
+public:
+    QString skinFile;
+    QString currentSkinFile() const override { return skinFile; }
+    QString currentLanguageFile() const override { return QString(); }
+    int currentGrade() const override { return 0; }
+};
+
+const QColor kBackColour(10, 20, 30);
+const QColor kButtonColour(200, 100, 0);
+const QColor kSmiley1Colour(0, 200, 0);
+const QColor kSmiley2Colour(0, 0, 200);
+// An odd width, so that centring shows how each half is truncated.
+constexpr QSize kSkinButtonSize{97, 37};
+constexpr QSize kSkinGaugeSize{260, 30};
+
+QByteArray bmp(QSize size, QColor colour)
+{
+    return test::encodeWithQt(test::solidImage(size, colour), "BMP");
+}
+
+// A box with its corners cut away.
+MaskData boxMask(QSize size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    MaskData mask;
+    mask.bounds = {0, 0, w, h};
+    mask.rects = {{2, 0, w - 2, 1}, {0, 1, w, h - 1}, {2, h - 1, w - 2, h}};
+    return mask;
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return QString();
+}
+
+enum class Answer { Button1, Button2, Enter, Escape, Close };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestMsgBox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::ProgramFolder> m_folder;
+    std::unique_ptr<test::RecordedErrors> m_errors;
+    FixedValues m_values;
+    std::unique_ptr<TfMsgBox> m_box;
+    int m_answers = 0;
+    bool m_leftOpen = false;
+
+    void writeSkin(const QString &folder, const QByteArray &section, QSize background = {288, 126},
+                   QSize button = kSkinButtonSize) const
+    {
+        m_folder->write(folder + u"/skin.ini", "[fMsgBox]\n" + section);
+        m_folder->write(folder + u"/back.bmp", bmp(background, kBackColour));
+        m_folder->write(folder + u"/back.msk", encodeMaskData(boxMask(background)));
+        m_folder->write(folder + u"/button.bmp", bmp(button, kButtonColour));
+        m_folder->write(folder + u"/gauge_back.bmp", bmp(kSkinGaugeSize, Qt::gray));
+        m_folder->write(folder + u"/gauge_front.bmp", bmp(kSkinGaugeSize, Qt::yellow));
+        m_folder->write(folder + u"/smile.bmp", bmp({40, 40}, kSmiley1Colour));
+        m_folder->write(folder + u"/sad.bmp", bmp({40, 40}, kSmiley2Colour));
+    }
+
+    static QByteArray fullSection()
+    {
+        return "Background=back.bmp\n"
+               "Background Mask=back.msk\n"
+               "System Button.Button_Default=button.bmp\n"
+               "Gauge3D.BackImg=gauge_back.bmp\n"
+               "Gauge3D.FrontImg=gauge_front.bmp\n"
+               "Smiley 1=smile.bmp\n"
+               "Smiley 2=sad.bmp\n"
+               "lCaption.Left=20\n";
+    }
+
+    void makeBox()
+    {
+        m_box.reset();
+        m_box = std::make_unique<TfMsgBox>(m_values);
+        setMsgBox(m_box.get());
+    }
+
+    // Answers the next modal showing once the box is up and active. A showing the answer
+    // leaves open is closed after a while, so that a failing test cannot hang.
+    void whenShown(const std::function<void()> &answer)
+    {
+        const int id = ++m_answers;
+        QTimer::singleShot(0, m_box.get(), [this, answer, id] {
+            if (QTest::qWaitForWindowActive(m_box.get()))
+                answer();
+            QTimer::singleShot(3000, m_box.get(), [this, id] {
+                if (m_answers == id && m_box->isVisible()) {
+                    m_leftOpen = true;
+                    m_box->done(99);
+                }
+            });
+        });
+    }
+
+    void give(Answer answer)
+    {
+        switch (answer) {
+        case Answer::Button1:
+            QTest::mouseClick(m_box->Button1, Qt::LeftButton);
+            break;
+        case Answer::Button2:
+            QTest::mouseClick(m_box->Button2, Qt::LeftButton);
+            break;
+        case Answer::Enter:
+            QTest::keyClick(m_box->focusWidget() ? m_box->focusWidget() : m_box.get(),
+                            Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(m_box->focusWidget() ? m_box->focusWidget() : m_box.get(),
+                            Qt::Key_Escape);
+            break;
+        case Answer::Close:
+            m_box->close();
+            break;
+        }
+    }
+
+    // Drags the box by its title strip from a spot the caption does not cover.
+    void dragStrip(QPoint travel)
+    {
+        TPaintBox *strip = m_box->PaintBox1;
+        const QPoint at(250, 10);
+        const QPoint press = strip->mapToGlobal(at);
+        QTest::mousePress(strip, Qt::LeftButton, {}, at);
+        QTest::mouseMove(strip, strip->mapFromGlobal(press + travel));
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, strip->mapFromGlobal(press + travel));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<test::ProgramFolder>();
+        m_errors = std::make_unique<test::RecordedErrors>();
+        writeSkin(QStringLiteral("Skins/default"), fullSection());
+        m_values.skinFile = m_folder->file(QStringLiteral("Skins/default/skin.ini"));
+        m_leftOpen = false;
+        makeBox();
+    }
+    void cleanup()
+    {
+        m_box.reset();
+        m_errors.reset();
+        m_folder.reset();
+        QVERIFY2(!m_leftOpen, "a showing was not answered");
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("question, Yes") << int(MsgYesNo) << Answer::Button1 << 0;
+        QTest::newRow("question, No") << int(MsgYesNo) << Answer::Button2 << 1;
+        QTest::newRow("question, Enter on Yes") << int(MsgYesNo) << Answer::Enter << 0;
+        QTest::newRow("question, Escape") << int(MsgYesNo) << Answer::Escape << 1;
+        QTest::newRow("question, closed") << int(MsgYesNo) << Answer::Close << 1;
+        QTest::newRow("notice, OK") << int(MsgNotice) << Answer::Button1 << 2;
+        QTest::newRow("notice, Enter") << int(MsgNotice) << Answer::Enter << 2;
+        QTest::newRow("notice, closed") << int(MsgNotice) << Answer::Close << 1;
+        QTest::newRow("won word, OK") << int(MsgWonNotice) << Answer::Button1 << 0;
+        QTest::newRow("won word, closed") << int(MsgWonNotice) << Answer::Close << 1;
+        QTest::newRow("lost word, OK") << int(MsgLostNotice) << Answer::Button1 << 0;
+    }
+    void answers()
+    {
+        QFETCH(int, mode);
+        QFETCH(Answer, answer);
+        QFETCH(int, result);
+        whenShown([&] { give(answer); });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), result);
+        QVERIFY(!m_box->isVisible());
+    }
+
+    void escapeDoesNothingWithoutSecondButton_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("result");
+        QTest::newRow("notice") << int(MsgNotice) << 2;
+        QTest::newRow("won word") << int(MsgWonNotice) << 0;
+        QTest::newRow("lost word") << int(MsgLostNotice) << 0;
+    }
+    void escapeDoesNothingWithoutSecondButton()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, result);
+        bool openAfterEscape = false;
+        whenShown([&] {
+            give(Answer::Escape);
+            QTest::keyClick(m_box.get(), Qt::Key_Escape);
+            QTest::qWait(100);
+            openAfterEscape = m_box->isVisible();
+            give(Answer::Button1);
+        });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), result);
+        QVERIFY(openAfterEscape);
+    }
+
+    // The captions, visibility and places are set at every showing, whatever the one before
+    // left behind.
+    void buttonsPerMode_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("caption1");
+        QTest::addColumn<QString>("caption2");
+        QTest::addColumn<bool>("button2Shown");
+
+        QTest::newRow("question after notice")
+            << int(MsgNotice) << int(MsgYesNo) << "Yes" << "No" << true;
+        QTest::newRow("notice after question")
+            << int(MsgYesNo) << int(MsgNotice) << "OK" << "No" << false;
+        QTest::newRow("won word after question")
+            << int(MsgYesNo) << int(MsgWonNotice) << "OK" << "No" << false;
+        QTest::newRow("lost word after notice")
+            << int(MsgNotice) << int(MsgLostNotice) << "OK" << "No" << false;
+    }
+    void buttonsPerMode()
+    {
+        QFETCH(int, before);
+        QFETCH(int, mode);
+        QFETCH(QString, caption1);
+        QFETCH(QString, caption2);
+        QFETCH(bool, button2Shown);
+
+        whenShown([&] { give(Answer::Button1); });
+        ShowMsgBox(QStringLiteral("First"), QStringLiteral("Text"), before, false);
+
+        QString seen1;
+        QString seen2;
+        bool button1Shown = false;
+        bool seen2Shown = false;
+        QPoint button1Pos;
+        QPoint button2Pos;
+        QWidget *focus = nullptr;
+        whenShown([&] {
+            seen1 = m_box->Button1->text();
+            seen2 = m_box->Button2->text();
+            button1Shown = m_box->Button1->isVisible();
+            seen2Shown = m_box->Button2->isVisible();
+            button1Pos = m_box->Button1->pos();
+            button2Pos = m_box->Button2->pos();
+            focus = m_box->focusWidget();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false);
+
+        QCOMPARE(seen1, caption1);
+        QVERIFY(button1Shown);
+        QCOMPARE(focus, m_box->Button1);
+        QCOMPARE(seen2Shown, button2Shown);
+        if (button2Shown) {
+            QCOMPARE(seen2, caption2);
+            QCOMPARE(button1Pos, QPoint(32, 80));
+            QCOMPARE(button2Pos, QPoint(168, 79));
+        } else {
+            const int centred = m_box->width() / 2 - m_box->Button1->width() / 2;
+            QCOMPARE(m_box->Button1->width(), kSkinButtonSize.width());
+            QCOMPARE(button1Pos, QPoint(centred, 80));
+        }
+    }
+
+    void textsOfTheShowing()
+    {
+        QString caption;
+        QString text;
+        int textTop = 0;
+        bool editShown = true;
+        whenShown([&] {
+            caption = m_box->lCaption->text();
+            text = m_box->lText->text();
+            textTop = m_box->lText->y();
+            editShown = m_box->eText->isVisible();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Vorpex"), QStringLiteral("Line one\nLine two"), MsgNotice,
+                   false);
+        QCOMPARE(caption, QStringLiteral("Vorpex"));
+        QCOMPARE(text, QStringLiteral("Line one\nLine two"));
+        QCOMPARE(textTop, 39);
+        QVERIFY(!editShown);
+        QVERIFY(m_box->lText->alignment().testFlag(Qt::AlignHCenter));
+    }
+
+    void wonAndLostNoticesShowTheirSmiley_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("won word") << int(MsgWonNotice) << kSmiley1Colour;
+        QTest::newRow("lost word") << int(MsgLostNotice) << kSmiley2Colour;
+    }
+    void wonAndLostNoticesShowTheirSmiley()
+    {
+        QFETCH(int, mode);
+        QFETCH(QColor, colour);
+        bool imageShown = false;
+        QColor seen;
+        whenShown([&] {
+            imageShown = m_box->Image->isVisible();
+            seen = m_box->Image->picture().pixelColor(5, 5);
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false);
+        QVERIFY(imageShown);
+        QCOMPARE(seen, colour);
+
+        // A later notice of another kind shows no picture.
+        whenShown([&] {
+            imageShown = m_box->Image->isVisible();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        QVERIFY(!imageShown);
+    }
+
+    void smileyMissingFromSkinShowsNoticeWithoutPicture()
+    {
+        writeSkin(QStringLiteral("Skins/plain"), "Background=back.bmp\n"
+                                                 "Background Mask=back.msk\n"
+                                                 "Smiley 2=gone.bmp\n");
+        m_values.skinFile = m_folder->file(QStringLiteral("Skins/plain/skin.ini"));
+        makeBox();
+        for (int mode : {int(MsgWonNotice), int(MsgLostNotice)}) {
+            bool imageShown = true;
+            bool okShown = false;
+            whenShown([&] {
+                imageShown = m_box->Image->isVisible();
+                okShown = m_box->Button1->isVisible() && m_box->Button1->text() == u"OK";
+                give(Answer::Button1);
+            });
+            QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), 0);
+            QVERIFY(!imageShown);
+            QVERIFY(okShown);
+        }
+        QCOMPARE(m_errors->messages(), QStringList());
+    }
+
+    void inputBoxAnswers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("Cancel gives the default") << "Bob" << Answer::Button2 << "Ann";
+        QTest::newRow("Escape gives the default") << "Bob" << Answer::Escape << "Ann";
+        QTest::newRow("closed gives the default") << "Bob" << Answer::Close << "Ann";
+        QTest::newRow("OK gives the text") << "Bob" << Answer::Button1 << "Bob";
+        QTest::newRow("OK keeps blanks") << "  Bob " << Answer::Button1 << "  Bob ";
+        QTest::newRow("OK gives an empty text") << "" << Answer::Button1 << "";
+        QTest::newRow("Enter in the field presses OK") << "Eve" << Answer::Enter << "Eve";
+    }
+    void inputBoxAnswers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(Answer, answer);
+        QFETCH(QString, result);
+        QWidget *focus = nullptr;
+        QString shownText;
+        whenShown([&] {
+            focus = m_box->focusWidget();
+            shownText = m_box->eText->text();
+            m_box->eText->clear();
+            QTest::keyClicks(m_box->eText, typed);
+            give(answer);
+        });
+        QCOMPARE(ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"),
+                              QStringLiteral("Ann")),
+                 result);
+        QCOMPARE(focus, m_box->eText);
+        QCOMPARE(shownText, QStringLiteral("Ann"));
+    }
+
+    void inputBoxLayout()
+    {
+        int promptTop = 0;
+        Qt::Alignment promptAlign;
+        QString prompt;
+        QString caption1;
+        QString caption2;
+        bool editShown = false;
+        bool button2Shown = false;
+        whenShown([&] {
+            promptTop = m_box->lText->y();
+            promptAlign = m_box->lText->alignment();
+            prompt = m_box->lText->text();
+            caption1 = m_box->Button1->text();
+            caption2 = m_box->Button2->text();
+            editShown = m_box->eText->isVisible();
+            button2Shown = m_box->Button2->isVisible();
+            give(Answer::Button1);
+        });
+        ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
+        QCOMPARE(promptTop, 31);
+        QVERIFY(promptAlign.testFlag(Qt::AlignLeft));
+        QCOMPARE(prompt, QStringLiteral("Your name:"));
+        QCOMPARE(caption1, QStringLiteral("OK"));
+        QCOMPARE(caption2, QStringLiteral("Cancel"));
+        QVERIFY(editShown);
+        QVERIFY(button2Shown);
+
+        // The question after it puts the text back in its place, without the field.
+        whenShown([&] {
+            promptTop = m_box->lText->y();
+            editShown = m_box->eText->isVisible();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
+        QCOMPARE(promptTop, 39);
+        QVERIFY(!editShown);
+    }
+
+    void titleStripMovesOnlyAMovableBox_data()
+    {
+        QTest::addColumn<bool>("movable");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("movable") << true << QPoint(30, 20);
+        QTest::newRow("not movable") << false << QPoint(0, 0);
+    }
+    void titleStripMovesOnlyAMovableBox()
+    {
+        QFETCH(bool, movable);
+        QFETCH(QPoint, moved);
+        QPoint before;
+        QPoint after;
+        whenShown([&] {
+            before = m_box->pos();
+            dragStrip(QPoint(30, 20));
+            after = m_box->pos();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, movable);
+        QCOMPARE(after - before, moved);
+    }
+
+    void inputBoxIsAlwaysMovable()
+    {
+        QPoint before;
+        QPoint after;
+        whenShown([&] {
+            before = m_box->pos();
+            dragStrip(QPoint(-15, 25));
+            after = m_box->pos();
+            give(Answer::Button2);
+        });
+        ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
+        QCOMPARE(after - before, QPoint(-15, 25));
+    }
+
+    void boxKeepsItsPlaceBetweenShowings()
+    {
+        QPoint first;
+        whenShown([&] {
+            first = m_box->pos();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, true);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(first, screen.center() - m_box->rect().center());
+
+        QPoint moved;
+        whenShown([&] {
+            dragStrip(QPoint(40, -30));
+            moved = m_box->pos();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, true);
+        QCOMPARE(moved, first + QPoint(40, -30));
+
+        QPoint third;
+        whenShown([&] {
+            third = m_box->pos();
+            give(Answer::Button2);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
+        QCOMPARE(third, moved);
+    }
+
+    void progressShowsGaugeAndCancelOnly()
+    {
+        ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), 10, false);
+        QVERIFY(m_box->isVisible());
+        QVERIFY(isProgressBoxShown());
+        QVERIFY(m_box->Gauge3D->isVisible());
+        QVERIFY(!m_box->Button1->isVisible());
+        QVERIFY(m_box->Button2->isVisible());
+        QCOMPARE(m_box->Button2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(m_box->Gauge3D->size(), kSkinGaugeSize);
+        QCOMPARE(m_box->Gauge3D->x(), (m_box->width() - kSkinGaugeSize.width()) / 2);
+        QCOMPARE(m_box->Gauge3D->MaxValue(), 10);
+        QCOMPARE(m_box->Gauge3D->Value(), 0);
+
+        SetProgress(10);
+        QVERIFY(!m_box->isVisible());
+        QVERIFY(!m_box->Gauge3D->isVisibleTo(m_box.get()));
+
+        // The gauge stays out of the showings that follow.
+        bool gaugeShown = true;
+        whenShown([&] {
+            gaugeShown = m_box->Gauge3D->isVisible();
+            give(Answer::Button1);
+        });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false), 2);
+        QVERIFY(!gaugeShown);
+    }
+
+    void negativeMaximumFailsBeforeTheBoxShows()
+    {
+        const QString error = errorOf([] {
+            ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), -1, false);
+        });
+        QCOMPARE(error, QStringLiteral("Out of Range"));
+        QVERIFY(!m_box->isVisible());
+
+        bool gaugeShown = true;
+        whenShown([&] {
+            gaugeShown = m_box->Gauge3D->isVisible();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        QVERIFY(!gaugeShown);
+    }
+
+    void setProgressClosesOnlyAtTheFull_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("open");
+
+        QTest::newRow("one below the maximum") << 10 << 9 << true;
+        QTest::newRow("one below a large maximum") << 1000 << 999 << true;
+        QTest::newRow("at the maximum") << 10 << 10 << false;
+        QTest::newRow("above the maximum") << 10 << 500 << false;
+        QTest::newRow("maximum 0, value 0") << 0 << 0 << true;
+        QTest::newRow("maximum 0, value above") << 0 << 7 << true;
+    }
+    void setProgressClosesOnlyAtTheFull()
+    {
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(bool, open);
+        ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), maximum, true);
+        SetProgress(value);
+        QCOMPARE(m_box->isVisible(), open);
+        QCOMPARE(m_box->Gauge3D->isVisibleTo(m_box.get()), open);
+        QCOMPARE(m_box->Gauge3D->Value(), qMin(value, maximum));
+        if (open) {
+            QVERIFY(m_box->Gauge3D->Percentage() <= 99);
+            QTest::mouseClick(m_box->Button2, Qt::LeftButton);
+            QVERIFY(!m_box->isVisible());
+        }
+    }
+
+    void cancelHidesTheProgressBox_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Cancel") << Answer::Button2;
+        QTest::newRow("Escape") << Answer::Escape;
+        QTest::newRow("closed") << Answer::Close;
+    }
+    void cancelHidesTheProgressBox()
+    {
+        QFETCH(Answer, answer);
+        ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), 100, false);
+        QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+        SetProgress(40);
+        give(answer);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_box->isVisible());
+        QVERIFY(!isProgressBoxShown());
+        QVERIFY(!m_box->Gauge3D->isVisibleTo(m_box.get()));
+
+        // Further steps of a loader that missed the cancel do not bring the box back.
+        SetProgress(100);
+        QVERIFY(!m_box->isVisible());
+    }
+
+    void skinAppliedAtCreation()
+    {
+        QCOMPARE(m_errors->messages(), QStringList());
+        QCOMPARE(m_box->size(), QSize(288, 126));
+        QCOMPARE(m_box->PlasmaForm1->picture().pixelColor(100, 50), kBackColour);
+        QCOMPARE(m_box->mask(), regionFromMask(boxMask({288, 126})));
+        QCOMPARE(m_box->Button1->size(), kSkinButtonSize);
+        QCOMPARE(m_box->Button2->size(), kSkinButtonSize);
+        QCOMPARE(m_box->Button1->Button_Default().pixelColor(1, 1), kButtonColour);
+        QCOMPARE(m_box->Gauge3D->size(), kSkinGaugeSize);
+        QCOMPARE(m_box->Gauge3D->FrontImage().pixelColor(1, 1), QColor(Qt::yellow));
+        QCOMPARE(m_box->lCaption->x(), 20);
+    }
+
+    // The box records the skin at creation; every showing after a change of skin takes the
+    // current one again before it lays out its buttons.
+    void changedSkinAppliedBeforeTheButtonsAreLaidOut()
+    {
+        writeSkin(QStringLiteral("Skins/other"),
+                  "Background=back.bmp\n"
+                  "Background Mask=back.msk\n"
+                  "System Button.Button_Default=button.bmp\n",
+                  {300, 140}, {110, 30});
+        m_values.skinFile = m_folder->file(QStringLiteral("Skins/other/skin.ini"));
+        QSize buttonSize;
+        QPoint button1Pos;
+        QSize boxSize;
+        whenShown([&] {
+            buttonSize = m_box->Button1->size();
+            button1Pos = m_box->Button1->pos();
+            boxSize = m_box->size();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        QCOMPARE(boxSize, QSize(300, 140));
+        QCOMPARE(buttonSize, QSize(110, 30));
+        QCOMPARE(button1Pos.x(), 300 / 2 - 110 / 2);
+        QCOMPARE(m_box->mask(), regionFromMask(boxMask({300, 140})));
+
+        m_folder->write(QStringLiteral("Skins/other/button.bmp"), bmp({120, 32}, Qt::red));
+        whenShown([&] {
+            buttonSize = m_box->Button2->size();
+            give(Answer::Button2);
+        });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
+        QCOMPARE(buttonSize, QSize(120, 32));
+        QCOMPARE(m_errors->messages(), QStringList());
+    }
+
+    void missingMaskReportedAtCreationAndBoxStillWorks()
+    {
+        writeSkin(QStringLiteral("Skins/broken"), "Background=back.bmp\n"
+                                                  "Background Mask=gone.msk\n"
+                                                  "System Button.Button_Default=button.bmp\n");
+        m_values.skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
+        makeBox();
+        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+        // The skinning stopped at the outline: no background, no button pictures.
+        QVERIFY(m_box->PlasmaForm1->picture().isNull());
+        QVERIFY(m_box->mask().isEmpty());
+        QCOMPARE(m_box->Button1->size(), QSize(96, 38));
+
+        whenShown([&] { give(Answer::Button1); });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 0);
+        whenShown([&] { give(Answer::Button2); });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
+        QCOMPARE(m_errors->messages().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestMsgBox)
+#include "tst_msg_box.moc"
