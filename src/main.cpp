@@ -1,3 +1,5 @@
+#include "dialogs/high_score_list.h"
+#include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
@@ -14,16 +16,26 @@ int main(int argc, char *argv[])
     // Relative names (picture sets, letters files, score files) resolve in the program folder.
     QDir::setCurrent(vorpex::programFolder());
 
-    // The windows in their order of creation; each lives until the program ends.
+    // The windows in their order of creation; each lives until the program ends. The options
+    // dialog, fourth in that order, is not part of the program yet.
     auto fMain = std::make_unique<vorpex::TfMain>();
     auto fSplash = std::make_unique<vorpex::TfSplash>();
     auto fMsgBox = std::make_unique<vorpex::TfMsgBox>(*fMain);
     vorpex::setMsgBox(fMsgBox.get());
+    auto fHighScore = std::make_unique<vorpex::TfHighScore>(*fMain);
+    vorpex::setHighScoreWindow(fHighScore.get());
 
     fMain->showAboutWindow = [&] { fSplash->exec(); };
+    fMain->showHighScoreWindow = [&] { fHighScore->exec(); };
+    fMain->checkHighScore = [&](int grade, const vorpex::GameResult &result) {
+        fHighScore->CheckHighScore(grade, result, fMain->CapTop10, fMain->MsgEnterName);
+    };
 
     fMain->show();
     const int result = app.exec();
+
+    // Destroying the high-score window writes the four lists.
+    fHighScore.reset();
     vorpex::setMsgBox(nullptr);
     return result;
 }

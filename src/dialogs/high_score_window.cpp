@@ -143,8 +143,9 @@ void TfHighScore::LoadSkin()
 void TfHighScore::FormShow()
 {
     // The record stays as it was, so after a change of skin every showing applies it again.
+    // A skin that fails is reported; the window still shows the lists in the player's language.
     if (m_main.currentSkinFile() != m_recordedSkinFile)
-        LoadSkin();
+        guarded([this] { LoadSkin(); });
 
     const ProfileFile language(m_main.currentLanguageFile());
     const QString translations = QString::fromUtf16(lng::Translations);

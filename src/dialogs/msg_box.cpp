@@ -136,8 +136,10 @@ void TfMsgBox::centreButton1()
 
 void TfMsgBox::FormShow()
 {
+    // A skin that fails is reported, and the box still lays out its buttons: a question
+    // must never lose its "No".
     if (m_main.currentSkinFile() != m_recordedSkinFile)
-        LoadSkin();
+        guarded([this] { LoadSkin(); });
     Image->hide();
     switch (mode) {
     case MsgYesNo:

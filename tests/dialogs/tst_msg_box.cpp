@@ -683,6 +683,27 @@ private Q_SLOTS:
         QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
         QCOMPARE(m_errors->messages().size(), 1);
     }
+
+    // A question asked after a notice keeps its "No" even when the new skin fails to load.
+    void failedReskinStillLaysOutTheQuestion()
+    {
+        whenShown([&] { give(Answer::Button1); });
+        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        writeSkin(QStringLiteral("Skins/broken"), "Background=back.bmp\n"
+                                                  "Background Mask=gone.msk\n");
+        m_values.skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
+        bool secondShown = false;
+        QString firstCaption;
+        whenShown([&] {
+            secondShown = m_box->Button2->isVisible();
+            firstCaption = m_box->Button1->text();
+            give(Answer::Button2);
+        });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
+        QVERIFY(secondShown);
+        QCOMPARE(firstCaption, QStringLiteral("Yes"));
+        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+    }
 };
 
 QTEST_MAIN(TestMsgBox)
