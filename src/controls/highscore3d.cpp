@@ -3,7 +3,10 @@
 #include "controls/high_score_layout.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace vorpex {
 
@@ -45,8 +48,12 @@ void THighScore3D::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     paintPanel(painter);
+    // The height of a line as the design measured it: ascent and descent each rounded up,
+    // which gives the 15-pixel rows its skins' table pictures are drawn for.
+    const QFontMetricsF metrics(font());
+    const int textHeight = int(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
     const QList<HighScoreCell> cells =
-        highScoreTableCells(size(), QFontMetrics(font()).height(), m_colsWidth, m_itemsTop,
+        highScoreTableCells(size(), textHeight, m_colsWidth, m_itemsTop,
                             m_tableCaptionHeight, m_tableCaption, m_items);
     for (const HighScoreCell &cell : cells) {
         painter.save();

@@ -328,7 +328,8 @@ QString ShowInputBox(const QString &caption, const QString &prompt, const QStrin
     b.eText->show();
     b.eText->setText(defaultText);
     b.mode = MsgInput;
-    b.setTexts(caption, prompt, kPromptTop, Qt::AlignLeft | Qt::AlignVCenter);
+    // The prompt sits on the top line of its label, above the edit field.
+    b.setTexts(caption, prompt, kPromptTop, Qt::AlignLeft | Qt::AlignTop);
     b.PaintBox1->setEnabled(true);
     if (showModally(b) == kConfirmed)
         result = b.eText->text();

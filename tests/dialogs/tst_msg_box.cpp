@@ -433,6 +433,7 @@ private Q_SLOTS:
         ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
         QCOMPARE(promptTop, 31);
         QVERIFY(promptAlign.testFlag(Qt::AlignLeft));
+        QVERIFY(promptAlign.testFlag(Qt::AlignTop));
         QCOMPARE(prompt, QStringLiteral("Your name:"));
         QCOMPARE(caption1, QStringLiteral("OK"));
         QCOMPARE(caption2, QStringLiteral("Cancel"));
