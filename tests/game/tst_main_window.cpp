@@ -1,4 +1,7 @@
+#include "controls/builtin_masks.h"
 #include "controls/button3d.h"
+#include "controls/mask_data.h"
+#include "controls/plasma_form.h"
 #include "controls/fe_jpeg.h"
 #include "controls/panel3d.h"
 #include "dialogs/high_score_list.h"
@@ -456,6 +459,52 @@ private Q_SLOTS:
         game.startWord();
         game.press(u'z');
         QCOMPARE(errors.messages().size(), 1);
+    }
+
+    void skinPlacesControlsAndGivesPictures()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        QImage background(520, 420, QImage::Format_RGB32);
+        background.fill(Qt::darkGreen);
+        game.folder.write(u"Skins/default/main.bmp"_s, {});
+        background.save(game.folder.file(u"Skins/default/main.bmp"_s), "BMP");
+        QImage big(141, 47, QImage::Format_RGB32);
+        big.fill(Qt::yellow);
+        game.folder.write(u"Skins/default/buttons/big.bmp"_s, {});
+        big.save(game.folder.file(u"Skins/default/buttons/big.bmp"_s), "BMP");
+        MaskData outline;
+        outline.rects = {{0, 0, 520, 420}};
+        outline.bounds = {0, 0, 520, 420};
+        game.folder.write(u"Skins/default/main.msk"_s, encodeMaskData(outline));
+        game.folder.write(u"Skins/default/skin.ini"_s,
+                          "[fMain]\nBackground=main.bmp\nBackground Mask=main.msk\n"
+                          "bStart.Left=300\nBig Buttons.Button_Default=buttons\\big.bmp\n");
+        errors.clear();
+        TfMain main;
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'|')));
+        QCOMPARE(main.bStart->pos(), QPoint(300, 157));
+        QCOMPARE(main.bHint->pos(), QPoint(16, 205));
+        QCOMPARE(main.bExit->Button_Default().size(), QSize(141, 47));
+        QVERIFY(main.LetterButtons.first()->Button_Default().isNull());
+        QCOMPARE(main.PlasmaForm->picture().size(), QSize(520, 420));
+        QCOMPARE(main.mask(), QRegion(0, 0, 520, 420));
+    }
+
+    void missingMaskKeepsTheBuiltInOutline()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        game.folder.write(u"Skins/default/skin.ini"_s,
+                          "[fMain]\nBackground=main.bmp\nBackground Mask=gone.msk\n");
+        errors.clear();
+        TfMain main;
+        QCOMPARE(errors.messages(), QStringList{u"Error Loading Mask"_s});
+        QCOMPARE(main.mask(), regionFromMask(mainWindowMask()));
+        // The steps after the skin still ran: the texts are the language file's.
+        QCOMPARE(main.TextNextWord, u"Next Word"_s);
+        QVERIFY(!main.bHint->isEnabled());
+        QCOMPARE(main.score(), 0);
     }
 
     void hugeUserPointsDoNotOverflow()
