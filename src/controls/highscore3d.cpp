@@ -52,9 +52,8 @@ void THighScore3D::paintEvent(QPaintEvent *)
     // which gives the 15-pixel rows its skins' table pictures are drawn for.
     const QFontMetricsF metrics(font());
     const int textHeight = int(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
-    const QList<HighScoreCell> cells =
-        highScoreTableCells(size(), textHeight, m_colsWidth, m_itemsTop,
-                            m_tableCaptionHeight, m_tableCaption, m_items);
+    const QList<HighScoreCell> cells = highScoreTableCells(
+        size(), textHeight, m_colsWidth, m_itemsTop, m_tableCaptionHeight, m_tableCaption, m_items);
     for (const HighScoreCell &cell : cells) {
         painter.save();
         painter.setClipRect(cell.rect, Qt::IntersectClip);

@@ -109,8 +109,9 @@ private:
 
 TfMain::TfMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_pictures([this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
-                 [](const QString &message) { reportError(message); })
+      m_pictures(
+          [this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
+          [](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("fMain"));
@@ -162,7 +163,8 @@ void TfMain::createControls()
     lWord->setAlignment(Qt::AlignCenter);
     lWord->setGeometry(8, 32, 505, 17);
 
-    lScore = addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
+    lScore =
+        addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
     lScore->setFont(designFont(11, true));
     lScore->setGeometry(248, 64, 68, 13);
 
@@ -216,13 +218,15 @@ void TfMain::createControls()
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
                 guarded([&] { pbCaptionMouseDown(b, m, p); });
             });
-    connect(pbMinimize, &TPaintBox::clicked, this, [this] { guarded([this] { pbMinimizeClick(); }); });
+    connect(pbMinimize, &TPaintBox::clicked, this,
+            [this] { guarded([this] { pbMinimizeClick(); }); });
     connect(pbClose, &TPaintBox::clicked, this, [this] { guarded([this] { pbCloseClick(); }); });
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
 {
-    connect(button, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { guarded([&] { (this->*handler)(); }); });
 }
 
 TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
@@ -289,9 +293,7 @@ void TfMain::FormCreate()
         updateStartCaption();
     });
     guarded([this] { ResetHangman(); });
-    guarded([&] {
-        WordListFile = joinPath(folder, defaultWordListName(GetLanguageFilePath()));
-    });
+    guarded([&] { WordListFile = joinPath(folder, defaultWordListName(GetLanguageFilePath())); });
     guarded([this] {
         ApplySkinLayout(this, SkinFile);
         LoadSkin();
@@ -637,8 +639,8 @@ void TfMain::LoadMsgText()
     MsgWon = text(lng::Messages, QStringLiteral("You won!!!"));
     MsgEnterName = text(lng::Messages, QStringLiteral("Please enter your name"));
     MsgEmptyList = text(lng::Messages, QStringLiteral("The word list holds no words."));
-    MsgNoWordFits =
-        text(lng::Messages, QStringLiteral("No word of the word list fits the word length limits."));
+    MsgNoWordFits = text(lng::Messages,
+                         QStringLiteral("No word of the word list fits the word length limits."));
     CapNewGame = text(lng::MsgCaption, QStringLiteral("New Game"));
     CapQuit = text(lng::MsgCaption, QStringLiteral("Quit Vorpex"));
     CapLost = text(lng::MsgCaption, QStringLiteral("You lost!"));
@@ -709,7 +711,8 @@ void TfMain::keyPressEvent(QKeyEvent *event)
     std::u32string typed = toCodePoints(event->text());
     if (typed.empty() || typed.front() < 0x20) {
         const int key = event->key();
-        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7))
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) ||
+            (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7))
             typed = std::u32string(1, char32_t(key));
         else
             typed.clear();

@@ -8,9 +8,9 @@ class ProfileFile;
 
 // The settings file beside the program and the keys the main window keeps in it.
 namespace settings {
-QString fileName();                  // "vorpex20.ini"
-QString filePath();                  // in the program folder
-QString skinListPath();              // "Skins\skins.ini" in the program folder
+QString fileName();     // "vorpex20.ini"
+QString filePath();     // in the program folder
+QString skinListPath(); // "Skins\skins.ini" in the program folder
 } // namespace settings
 
 // The four difficulty grades: 0 "Beginner", 1 "Normal", 2 "Profi", 3 "User defined".

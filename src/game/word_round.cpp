@@ -57,9 +57,8 @@ bool isPlayableLine(const QString &line, const WordLengthLimits &limits,
     if (line.isEmpty())
         return false;
     const std::u32string cps = toCodePoints(line);
-    if (limits.enabled &&
-        (cps.size() < size_t(std::max(limits.minimum, 0)) ||
-         qint64(cps.size()) > qint64(limits.maximum)))
+    if (limits.enabled && (cps.size() < size_t(std::max(limits.minimum, 0)) ||
+                           qint64(cps.size()) > qint64(limits.maximum)))
         return false;
     bool anyHidden = false;
     for (char32_t c : toCodePoints(trimBlanks(line))) {

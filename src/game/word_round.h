@@ -18,8 +18,8 @@ struct ExtraLetterSet
     static constexpr size_t kButtons = 8;
 
     static ExtraLetterSet fromList(const QStringList &extraLetters); // items 1 onward
-    bool contains(char32_t c) const;           // without regard to case
-    bool hasButton(char32_t c) const;          // one of the first eight
+    bool contains(char32_t c) const;                                 // without regard to case
+    bool hasButton(char32_t c) const;                                // one of the first eight
 };
 
 // Whether a position hides its character at the start of a word: letters A to Z in either

@@ -1,10 +1,10 @@
 #include "localisation/skin.h"
 
 #include "controls/button3d.h"
+#include "controls/fe_jpeg.h"
 #include "controls/form.h"
 #include "controls/gauge3d.h"
 #include "controls/image.h"
-#include "controls/fe_jpeg.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/panel3d.h"

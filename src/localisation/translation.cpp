@@ -80,13 +80,13 @@ void translateComponent(const ProfileFile &file, QObject *c)
     if (auto *a = qobject_cast<QAction *>(c))
         a->setText(read(caption, a->text()));
     if (auto *m = qobject_cast<QPlainTextEdit *>(c)) {
-        const QString text = read(prefix + QStringLiteral("Text"),
-                                  LinesToText(linesOf(m->toPlainText())));
+        const QString text =
+            read(prefix + QStringLiteral("Text"), LinesToText(linesOf(m->toPlainText())));
         m->setPlainText(TextToLines(text).join(u'\n'));
     }
     if (auto *m = qobject_cast<QTextEdit *>(c)) {
-        const QString text = read(prefix + QStringLiteral("Text"),
-                                  LinesToText(linesOf(m->toPlainText())));
+        const QString text =
+            read(prefix + QStringLiteral("Text"), LinesToText(linesOf(m->toPlainText())));
         m->setPlainText(TextToLines(text).join(u'\n'));
     }
     if (auto *v = qobject_cast<QTreeWidget *>(c)) {
@@ -116,9 +116,8 @@ void TranslateForm(QWidget *window, const QString &languageFile)
 QString GetLanguageFilePath()
 {
     const ProfileFile settings(joinPath(programFolder(), QStringLiteral("vorpex20.ini")));
-    const QString name =
-        settings.readString(QString::fromUtf16(lng::General), QStringLiteral("Language File"),
-                            QString());
+    const QString name = settings.readString(QString::fromUtf16(lng::General),
+                                             QStringLiteral("Language File"), QString());
     return programFolder() + u'/' + name;
 }
 

@@ -12,8 +12,8 @@ const QString &designFamily()
 {
     static const QString family = [] {
         const QStringList installed = QFontDatabase::families();
-        for (const QString &candidate : {QStringLiteral("Liberation Sans"),
-                                        QStringLiteral("DejaVu Sans")}) {
+        for (const QString &candidate :
+             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
             if (installed.contains(candidate))
                 return candidate;
         }

@@ -20,7 +20,7 @@ QString joinPath(const QString &folder, const QString &storedName);
 // write creates it.
 QString resolvePath(const QString &storedName);
 
-bool fileExists(const QString &storedName);      // a file, not a folder
+bool fileExists(const QString &storedName); // a file, not a folder
 bool directoryExists(const QString &storedName);
 
 // The last component of a stored name ("a\b\c.lst" gives "c.lst") and everything before it

@@ -40,11 +40,6 @@ const QColor kSmiley2Colour(0, 0, 200);
 constexpr QSize kSkinButtonSize{97, 37};
 constexpr QSize kSkinGaugeSize{260, 30};
 
-QByteArray bmp(QSize size, QColor colour)
-{
-    return test::encodeWithQt(test::solidImage(size, colour), "BMP");
-}
-
 // A box with its corners cut away.
 MaskData boxMask(QSize size)
 {
@@ -54,16 +49,6 @@ MaskData boxMask(QSize size)
     mask.bounds = {0, 0, w, h};
     mask.rects = {{2, 0, w - 2, 1}, {0, 1, w, h - 1}, {2, h - 1, w - 2, h}};
     return mask;
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return QString();
 }
 
 enum class Answer { Button1, Button2, Enter, Escape, Close };
@@ -88,13 +73,13 @@ private:
                    QSize button = kSkinButtonSize) const
     {
         m_folder->write(folder + u"/skin.ini", "[fMsgBox]\n" + section);
-        m_folder->write(folder + u"/back.bmp", bmp(background, kBackColour));
+        m_folder->write(folder + u"/back.bmp", test::solidBmp(background, kBackColour));
         m_folder->write(folder + u"/back.msk", encodeMaskData(boxMask(background)));
-        m_folder->write(folder + u"/button.bmp", bmp(button, kButtonColour));
-        m_folder->write(folder + u"/gauge_back.bmp", bmp(kSkinGaugeSize, Qt::gray));
-        m_folder->write(folder + u"/gauge_front.bmp", bmp(kSkinGaugeSize, Qt::yellow));
-        m_folder->write(folder + u"/smile.bmp", bmp({40, 40}, kSmiley1Colour));
-        m_folder->write(folder + u"/sad.bmp", bmp({40, 40}, kSmiley2Colour));
+        m_folder->write(folder + u"/button.bmp", test::solidBmp(button, kButtonColour));
+        m_folder->write(folder + u"/gauge_back.bmp", test::solidBmp(kSkinGaugeSize, Qt::gray));
+        m_folder->write(folder + u"/gauge_front.bmp", test::solidBmp(kSkinGaugeSize, Qt::yellow));
+        m_folder->write(folder + u"/smile.bmp", test::solidBmp({40, 40}, kSmiley1Colour));
+        m_folder->write(folder + u"/sad.bmp", test::solidBmp({40, 40}, kSmiley2Colour));
     }
 
     static QByteArray fullSection()
@@ -247,14 +232,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption2");
         QTest::addColumn<bool>("button2Shown");
 
-        QTest::newRow("question after notice")
-            << int(MsgNotice) << int(MsgYesNo) << "Yes" << "No" << true;
-        QTest::newRow("notice after question")
-            << int(MsgYesNo) << int(MsgNotice) << "OK" << "No" << false;
-        QTest::newRow("won word after question")
-            << int(MsgYesNo) << int(MsgWonNotice) << "OK" << "No" << false;
-        QTest::newRow("lost word after notice")
-            << int(MsgNotice) << int(MsgLostNotice) << "OK" << "No" << false;
+        QTest::newRow("question after notice") << int(MsgNotice) << int(MsgYesNo) << "Yes"
+                                               << "No" << true;
+        QTest::newRow("notice after question") << int(MsgYesNo) << int(MsgNotice) << "OK"
+                                               << "No" << false;
+        QTest::newRow("won word after question") << int(MsgYesNo) << int(MsgWonNotice) << "OK"
+                                                 << "No" << false;
+        QTest::newRow("lost word after notice") << int(MsgNotice) << int(MsgLostNotice) << "OK"
+                                                << "No" << false;
     }
     void buttonsPerMode()
     {
@@ -547,9 +532,8 @@ private Q_SLOTS:
 
     void negativeMaximumFailsBeforeTheBoxShows()
     {
-        const QString error = errorOf([] {
-            ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), -1, false);
-        });
+        const QString error = test::errorMessageOf(
+            [] { ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), -1, false); });
         QCOMPARE(error, QStringLiteral("Out of Range"));
         QVERIFY(!m_box->isVisible());
 
@@ -655,7 +639,8 @@ private Q_SLOTS:
         QCOMPARE(button1Pos.x(), 300 / 2 - 110 / 2);
         QCOMPARE(m_box->mask(), regionFromMask(boxMask({300, 140})));
 
-        m_folder->write(QStringLiteral("Skins/other/button.bmp"), bmp({120, 32}, Qt::red));
+        m_folder->write(QStringLiteral("Skins/other/button.bmp"),
+                        test::solidBmp({120, 32}, Qt::red));
         whenShown([&] {
             buttonSize = m_box->Button2->size();
             give(Answer::Button2);

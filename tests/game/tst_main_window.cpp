@@ -1,9 +1,9 @@
 #include "controls/builtin_masks.h"
 #include "controls/button3d.h"
-#include "controls/mask_data.h"
-#include "controls/plasma_form.h"
 #include "controls/fe_jpeg.h"
+#include "controls/mask_data.h"
 #include "controls/panel3d.h"
+#include "controls/plasma_form.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/main_window.h"
@@ -55,8 +55,7 @@ private Q_SLOTS:
             QVERIFY(!main.bHint->isEnabled());
         }
         const ProfileFile ini(folder.file(u"vorpex20.ini"_s));
-        QCOMPARE(ini.readSections(),
-                 (QStringList{u"General"_s, u"Graphic 1"_s, u"Graphic 2"_s}));
+        QCOMPARE(ini.readSections(), (QStringList{u"General"_s, u"Graphic 1"_s, u"Graphic 2"_s}));
         QCOMPARE(ini.readKeys(u"General"_s),
                  (QStringList{u"Language File"_s, u"Default Graphic"_s}));
         QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"english.lng"_s);
@@ -137,16 +136,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("won");
 
-        QTest::newRow("Normal: a three times") << "Banana" << 1 << "a" << 30 << "_ a _ a _ a " << true
-                                               << 0;
-        QTest::newRow("Normal: whole word") << "Banana" << 1 << "abn" << 60 << "B a n a n a "
-                                            << false << 1;
-        QTest::newRow("Normal: wrong letter") << "Banana" << 1 << "z" << -10 << "_ _ _ _ _ _ "
-                                              << true << 0;
-        QTest::newRow("Beginner: right earns 20") << "Banana" << 0 << "b" << 20
-                                                  << "B _ _ _ _ _ " << true << 0;
-        QTest::newRow("Profi: wrong costs 20") << "Banana" << 2 << "xb" << -10 << "B _ _ _ _ _ "
-                                               << true << 0;
+        QTest::newRow("Normal: a three times")
+            << "Banana" << 1 << "a" << 30 << "_ a _ a _ a " << true << 0;
+        QTest::newRow("Normal: whole word")
+            << "Banana" << 1 << "abn" << 60 << "B a n a n a " << false << 1;
+        QTest::newRow("Normal: wrong letter")
+            << "Banana" << 1 << "z" << -10 << "_ _ _ _ _ _ " << true << 0;
+        QTest::newRow("Beginner: right earns 20")
+            << "Banana" << 0 << "b" << 20 << "B _ _ _ _ _ " << true << 0;
+        QTest::newRow("Profi: wrong costs 20")
+            << "Banana" << 2 << "xb" << -10 << "B _ _ _ _ _ " << true << 0;
         QTest::newRow("hyphen shows from the start")
             << "ice-cream" << 1 << "icerma" << 80 << "i c e - c r e a m " << false << 1;
     }
@@ -255,9 +254,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("score");
         QTest::addColumn<int>("stage");
         QTest::addColumn<bool>("won");
-        QTest::newRow("letter twice: +20 - 10") << "noon" << "n" << 20 + 20 - 10 << 1 << true;
-        QTest::newRow("last letter wins, then costs") << "ab" << "a" << 10 + 10 - 10 << 1 << true;
-        QTest::newRow("first of many") << "abcd" << "" << 10 - 10 << 1 << false;
+        QTest::newRow("letter twice: +20 - 10") << "noon"
+                                                << "n" << 20 + 20 - 10 << 1 << true;
+        QTest::newRow("last letter wins, then costs") << "ab"
+                                                      << "a" << 10 + 10 - 10 << 1 << true;
+        QTest::newRow("first of many") << "abcd"
+                                       << "" << 10 - 10 << 1 << false;
     }
     void hint()
     {
@@ -396,7 +398,8 @@ private Q_SLOTS:
             QVERIFY(!extra[i]->isEnabled());
         }
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - english.lst [3]"_s);
-        QCOMPARE(game.folder.read(u"english.ini"_s), QByteArray("3\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n"));
+        QCOMPARE(game.folder.read(u"english.ini"_s),
+                 QByteArray("3\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n"));
 
         // A second list with fewer extra letters leaves only its own buttons.
         game.folder.write(u"other.lst"_s, QByteArray("Kühe\nhouse\n"));
@@ -431,9 +434,8 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}));
         game.startWord();
-        game.folder.write(u"german.lng"_s,
-                          "[Translations]\nfMain.bStart.Caption=Neues Wort\n"
-                          "[Buttons]\nNext Word=Neues Wort\nGive Up=Aufgeben\n");
+        game.folder.write(u"german.lng"_s, "[Translations]\nfMain.bStart.Caption=Neues Wort\n"
+                                           "[Buttons]\nNext Word=Neues Wort\nGive Up=Aufgeben\n");
         game.main->LanguageFile = game.folder.file(u"german.lng"_s);
         game.main->LoadMsgText();
         QCOMPARE(game.main->bStart->text(), u"Aufgeben"_s);

@@ -354,8 +354,8 @@ private Q_SLOTS:
             << QByteArray("abc\n").repeated(25)
             << QList<qint64>{12, 20, 32, 40, 52, 60, 72, 80, 92, 100};
         // Lines longer than a tenth report once each, however many tenths they pass.
-        QTest::newRow("long lines")
-            << QByteArray("abcdefghijklmnopqrstuvwxy\n").repeated(4) << QList<qint64>{26, 52, 78, 104};
+        QTest::newRow("long lines") << QByteArray("abcdefghijklmnopqrstuvwxy\n").repeated(4)
+                                    << QList<qint64>{26, 52, 78, 104};
         QTest::newRow("line ends meet every tenth")
             << QByteArray("abcdefghi\n").repeated(10)
             << QList<qint64>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};

@@ -25,17 +25,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("display");
         QTest::addColumn<int>("found");
-        QTest::newRow("letters hidden") << "Banana" << "" << "_ _ _ _ _ _ " << 0;
-        QTest::newRow("hyphen shows") << "ice-cream" << "" << "_ _ _ - _ _ _ _ _ " << 1;
-        QTest::newRow("blank and digit show") << "No. 5" << "" << "_ _ .   5 " << 3;
-        QTest::newRow("extra letter hidden") << QStringLiteral(u"Äpfel") << QStringLiteral(u"Ä")
-                                             << "_ _ _ _ _ " << 0;
-        QTest::newRow("lower-case extra hidden") << QStringLiteral(u"äpfel")
-                                                 << QStringLiteral(u"Ä") << "_ _ _ _ _ " << 0;
-        QTest::newRow("unknown non-ASCII shows") << QStringLiteral(u"Äpfel") << ""
-                                                 << QStringLiteral(u"Ä _ _ _ _ ") << 1;
-        QTest::newRow("blanks cut at both ends") << "  \tcat \r" << "" << "_ _ _ " << 0;
-        QTest::newRow("slash as extra letter") << "c/o" << "/" << "_ _ _ " << 0;
+        QTest::newRow("letters hidden") << "Banana"
+                                        << ""
+                                        << "_ _ _ _ _ _ " << 0;
+        QTest::newRow("hyphen shows") << "ice-cream"
+                                      << ""
+                                      << "_ _ _ - _ _ _ _ _ " << 1;
+        QTest::newRow("blank and digit show") << "No. 5"
+                                              << ""
+                                              << "_ _ .   5 " << 3;
+        QTest::newRow("extra letter hidden")
+            << QStringLiteral(u"Äpfel") << QStringLiteral(u"Ä") << "_ _ _ _ _ " << 0;
+        QTest::newRow("lower-case extra hidden")
+            << QStringLiteral(u"äpfel") << QStringLiteral(u"Ä") << "_ _ _ _ _ " << 0;
+        QTest::newRow("unknown non-ASCII shows")
+            << QStringLiteral(u"Äpfel") << "" << QStringLiteral(u"Ä _ _ _ _ ") << 1;
+        QTest::newRow("blanks cut at both ends") << "  \tcat \r"
+                                                 << ""
+                                                 << "_ _ _ " << 0;
+        QTest::newRow("slash as extra letter") << "c/o"
+                                               << "/"
+                                               << "_ _ _ " << 0;
     }
     void displayWord()
     {
@@ -111,8 +121,8 @@ private Q_SLOTS:
         QTest::newRow("too short") << "ab" << true << "" << false;
         QTest::newRow("too long") << "abcdef" << true << "" << false;
         QTest::newRow("length counts stored blanks") << "abcd  " << true << "" << false;
-        QTest::newRow("extra letter with button") << QStringLiteral(u"Öl") << false
-                                                  << QStringLiteral(u"Ö") << true;
+        QTest::newRow("extra letter with button")
+            << QStringLiteral(u"Öl") << false << QStringLiteral(u"Ö") << true;
         QTest::newRow("ninth extra letter has no button")
             << QStringLiteral(u"aé") << false << QStringLiteral(u"ÄÖÜßÆØÅÀÉ") << false;
         QTest::newRow("eighth extra letter has one")
@@ -136,10 +146,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("expected"); // index, or -1 empty list, -2 nothing fits
         QTest::newRow("empty list") << QStringList{} << false << 3 << 5 << -1;
-        QTest::newRow("empty lines only") << QStringList{QString(), QString()} << false << 3 << 5
-                                          << -1;
-        QTest::newRow("no letters at all") << QStringList{QStringLiteral("42")} << true << 1 << 5
-                                           << -1;
+        QTest::newRow("empty lines only")
+            << QStringList{QString(), QString()} << false << 3 << 5 << -1;
+        QTest::newRow("no letters at all")
+            << QStringList{QStringLiteral("42")} << true << 1 << 5 << -1;
         QTest::newRow("minimum above maximum")
             << QStringList{QStringLiteral("house")} << true << 6 << 4 << -2;
         QTest::newRow("one fitting among many")
@@ -159,8 +169,7 @@ private Q_SLOTS:
             QCOMPARE(r.index.value_or(-1), expected);
         } else {
             QVERIFY(!r.index.has_value());
-            QCOMPARE(r.failure,
-                     expected == -1 ? DrawFailure::EmptyList : DrawFailure::NoWordFits);
+            QCOMPARE(r.failure, expected == -1 ? DrawFailure::EmptyList : DrawFailure::NoWordFits);
         }
     }
 

@@ -73,11 +73,6 @@ public:
     TGauge3D *Gauge3D;
 };
 
-QByteArray bmp(QSize size, QColor colour)
-{
-    return test::encodeWithQt(test::solidImage(size, colour), "BMP");
-}
-
 MaskData cornersCut(QSize size)
 {
     const int w = size.width();
@@ -86,16 +81,6 @@ MaskData cornersCut(QSize size)
     mask.bounds = {0, 0, w, h};
     mask.rects = {{3, 0, w - 3, 1}, {0, 1, w, h - 1}, {3, h - 1, w - 3, h}};
     return mask;
-}
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no error)");
 }
 
 const QColor kBackColour(0, 0, 180);
@@ -127,7 +112,7 @@ private:
     // The window as a first, good skin leaves it.
     void applyGoodSkin()
     {
-        writeFile(QStringLiteral("back.bmp"), bmp(kBackSize, kBackColour));
+        writeFile(QStringLiteral("back.bmp"), test::solidBmp(kBackSize, kBackColour));
         writeFile(QStringLiteral("back.msk"), encodeMaskData(cornersCut(kBackSize)));
         writeSkin("[fMain]\nBackground=back.bmp\nBackground Mask=back.msk\n");
         LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
@@ -159,8 +144,8 @@ private Q_SLOTS:
             << QByteArray("[fMain]\nbStart.Top=40\nbStart.Width=200\nbStart.Height=90\n")
             << "bStart" << QRect(10, 40, 75, 25);
         QTest::newRow("label takes Left and Top, not Width")
-            << QByteArray("[fMain]\nlScore.Left=5\nlScore.Top=7\nlScore.Width=200\n")
-            << "lScore" << QRect(5, 7, 50, 20);
+            << QByteArray("[fMain]\nlScore.Left=5\nlScore.Top=7\nlScore.Width=200\n") << "lScore"
+            << QRect(5, 7, 50, 20);
         QTest::newRow("label inside a panel: relative to the panel")
             << QByteArray("[fMain]\nlGame.Left=30\n") << "lGame" << QRect(30, 3, 40, 12);
         QTest::newRow("picture panel takes Left and Top only")
@@ -229,8 +214,8 @@ private Q_SLOTS:
 
     void normalPictureGivesTheButtonItsSize()
     {
-        writeFile(QStringLiteral("big.bmp"), bmp(kBigSize, kBigColour));
-        writeFile(QStringLiteral("focus.bmp"), bmp({120, 50}, Qt::green));
+        writeFile(QStringLiteral("big.bmp"), test::solidBmp(kBigSize, kBigColour));
+        writeFile(QStringLiteral("focus.bmp"), test::solidBmp({120, 50}, Qt::green));
         writeSkin("[fMain]\nBig Buttons.Button_Default=big.bmp\n"
                   "Big Buttons.Button_Selected=focus.bmp\n");
         LoadButtonPictures(section(), m_window->bStart, QStringLiteral("Big Buttons"));
@@ -248,7 +233,7 @@ private Q_SLOTS:
         const QImage focus = test::solidImage({96, 38}, Qt::cyan);
         m_window->bStart->setButton_Default(normal);
         m_window->bStart->setButton_Selected(focus);
-        writeFile(QStringLiteral("down.bmp"), bmp({120, 50}, Qt::blue));
+        writeFile(QStringLiteral("down.bmp"), test::solidBmp({120, 50}, Qt::blue));
         writeSkin("[fMain]\nBig Buttons.Button_Default=gone.bmp\n"
                   "Big Buttons.Button_Selected=\n"
                   "Big Buttons.Button_Down=down.bmp\n");
@@ -273,9 +258,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, value);
         QFETCH(QString, onDisk);
-        writeFile(onDisk, bmp(kBigSize, kBigColour));
+        writeFile(onDisk, test::solidBmp(kBigSize, kBigColour));
         // The same name beside the program must not be the one found.
-        m_folder->write(QStringLiteral("buttons/big.bmp"), bmp({10, 10}, Qt::green));
+        m_folder->write(QStringLiteral("buttons/big.bmp"), test::solidBmp({10, 10}, Qt::green));
         writeSkin("[fMain]\nBig Buttons.Button_Default=" + value + "\n");
         LoadButtonPictures(section(), m_window->bStart, QStringLiteral("Big Buttons"));
         QCOMPARE(m_window->bStart->size(), kBigSize);
@@ -287,12 +272,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("picture gives its size") << QByteArray("label.bmp") << QSize(120, 33)
-                                                << QColor(Qt::magenta);
+        QTest::newRow("picture gives its size")
+            << QByteArray("label.bmp") << QSize(120, 33) << QColor(Qt::magenta);
         QTest::newRow("missing file changes nothing")
             << QByteArray("gone.bmp") << QSize(80, 30) << QColor(Qt::red);
-        QTest::newRow("empty name changes nothing") << QByteArray("") << QSize(80, 30)
-                                                    << QColor(Qt::red);
+        QTest::newRow("empty name changes nothing")
+            << QByteArray("") << QSize(80, 30) << QColor(Qt::red);
     }
     void panelPicture()
     {
@@ -301,7 +286,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         // The earlier picture is of the panel's own size, so a size change shows a new one.
         m_window->LabelScore->setPicture(test::solidImage({80, 30}, Qt::red));
-        writeFile(QStringLiteral("label.bmp"), bmp({120, 33}, Qt::magenta));
+        writeFile(QStringLiteral("label.bmp"), test::solidBmp({120, 33}, Qt::magenta));
         writeSkin("[fMain]\nLabels.Bitmap=" + value + "\n");
         LoadPanelPicture(section(), m_window->LabelScore, QStringLiteral("Labels"));
         QCOMPARE(m_window->LabelScore->size(), size);
@@ -311,8 +296,8 @@ private Q_SLOTS:
 
     void skinImageFromTheWindowsSection()
     {
-        writeFile(QStringLiteral("mine.bmp"), bmp({40, 40}, Qt::green));
-        writeFile(QStringLiteral("theirs.bmp"), bmp({40, 40}, Qt::red));
+        writeFile(QStringLiteral("mine.bmp"), test::solidBmp({40, 40}, Qt::green));
+        writeFile(QStringLiteral("theirs.bmp"), test::solidBmp({40, 40}, Qt::red));
         writeSkin("[fOptions]\nSmiley 1=theirs.bmp\n[fMain]\nSmiley 1=mine.bmp\n");
         LoadSkinImage(m_window->FEJpeg1, skinFile(), QStringLiteral("Smiley 1"));
         QCOMPARE(m_window->FEJpeg1->picture().pixelColor(1, 1), QColor(Qt::green));
@@ -332,7 +317,7 @@ private Q_SLOTS:
         const QImage earlier = test::solidImage({40, 40}, Qt::yellow);
         m_window->FEJpeg1->setPicture(earlier);
         writeSkin(file);
-        const QString error = errorOf(
+        const QString error = test::errorMessageOf(
             [this] { LoadSkinImage(m_window->FEJpeg1, skinFile(), QStringLiteral("Smiley 1")); });
         QVERIFY2(error.contains(named), qPrintable(error));
         QCOMPARE(m_window->FEJpeg1->picture(), earlier);
@@ -340,7 +325,8 @@ private Q_SLOTS:
 
     void outlineAndBackgroundFromTheSkin()
     {
-        m_folder->write(QStringLiteral("Skins/test/pics/back.bmp"), bmp({250, 180}, Qt::darkGreen));
+        m_folder->write(QStringLiteral("Skins/test/pics/back.bmp"),
+                        test::solidBmp({250, 180}, Qt::darkGreen));
         writeFile(QStringLiteral("back.msk"), encodeMaskData(cornersCut({250, 180})));
         writeSkin("[fMain]\nBackground=pics\\back.bmp\nBackground Mask=back.msk\n");
         LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
@@ -366,12 +352,11 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         applyGoodSkin();
-        writeFile(QStringLiteral("other.bmp"), bmp({300, 200}, Qt::white));
-        m_folder->write(QStringLiteral("Skins/test/pics/x.bmp"), bmp({1, 1}, Qt::white));
+        writeFile(QStringLiteral("other.bmp"), test::solidBmp({300, 200}, Qt::white));
+        m_folder->write(QStringLiteral("Skins/test/pics/x.bmp"), test::solidBmp({1, 1}, Qt::white));
         writeSkin(file);
-        QCOMPARE(errorOf([this] {
-                     LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
-                 }),
+        QCOMPARE(test::errorMessageOf(
+                     [this] { LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm); }),
                  QStringLiteral("Error Loading Mask"));
         QCOMPARE(m_window->size(), kBackSize);
         QCOMPARE(m_window->PlasmaForm->picture().pixelColor(5, 5), kBackColour);
@@ -397,7 +382,7 @@ private Q_SLOTS:
         QByteArray bytes = encodeMaskData(one);
         bytes.replace(8, 4, QByteArray(4, '\xff'));
         writeFile(QStringLiteral("huge.msk"), bytes);
-        writeFile(QStringLiteral("other.bmp"), bmp({220, 160}, Qt::white));
+        writeFile(QStringLiteral("other.bmp"), test::solidBmp({220, 160}, Qt::white));
         writeSkin("[fMain]\nBackground=other.bmp\nBackground Mask=huge.msk\n");
         LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
         QVERIFY(m_window->mask().isEmpty());
@@ -409,7 +394,7 @@ private Q_SLOTS:
     {
         applyGoodSkin();
         writeSkin("[fMain]\nBackground=skin.ini\nBackground Mask=back.msk\n");
-        const QString error = errorOf(
+        const QString error = test::errorMessageOf(
             [this] { LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm); });
         QVERIFY2(error.contains(u"skin.ini"), qPrintable(error));
         QCOMPARE(m_window->size(), kBackSize);
@@ -418,10 +403,10 @@ private Q_SLOTS:
 
     void reapplyingTheSameSkinChangesNothing()
     {
-        writeFile(QStringLiteral("back.bmp"), bmp(kBackSize, kBackColour));
+        writeFile(QStringLiteral("back.bmp"), test::solidBmp(kBackSize, kBackColour));
         writeFile(QStringLiteral("back.msk"), encodeMaskData(cornersCut(kBackSize)));
-        writeFile(QStringLiteral("big.bmp"), bmp(kBigSize, kBigColour));
-        writeFile(QStringLiteral("label.bmp"), bmp({120, 33}, Qt::magenta));
+        writeFile(QStringLiteral("big.bmp"), test::solidBmp(kBigSize, kBigColour));
+        writeFile(QStringLiteral("label.bmp"), test::solidBmp({120, 33}, Qt::magenta));
         writeSkin("[fMain]\nBackground=back.bmp\nBackground Mask=back.msk\n"
                   "Big Buttons.Button_Default=big.bmp\nLabels.Bitmap=label.bmp\n"
                   "bStart.Left=30\nbStart.Top=90\npbCaption.Width=180\n");

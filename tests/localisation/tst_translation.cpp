@@ -23,8 +23,8 @@ public:
         setWindowTitle(QStringLiteral("fMain"));
         button = addComponent(new QPushButton(QStringLiteral("Neues Wort"), this),
                               QStringLiteral("bStart"));
-        label = addComponent(new QLabel(QStringLiteral("Your Score:"), this),
-                             QStringLiteral("lScore"));
+        label =
+            addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
         check = addComponent(new QCheckBox(QStringLiteral("designed"), this),
                              QStringLiteral("chbEnabled"));
         grades = addComponent(new QComboBox(this), QStringLiteral("cbGradeOfDifficulty"));
@@ -62,8 +62,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("four items") << "Beginner|Normal|Profi|User defined|"
-                                    << QStringList{u"Beginner"_s, u"Normal"_s, u"Profi"_s, u"User defined"_s};
+        QTest::newRow("four items")
+            << "Beginner|Normal|Profi|User defined|"
+            << QStringList{u"Beginner"_s, u"Normal"_s, u"Profi"_s, u"User defined"_s};
         QTest::newRow("last bar missing") << "Beginner|Normal|Profi|User defined"
                                           << QStringList{u"Beginner"_s, u"Normal"_s, u"Profi"_s};
         QTest::newRow("empty value") << "" << QStringList{u""_s};

@@ -34,38 +34,65 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         const QByteArray basic = "[General]\r\nLanguage File=german.lng\r\n";
-        QTest::newRow("plain") << basic << "General" << "Language File" << "german.lng";
-        QTest::newRow("section case ignored") << basic << "GENERAL" << "Language File"
+        QTest::newRow("plain") << basic << "General"
+                               << "Language File"
+                               << "german.lng";
+        QTest::newRow("section case ignored") << basic << "GENERAL"
+                                              << "Language File"
                                               << "german.lng";
-        QTest::newRow("key case ignored") << basic << "General" << "language file"
+        QTest::newRow("key case ignored") << basic << "General"
+                                          << "language file"
                                           << "german.lng";
-        QTest::newRow("missing key gives default") << basic << "General" << "Other" << "dflt";
-        QTest::newRow("missing section gives default") << basic << "Options" << "Language File"
+        QTest::newRow("missing key gives default") << basic << "General"
+                                                   << "Other"
+                                                   << "dflt";
+        QTest::newRow("missing section gives default") << basic << "Options"
+                                                       << "Language File"
                                                        << "dflt";
-        QTest::newRow("blanks around key and value") << QByteArray("[A]\n  k  =  v w  \n")
-                                                     << "A" << "k" << "v w";
-        QTest::newRow("LF only") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << "B" << "k" << "2";
-        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk=x\r\n")
-                                               << "A" << "k" << "x";
-        QTest::newRow("line without equals is skipped")
-            << QByteArray("[A]\nnonsense\nk=x\n") << "A" << "k" << "x";
+        QTest::newRow("blanks around key and value") << QByteArray("[A]\n  k  =  v w  \n") << "A"
+                                                     << "k"
+                                                     << "v w";
+        QTest::newRow("LF only") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << "B"
+                                 << "k"
+                                 << "2";
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF[A]\r\nk=x\r\n") << "A"
+                                               << "k"
+                                               << "x";
+        QTest::newRow("line without equals is skipped") << QByteArray("[A]\nnonsense\nk=x\n") << "A"
+                                                        << "k"
+                                                        << "x";
         QTest::newRow("lines before first section ignored")
-            << QByteArray("k=outside\n[A]\nk=inside\n") << "A" << "k" << "inside";
-        QTest::newRow("last line without line end") << QByteArray("[A]\nk=end") << "A" << "k"
+            << QByteArray("k=outside\n[A]\nk=inside\n") << "A"
+            << "k"
+            << "inside";
+        QTest::newRow("last line without line end") << QByteArray("[A]\nk=end") << "A"
+                                                    << "k"
                                                     << "end";
         QTest::newRow("comment line is no key") << QByteArray("[A]\n;k=no\nk=yes\n") << "A"
-                                                << "k" << "yes";
-        QTest::newRow("first of duplicate keys") << QByteArray("[A]\nk=1\nk=2\n") << "A" << "k"
+                                                << "k"
+                                                << "yes";
+        QTest::newRow("first of duplicate keys") << QByteArray("[A]\nk=1\nk=2\n") << "A"
+                                                 << "k"
                                                  << "1";
-        QTest::newRow("duplicate section read through")
-            << QByteArray("[A]\nx=1\n[A]\nk=2\n") << "A" << "k" << "2";
-        QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << "A" << "k" << "";
-        QTest::newRow("quotes removed") << QByteArray("[A]\nk=\"a b\"\n") << "A" << "k" << "a b";
-        QTest::newRow("Windows-1252 text") << QByteArray("[A]\nk=Schlie\xDF" "en\n") << "A"
+        QTest::newRow("duplicate section read through") << QByteArray("[A]\nx=1\n[A]\nk=2\n") << "A"
+                                                        << "k"
+                                                        << "2";
+        QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << "A"
+                                     << "k"
+                                     << "";
+        QTest::newRow("quotes removed") << QByteArray("[A]\nk=\"a b\"\n") << "A"
+                                        << "k"
+                                        << "a b";
+        QTest::newRow("Windows-1252 text") << QByteArray("[A]\nk=Schlie\xDF"
+                                                         "en\n")
+                                           << "A"
                                            << "k" << QStringLiteral(u"Schließen");
-        QTest::newRow("UTF-8 text") << QByteArray("[A]\nk=Schlie\xC3\x9F" "en\n") << "A" << "k"
-                                    << QStringLiteral(u"Schließen");
-        QTest::newRow("NUL bytes survive") << QByteArray("[A]\nj=a\0b\nk=ok\n", 15) << "A" << "k"
+        QTest::newRow("UTF-8 text") << QByteArray("[A]\nk=Schlie\xC3\x9F"
+                                                  "en\n")
+                                    << "A"
+                                    << "k" << QStringLiteral(u"Schließen");
+        QTest::newRow("NUL bytes survive") << QByteArray("[A]\nj=a\0b\nk=ok\n", 15) << "A"
+                                           << "k"
                                            << "ok";
     }
     void readString()
@@ -219,8 +246,7 @@ private Q_SLOTS:
         ProfileFile f(ini());
         f.eraseSection(QStringLiteral("graphic 2"));
         QCOMPARE(f.readString(QStringLiteral("Graphic 2"), QStringLiteral("Name"), {}), QString());
-        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
-                 QByteArray("[A]\na=1\n\n[C]\nc=3\n"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")), QByteArray("[A]\na=1\n\n[C]\nc=3\n"));
     }
 
     void refusedWriteThrowsNamingTheFileAndKeepsTheOld()
@@ -238,8 +264,7 @@ private Q_SLOTS:
         }
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner);
-        if (!thrown && QFile::exists(folder + QStringLiteral("/test.ini")) &&
-            ::geteuid() == 0)
+        if (!thrown && QFile::exists(folder + QStringLiteral("/test.ini")) && ::geteuid() == 0)
             QSKIP("running as root: folder permissions do not refuse the write");
         QVERIFY(thrown);
         QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k"), {}), QStringLiteral("old"));
@@ -248,9 +273,9 @@ private Q_SLOTS:
     void writeIntoMissingFolderThrows()
     {
         ProfileFile f(m_folder->file(QStringLiteral("no/such/folder/test.ini")));
-        QVERIFY_THROWS_EXCEPTION(vorpex::Error, f.writeString(QStringLiteral("A"),
-                                                              QStringLiteral("k"),
-                                                              QStringLiteral("v")));
+        QVERIFY_THROWS_EXCEPTION(
+            vorpex::Error,
+            f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
     }
 
     void folderInsteadOfFile()
@@ -259,9 +284,9 @@ private Q_SLOTS:
         ProfileFile f(ini());
         QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")),
                  QStringLiteral("d"));
-        QVERIFY_THROWS_EXCEPTION(vorpex::Error, f.writeString(QStringLiteral("A"),
-                                                              QStringLiteral("k"),
-                                                              QStringLiteral("v")));
+        QVERIFY_THROWS_EXCEPTION(
+            vorpex::Error,
+            f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
     }
 
     void pathIsMatchedWithoutRegardToCase()

@@ -41,6 +41,7 @@ public:
     void press(QChar letter);
 };
 
-void writePictureSet(const ProgramFolder &folder, int count, const QString &stem = QStringLiteral("images/hang"));
+void writePictureSet(const ProgramFolder &folder, int count,
+                     const QString &stem = QStringLiteral("images/hang"));
 
 } // namespace vorpex::test

@@ -33,9 +33,9 @@ void MsgBoxAnswerer::poll()
     if (!m_box->isVisible() || !m_box->isModal() || m_box->mode == MsgProgress)
         return;
     m_shown.append({m_box->lCaption->text(), m_box->lText->text(), m_box->mode});
-    const auto [answer, typed] =
-        m_answers.isEmpty() ? std::pair<Answer, QString>{FirstButton, QString()}
-                            : m_answers.takeFirst();
+    const auto [answer, typed] = m_answers.isEmpty()
+                                     ? std::pair<Answer, QString>{FirstButton, QString()}
+                                     : m_answers.takeFirst();
     if (m_box->mode == MsgInput)
         m_box->eText->setText(typed);
     switch (answer) {

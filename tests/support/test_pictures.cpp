@@ -129,4 +129,11 @@ QByteArray encodeWithQt(const QImage &image, const char *format)
     return bytes;
 }
 
+QByteArray solidBmp(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return encodeWithQt(image, "BMP");
+}
+
 } // namespace vorpex::test

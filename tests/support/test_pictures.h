@@ -33,4 +33,7 @@ QByteArray withAnnouncedSize(QByteArray jpeg, int width, int height);
 
 QByteArray encodeWithQt(const QImage &image, const char *format);
 
+// A bitmap file of one colour.
+QByteArray solidBmp(QSize size, QColor colour);
+
 } // namespace vorpex::test

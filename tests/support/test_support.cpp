@@ -9,6 +9,16 @@
 
 namespace vorpex::test {
 
+QString errorMessageOf(const std::function<void()> &action, const QString &none)
+{
+    try {
+        action();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return none;
+}
+
 RecordedErrors::RecordedErrors()
 {
     setErrorReporter([this](const QString &message) { m_messages.append(message); });

@@ -3,7 +3,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace vorpex::test {
+
+// The message of the error an action throws, or the given text when it throws none.
+QString errorMessageOf(const std::function<void()> &action, const QString &none = QString());
 
 // Records what the application's error report would show, instead of showing a box.
 class RecordedErrors
