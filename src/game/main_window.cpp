@@ -263,13 +263,10 @@ void TfMain::FormCreate()
     const QString folder = programFolder();
     SettingsFile = settings::filePath();
     ProfileFile file(SettingsFile);
-    LanguageFile = joinPath(folder, file.readString(QStringLiteral("General"),
-                                                    QStringLiteral("Language File"), QString()));
-    guarded([&] { LanguageFile = chooseLanguageFile(file, folder, userLanguageId()); });
-    guarded([&] { GraphicSection = choosePictureSet(file); });
-    if (GraphicSection.isEmpty())
-        GraphicSection = QStringLiteral("Graphic 1");
-    GraphicPattern = picturePattern(file, GraphicSection);
+    LanguageFile = chooseLanguageFile(file, folder, userLanguageId());
+    const PictureSetChoice pictureSet = choosePictureSet(file);
+    GraphicSection = pictureSet.section;
+    GraphicPattern = pictureSet.pattern;
     m_pictures.setPattern(GraphicPattern);
 
     const OptionValues options = readOptions(file);
@@ -318,8 +315,16 @@ bool TfMain::FormCloseQuery()
 {
     if (ShowMsgBox(CapQuit, MsgQuit, MsgYesNo, false) != ChoiceYesOk)
         return false;
-    if (checkHighScore)
-        checkHighScore(GradeOfDifficulty, GameResult{score(), WordsWon, WordsPlayed});
+    // When the settings could not be written the window stays open; asking again must not
+    // enter the same game twice.
+    const GameResult result{score(), WordsWon, WordsPlayed};
+    const bool checkedAlready = m_checkedAtQuit && m_checkedAtQuit->score == result.score &&
+                                m_checkedAtQuit->wordsWon == result.wordsWon &&
+                                m_checkedAtQuit->wordsPlayed == result.wordsPlayed;
+    if (checkHighScore && !checkedAlready) {
+        m_checkedAtQuit = result;
+        checkHighScore(GradeOfDifficulty, result);
+    }
     ProfileFile file(SettingsFile);
     file.writeString(QStringLiteral("General"), QStringLiteral("Wordlist"), WordListFile);
     OptionValues options;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "dialogs/high_score_list.h"
 #include "dialogs/main_values.h"
 #include "game/gallows.h"
 #include "game/word_round.h"
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 
@@ -21,7 +23,6 @@ class TPaintBox;
 class TPanel;
 class TPanel3D;
 class TPlasmaForm;
-struct GameResult;
 
 // The main window: the program itself. It holds every setting and the whole game state; the
 // other windows read their paths and values from it.
@@ -171,6 +172,7 @@ private:
     void showStage(int stage);
     TButton3D *letterButtonFor(char32_t typed) const;
 
+    std::optional<GameResult> m_checkedAtQuit;
     QRandomGenerator m_random;
     GallowsPictures m_pictures;
     ExtraLetterSet m_extra;

@@ -1,5 +1,6 @@
 #include "game/settings.h"
 
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 
@@ -99,24 +100,28 @@ QString chooseLanguageFile(ProfileFile &settings, const QString &folder, int lan
     if (named.isEmpty() || !fileExists(path)) {
         const QString chosen = automaticLanguageFile(languageId);
         path = joinPath(folder, chosen);
-        settings.writeString(kGeneral, QStringLiteral("Language File"), chosen);
+        guarded([&] { settings.writeString(kGeneral, QStringLiteral("Language File"), chosen); });
     }
     return path;
 }
 
-QString choosePictureSet(ProfileFile &settings)
+PictureSetChoice choosePictureSet(ProfileFile &settings)
 {
-    QString section = settings.readString(kGeneral, QStringLiteral("Default Graphic"), QString());
-    if (section.isEmpty()) {
-        section = QStringLiteral("Graphic 1");
-        settings.writeString(kGeneral, QStringLiteral("Default Graphic"), section);
-        const struct
-        {
-            const char16_t *section;
-            const char16_t *name;
-            const char16_t *pattern;
-        } sets[] = {{u"Graphic 1", u"Hangman 1", u"images\\hang*.jpg"},
-                    {u"Graphic 2", u"Hangman 2", u"images\\hang1*.jpg"}};
+    const QString section =
+        settings.readString(kGeneral, QStringLiteral("Default Graphic"), QString());
+    if (!section.isEmpty())
+        return {section, picturePattern(settings, section)};
+
+    const struct
+    {
+        const char16_t *section;
+        const char16_t *name;
+        const char16_t *pattern;
+    } sets[] = {{u"Graphic 1", u"Hangman 1", u"images\\hang*.jpg"},
+                {u"Graphic 2", u"Hangman 2", u"images\\hang1*.jpg"}};
+    guarded([&] {
+        settings.writeString(kGeneral, QStringLiteral("Default Graphic"),
+                             QString::fromUtf16(sets[0].section));
         for (const auto &set : sets) {
             const QString s = QString::fromUtf16(set.section);
             settings.writeString(s, QStringLiteral("Name"), QString::fromUtf16(set.name));
@@ -124,8 +129,8 @@ QString choosePictureSet(ProfileFile &settings)
             settings.writeString(s, QStringLiteral("Author Name"), kMakerName);
             settings.writeString(s, QStringLiteral("Author E-Mail"), kMakerMail);
         }
-    }
-    return section;
+    });
+    return {QString::fromUtf16(sets[0].section), QString::fromUtf16(sets[0].pattern)};
 }
 
 QString picturePattern(const ProfileFile &settings, const QString &section)

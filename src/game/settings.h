@@ -39,12 +39,18 @@ void writeOptions(ProfileFile &settings, const OptionValues &options);
 // The language file picked for a Windows language identifier, as a bare file name.
 QString automaticLanguageFile(int languageId);
 
-// Start-up choices, each reading (and where the rules say, writing) the settings file.
+// Start-up choices, each reading (and where the rules say, writing) the settings file. A write
+// that fails is reported and the choice still holds for this run.
 // The language file in use: the one the settings name, else the automatic choice, whose name
 // is written back. Answers the full path.
 QString chooseLanguageFile(ProfileFile &settings, const QString &folder, int languageId);
-// The picture-set section in use; the first start writes the two default sets.
-QString choosePictureSet(ProfileFile &settings);
+// The picture set in use; the first start writes the two default sets.
+struct PictureSetChoice
+{
+    QString section;
+    QString pattern;
+};
+PictureSetChoice choosePictureSet(ProfileFile &settings);
 QString picturePattern(const ProfileFile &settings, const QString &section);
 // The current skin's description file, from the skin list, or the default skin's path.
 QString chooseSkinFile(const QString &folder);

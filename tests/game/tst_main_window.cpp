@@ -118,12 +118,18 @@ private Q_SLOTS:
         // A folder where the settings file should be refuses every write.
         QFile::remove(game.folder.file(u"vorpex20.ini"_s));
         QDir().mkpath(game.folder.file(u"vorpex20.ini"_s));
+        int checks = 0;
+        game.main->checkHighScore = [&](int, const GameResult &) { ++checks; };
         game.main->show();
         errors.clear();
         game.main->close();
         QVERIFY(game.main->isVisible());
         QCOMPARE(errors.messages().size(), 1);
         QVERIFY(errors.messages().first().contains(u"vorpex20.ini"_s));
+        // Asking again does not offer the same game a second place in the list.
+        game.main->close();
+        QVERIFY(game.main->isVisible());
+        QCOMPARE(checks, 1);
     }
 
     void scoring_data()

@@ -112,7 +112,9 @@ private Q_SLOTS:
     {
         test::ProgramFolder folder;
         ProfileFile file(settings::filePath());
-        QCOMPARE(choosePictureSet(file), QStringLiteral("Graphic 1"));
+        const PictureSetChoice first = choosePictureSet(file);
+        QCOMPARE(first.section, QStringLiteral("Graphic 1"));
+        QCOMPARE(first.pattern, QStringLiteral("images\\hang*.jpg"));
         QCOMPARE(picturePattern(file, QStringLiteral("Graphic 1")),
                  QStringLiteral("images\\hang*.jpg"));
         QCOMPARE(picturePattern(file, QStringLiteral("Graphic 2")),
@@ -122,8 +124,23 @@ private Q_SLOTS:
         // A later start keeps the choice and writes nothing.
         file.writeString(QStringLiteral("General"), QStringLiteral("Default Graphic"),
                          QStringLiteral("Graphic 7"));
-        QCOMPARE(choosePictureSet(file), QStringLiteral("Graphic 7"));
-        QCOMPARE(picturePattern(file, QStringLiteral("Graphic 7")), QString());
+        const PictureSetChoice later = choosePictureSet(file);
+        QCOMPARE(later.section, QStringLiteral("Graphic 7"));
+        QCOMPARE(later.pattern, QString());
+    }
+
+    void readOnlyProgramFolderStillChooses()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        QDir().mkpath(folder.file(QStringLiteral("vorpex20.ini"))); // refuses every write
+        ProfileFile file(settings::filePath());
+        QCOMPARE(chooseLanguageFile(file, folder.path(), 0x0407),
+                 folder.file(QStringLiteral("german.lng")));
+        const PictureSetChoice set = choosePictureSet(file);
+        QCOMPARE(set.section, QStringLiteral("Graphic 1"));
+        QCOMPARE(set.pattern, QStringLiteral("images\\hang*.jpg"));
+        QCOMPARE(errors.messages().size(), 2);
     }
 
     void skinFileChoice()
