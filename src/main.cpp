@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QIcon>
 
 #include <memory>
 
@@ -24,6 +25,9 @@ int main(int argc, char *argv[])
     vorpex::setMsgBox(fMsgBox.get());
     auto fHighScore = std::make_unique<vorpex::TfHighScore>(*fMain);
     vorpex::setHighScoreWindow(fHighScore.get());
+
+    // The about window's resources hold the program's icon too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));
 
     fMain->showAboutWindow = [&] { fSplash->exec(); };
     fMain->showHighScoreWindow = [&] { fHighScore->exec(); };

@@ -5,7 +5,10 @@
 #include "paint_kit.h"
 #include "platform/fonts.h"
 #include "scenery.h"
+#include "skin_style.h"
+#include "window_art.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 
 #include <cmath>
@@ -149,8 +152,26 @@ QImage aboutOkButton(ButtonState state)
     return buttonPicture(style, style.big, state, kBigButton);
 }
 
+// The program's icon: the default skin's title emblem at a size window managers like.
+QImage programIcon()
+{
+    constexpr int kSide = 64;
+    QImage icon(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kSide / 20.0, kSide / 20.0);
+    paintEmblem(p, meadowStyle(), QPointF(10, 10));
+    return icon;
+}
+
 void writeAboutPictures(const QString &dir)
 {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    programIcon().save(&buffer, "PNG");
+    writeBytes(dir + u"/icon.png", png);
     writeBmp(dir + u"/background.bmp", aboutBackground());
     writeJpeg(dir + u"/info.jpg", aboutInfoPanel(), 92);
     writeJpeg(dir + u"/ok_default.jpg", aboutOkButton(ButtonState::Default), 92);
@@ -165,6 +186,7 @@ void writeAboutPictures(const QString &dir)
         QStringLiteral("    <file>ok_default.jpg</file>"),
         QStringLiteral("    <file>ok_selected.jpg</file>"),
         QStringLiteral("    <file>ok_down.jpg</file>"),
+        QStringLiteral("    <file>icon.png</file>"),
         QStringLiteral("</qresource>"),
         QStringLiteral("</RCC>"),
     };

@@ -55,49 +55,6 @@ void paintCaptionGlyphs(QPainter &p, const SkinStyle &style, const QRect &minimi
     p.drawLine(centre + QPointF(-2.8, 3), centre + QPointF(2.8, -3));
 }
 
-// The small emblem left of the main window's title: a sun over a hill for the meadow,
-// a wax seal for parchment.
-void paintEmblem(QPainter &p, const SkinStyle &style, QPointF centre)
-{
-    if (style.outline == OutlineShape::Notched) {
-        QPainterPath seal;
-        for (int i = 0; i < 16; ++i) {
-            const qreal a = i * M_PI / 8;
-            const qreal r = i % 2 ? 8.2 : 9;
-            const QPointF pt = centre + QPointF(std::cos(a) * r, std::sin(a) * r);
-            i ? seal.lineTo(pt) : seal.moveTo(pt);
-        }
-        seal.closeSubpath();
-        QRadialGradient g(centre - QPointF(3, 3), 11);
-        g.setColorAt(0, QColor(214, 80, 70));
-        g.setColorAt(1, QColor(140, 30, 30));
-        p.setPen(QPen(QColor(90, 20, 20), 0.8));
-        p.setBrush(g);
-        p.drawPath(seal);
-        p.setPen(QPen(QColor(255, 200, 180, 160), 1.1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(centre, 4.5, 4.5);
-        return;
-    }
-    QPainterPath badge;
-    badge.addEllipse(centre, 9, 9);
-    p.save();
-    p.setClipPath(badge);
-    p.fillPath(badge, verticalGradient(centre.y() - 9, centre.y() + 9, QColor(120, 196, 244),
-                                       QColor(214, 240, 252)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 214, 70));
-    p.drawEllipse(centre + QPointF(3, -3), 3.2, 3.2);
-    p.setBrush(QColor(104, 180, 80));
-    p.drawEllipse(QRectF(centre.x() - 14, centre.y() + 2, 22, 14));
-    p.setBrush(QColor(84, 160, 64));
-    p.drawEllipse(QRectF(centre.x() - 2, centre.y() + 4, 18, 12));
-    p.restore();
-    p.setPen(QPen(style.captionLine, 1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(badge);
-}
-
 // Faint fair-weather clouds in the meadow caption, a ruled band in the parchment one.
 void paintCaptionDecoration(QPainter &p, const SkinStyle &style, qreal width, qreal height)
 {
@@ -150,6 +107,49 @@ void paintSurface(QPainter &p, const SkinStyle &style, QSize size)
 }
 
 } // namespace
+
+// The small emblem left of the main window's title: a sun over a hill for the meadow,
+// a wax seal for parchment.
+void paintEmblem(QPainter &p, const SkinStyle &style, QPointF centre)
+{
+    if (style.outline == OutlineShape::Notched) {
+        QPainterPath seal;
+        for (int i = 0; i < 16; ++i) {
+            const qreal a = i * M_PI / 8;
+            const qreal r = i % 2 ? 8.2 : 9;
+            const QPointF pt = centre + QPointF(std::cos(a) * r, std::sin(a) * r);
+            i ? seal.lineTo(pt) : seal.moveTo(pt);
+        }
+        seal.closeSubpath();
+        QRadialGradient g(centre - QPointF(3, 3), 11);
+        g.setColorAt(0, QColor(214, 80, 70));
+        g.setColorAt(1, QColor(140, 30, 30));
+        p.setPen(QPen(QColor(90, 20, 20), 0.8));
+        p.setBrush(g);
+        p.drawPath(seal);
+        p.setPen(QPen(QColor(255, 200, 180, 160), 1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, 4.5, 4.5);
+        return;
+    }
+    QPainterPath badge;
+    badge.addEllipse(centre, 9, 9);
+    p.save();
+    p.setClipPath(badge);
+    p.fillPath(badge, verticalGradient(centre.y() - 9, centre.y() + 9, QColor(120, 196, 244),
+                                       QColor(214, 240, 252)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 70));
+    p.drawEllipse(centre + QPointF(3, -3), 3.2, 3.2);
+    p.setBrush(QColor(104, 180, 80));
+    p.drawEllipse(QRectF(centre.x() - 14, centre.y() + 2, 22, 14));
+    p.setBrush(QColor(84, 160, 64));
+    p.drawEllipse(QRectF(centre.x() - 2, centre.y() + 4, 18, 12));
+    p.restore();
+    p.setPen(QPen(style.captionLine, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(badge);
+}
 
 QPainterPath windowOutline(const SkinStyle &style, QSize size, qreal inset)
 {

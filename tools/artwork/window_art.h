@@ -5,6 +5,7 @@
 #include "window_layout.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 
 namespace vorpex::art {
@@ -20,6 +21,10 @@ struct WindowArt
     QImage background;
     MaskData mask;
 };
+
+// The small emblem left of the main window's title, 18 pixels across: a sun over a hill for
+// the meadow, a wax seal for parchment. It is the program's icon too.
+void paintEmblem(QPainter &p, const SkinStyle &style, QPointF centre);
 
 WindowArt mainWindowArt(const SkinStyle &style, const MainLayout &layout);
 WindowArt optionsWindowArt(const SkinStyle &style);
