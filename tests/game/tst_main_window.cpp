@@ -378,16 +378,41 @@ private Q_SLOTS:
         QCOMPARE(game.main->score(), 30);
     }
 
+    void keyboardTypesExtraLetters_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("German ä") << u"Äpfel"_s << int(Qt::Key_Adiaeresis) << u"ä"_s
+                                  << int(Qt::NoModifier) << u"Ä _ _ _ _ "_s;
+        QTest::newRow("German ä with Alt") << u"Äpfel"_s << int(Qt::Key_Adiaeresis) << u"ä"_s
+                                           << int(Qt::AltModifier) << u"Ä _ _ _ _ "_s;
+        QTest::newRow("German ß") << u"Straße"_s << int(Qt::Key_ssharp) << u"ß"_s
+                                  << int(Qt::NoModifier) << u"_ _ _ _ ß _ "_s;
+        QTest::newRow("Danish ø") << u"øl"_s << int(Qt::Key_Ooblique) << u"ø"_s
+                                  << int(Qt::NoModifier) << u"ø _ "_s;
+        QTest::newRow("Swedish Å with Shift") << u"åska"_s << int(Qt::Key_Aring) << u"Å"_s
+                                              << int(Qt::ShiftModifier) << u"å _ _ _ "_s;
+        QTest::newRow("Italian è") << u"caffè"_s << int(Qt::Key_Egrave) << u"è"_s
+                                   << int(Qt::NoModifier) << u"_ _ _ _ è "_s;
+    }
     void keyboardTypesExtraLetters()
     {
+        QFETCH(QString, word);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, display);
         test::RecordedErrors errors;
-        GameFixture game(words({u"Äpfel"_s}));
+        GameFixture game(words({word}));
         game.main->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
         game.startWord();
-        QTest::sendKeyEvent(QTest::Click, game.main.get(), Qt::Key_Adiaeresis, u"ä"_s,
-                            Qt::NoModifier);
-        QTRY_COMPARE(game.main->lWord->text(), u"Ä _ _ _ _ "_s);
+        QTest::sendKeyEvent(QTest::Click, game.main.get(), Qt::Key(key), text,
+                            Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(game.main->lWord->text(), display);
     }
 
     void extraLettersGetButtonsInTheFourthRow()
