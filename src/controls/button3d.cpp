@@ -15,6 +15,20 @@ namespace vorpex {
 
 namespace {
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+const QString kDamagedKey = QStringLiteral("vorpex-damaged");
+} // namespace
+
+QImage TButton3D::damagedPicture()
+{
+    QImage marker(1, 1, QImage::Format_RGB32);
+    marker.fill(Qt::white);
+    marker.setText(kDamagedKey, QStringLiteral("1"));
+    return marker;
+}
+
+bool TButton3D::isDamaged(const QImage &picture)
+{
+    return !picture.isNull() && picture.text(kDamagedKey) == u"1";
 }
 
 TButton3D::TButton3D(QWidget *parent) : TButton3D(QString(), parent) {}
@@ -40,6 +54,8 @@ void TButton3D::setButton_Default(const QImage &picture)
         return;
     m_default = picture;
     update();
+    if (isDamaged(picture))
+        return;
     if (picture.width() > 0)
         resize(picture.width(), height());
     if (picture.height() > 0)
@@ -106,7 +122,12 @@ void TButton3D::paintEvent(QPaintEvent *)
     const bool active = m_active && isEnabled();
 
     const QImage &picture = down ? m_down : active ? m_selected : m_default;
-    if (!picture.isNull()) {
+    if (isDamaged(picture)) {
+        // The picture failed to draw: a plain rectangle in the drawing's pen and brush.
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else if (!picture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture);
     } else if (m_default.isNull() && m_selected.isNull() && m_down.isNull()) {

@@ -33,6 +33,11 @@ public:
     // The picture while the button is held down; the size stays.
     void setButton_Down(const QImage &picture);
 
+    // A picture whose file is there but cannot be decoded: the button draws a plain rectangle
+    // in its place, and it gives the button no size.
+    static QImage damagedPicture();
+    static bool isDamaged(const QImage &picture);
+
     // Active: the focused push button of the window, or its default button while the focus
     // is on a control that is no push button.
     bool isActive() const { return m_active; }

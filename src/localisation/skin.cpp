@@ -9,6 +9,7 @@
 #include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
 
@@ -121,17 +122,30 @@ void ApplySkinLayout(QWidget *window, const QString &skinFile)
     }
 }
 
+namespace {
+// A button picture that is there but cannot be decoded shows as a plain rectangle; it does
+// not stop the window's skin.
+QImage buttonPicture(const SkinSection &skin, const QString &key)
+{
+    try {
+        return skin.picture(key);
+    } catch (const Error &) {
+        return TButton3D::damagedPicture();
+    }
+}
+} // namespace
+
 void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QString &group)
 {
     const QString normal = group + QStringLiteral(".Button_Default");
     const QString selected = group + QStringLiteral(".Button_Selected");
     const QString down = group + QStringLiteral(".Button_Down");
     if (skin.hasFile(normal))
-        button->setButton_Default(skin.picture(normal));
+        button->setButton_Default(buttonPicture(skin, normal));
     if (skin.hasFile(selected))
-        button->setButton_Selected(skin.picture(selected));
+        button->setButton_Selected(buttonPicture(skin, selected));
     if (skin.hasFile(down))
-        button->setButton_Down(skin.picture(down));
+        button->setButton_Down(buttonPicture(skin, down));
 }
 
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group)

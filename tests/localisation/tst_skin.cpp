@@ -244,6 +244,21 @@ private Q_SLOTS:
         QCOMPARE(m_window->bStart->Button_Down().pixelColor(1, 1), QColor(Qt::blue));
     }
 
+    // A damaged picture does not stop the skin: the button draws a plain rectangle instead.
+    void damagedPictureDrawsAPlainRectangle()
+    {
+        writeFile(QStringLiteral("broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not a picture"));
+        writeSkin("[fMain]\nBig Buttons.Button_Default=broken.jpg\n");
+        const QSize before = m_window->bStart->size();
+        LoadButtonPictures(section(), m_window->bStart, QStringLiteral("Big Buttons"));
+        QVERIFY(TButton3D::isDamaged(m_window->bStart->Button_Default()));
+        QCOMPARE(m_window->bStart->size(), before);
+        m_window->show();
+        const QImage drawn = m_window->bStart->grab().toImage();
+        QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, 3), QColor(Qt::white));
+    }
+
     void pictureInASubfolderOfTheSkin_data()
     {
         QTest::addColumn<QByteArray>("value");
