@@ -12,19 +12,21 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cp -r "$app_dir"/. "$work"/
 rm -f "$work"/vorpex20.ini "$work"/score.nf? "$work"/*.ini
 printf 'apple\n' > "$work/english.lst"
-export LC_ALL=C.UTF-8 LANG=C.UTF-8 VORPEX_HOME="$work"
+# A real X window, whatever platform the test suite runs its widget tests on.
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 VORPEX_HOME="$work"
 
 start() {
   "$work/vorpex" >"$work/log.txt" 2>&1 &
   pid=$!
-  win=$(xdotool search --sync --onlyvisible --name '^Vorpex$' | head -n 1)
+  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorpex$' | head -n 1)
+  [ -n "$win" ] || fail "no window appeared: $(cat "$work/log.txt")"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")"
   wx=$X wy=$Y
 }
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.4; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-stopped() { for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.8; }
+keys() { xdotool key --delay 120 "$@"; sleep 0.8; }
+stopped() { for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
 
 # First start: the language chosen for the locale and the two picture sets; no options yet.
 start
