@@ -18,7 +18,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVORPEX_WERROR=ON -DVORPEX_SANITIZE=ON \
   -DVORPEX_BENCH=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+# (no strict_string_checks: it flags strndup calls with a length in libxkbcommon as overflows)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
