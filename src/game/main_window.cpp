@@ -119,9 +119,10 @@ TfMain::TfMain(QWidget *parent)
     setFixedSize(kSize);
     createControls();
     chooseWordListFile = [this] {
-        return QFileDialog::getOpenFileName(
-            this, QString(), QDir::currentPath(),
-            QStringLiteral("Wordlist (*.lst);;Text Document (*.txt)"));
+        OpenDialog1->setDirectory(QDir::currentPath());
+        if (OpenDialog1->exec() != QDialog::Accepted)
+            return QString();
+        return OpenDialog1->selectedFiles().value(0);
     };
     FormCreate();
 }
@@ -205,6 +206,13 @@ void TfMain::createControls()
     LabelGame->setFont(bold);
     LabelGame->setCaption(QStringLiteral("0 / 0"));
     setTag(LabelGame, kTagLabelGame);
+
+    OpenDialog1 = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilters(
+        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
+    OpenDialog1->setDefaultSuffix(QStringLiteral("lst"));
 
     connectClick(bExit, &TfMain::bExitClick);
     connectClick(bAbout, &TfMain::bAboutClick);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QLabel;
 
 namespace vorpex {
@@ -111,6 +112,7 @@ public:
     TFEJpeg *FEJpeg1;
     TPanel3D *LabelScore;
     TPanel3D *LabelGame;
+    QFileDialog *OpenDialog1;
 
     int score() const;
     int stage() const;

@@ -393,8 +393,8 @@ private Q_SLOTS:
                                   << int(Qt::NoModifier) << u"_ _ _ _ ß _ "_s;
         QTest::newRow("Danish ø") << u"øl"_s << int(Qt::Key_Ooblique) << u"ø"_s
                                   << int(Qt::NoModifier) << u"ø _ "_s;
-        QTest::newRow("Swedish Å with Shift") << u"åska"_s << int(Qt::Key_Aring) << u"Å"_s
-                                              << int(Qt::ShiftModifier) << u"å _ _ _ "_s;
+        QTest::newRow("Swedish Å with Shift")
+            << u"åska"_s << int(Qt::Key_Aring) << u"Å"_s << int(Qt::ShiftModifier) << u"å _ _ _ "_s;
         QTest::newRow("Italian è") << u"caffè"_s << int(Qt::Key_Egrave) << u"è"_s
                                    << int(Qt::NoModifier) << u"_ _ _ _ è "_s;
     }
@@ -444,6 +444,44 @@ private Q_SLOTS:
                 ++extraButtonsOnWindow;
         }
         QCOMPARE(extraButtonsOnWindow, 1);
+    }
+
+    void chosenListLoadsWithItsLettersFileBesideIt()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        game.folder.write(u"lists/animals.txt"_s, "Bär\nhorse\n\nzebra\n");
+        const QString chosen = game.folder.file(u"lists/animals.txt"_s);
+        game.main->chooseWordListFile = [&] { return chosen; };
+        const QString workingDir = QDir::currentPath();
+        game.main->bWordListClick();
+        QCOMPARE(QDir::currentPath(), workingDir);
+        QCOMPARE(game.main->WordListFile, chosen);
+        QCOMPARE(game.main->WordList, (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
+        QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - animals.txt [3]"_s);
+        QCOMPARE(game.folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
+        QVERIFY(!QFile::exists(game.folder.file(u"animals.ini"_s)));
+
+        // The list in use chosen again loads nothing; cancelling chooses nothing.
+        game.main->WordList.clear();
+        game.main->bWordListClick();
+        QVERIFY(game.main->WordList.isEmpty());
+        game.main->chooseWordListFile = [] { return QString(); };
+        game.main->bWordListClick();
+        QCOMPARE(game.main->WordListFile, chosen);
+    }
+
+    void listThatDisappearedIsReported()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        game.main->chooseWordListFile = [&] { return game.folder.file(u"gone.lst"_s); };
+        errors.clear();
+        game.main->bWordList->click();
+        QCOMPARE(errors.messages().size(), 1);
+        QVERIFY(errors.messages().first().contains(u"gone.lst"_s));
+        QVERIFY(game.main->WordList.isEmpty());
+        QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - english.lst [1]"_s);
     }
 
     void ninthExtraLetterGetsNoButton()
