@@ -54,7 +54,7 @@ constexpr int kTagHighscore = 107;
 constexpr int kTagOptions = 108;
 constexpr int kTagLabelScore = 109;
 constexpr int kTagLabelGame = 110;
-constexpr int kTagHintCost = 10;
+constexpr int kHintCost = 10;
 
 constexpr QSize kBigButton{141, 47};
 constexpr QSize kSmallButton{96, 38};
@@ -483,9 +483,7 @@ void TfMain::updateStartCaption()
 
 void TfMain::EnableButtons(bool enabled)
 {
-    for (TButton3D *b : std::as_const(LetterButtons))
-        b->setEnabled(enabled);
-    for (TButton3D *b : std::as_const(ExtraButtons))
+    for (TButton3D *b : allLetterButtons())
         b->setEnabled(enabled);
 }
 
@@ -573,13 +571,11 @@ void TfMain::bHintClick()
     if (!position)
         return;
     const QString caption = buttonCaptionFor(Round.characterAt(*position));
-    QList<TButton3D *> buttons = LetterButtons;
-    buttons += ExtraButtons;
-    for (TButton3D *b : std::as_const(buttons)) {
+    for (TButton3D *b : allLetterButtons()) {
         if (b->text() == caption)
             SpeedBtnClick(b);
     }
-    setScore(boundedSum(score(), -kTagHintCost));
+    setScore(boundedSum(score(), -kHintCost));
     showScore();
     IncHangMan();
 }
@@ -704,14 +700,15 @@ void TfMain::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+QList<TButton3D *> TfMain::allLetterButtons() const
+{
+    return LetterButtons + ExtraButtons;
+}
+
 TButton3D *TfMain::letterButtonFor(char32_t typed) const
 {
     const QString caption = buttonCaptionFor(typed);
-    for (TButton3D *b : LetterButtons) {
-        if (b->text() == caption)
-            return b;
-    }
-    for (TButton3D *b : ExtraButtons) {
+    for (TButton3D *b : allLetterButtons()) {
         if (b->text() == caption)
             return b;
     }
@@ -720,7 +717,12 @@ TButton3D *TfMain::letterButtonFor(char32_t typed) const
 
 void TfMain::keyPressEvent(QKeyEvent *event)
 {
-    // A typed letter, with or without Alt, guesses as a click on its button does.
+    // A typed letter, with or without Alt, guesses as a click on its button does; Ctrl and
+    // Meta combinations are left to the system.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     std::u32string typed = toCodePoints(event->text());
     if (typed.empty() || typed.front() < 0x20) {
         const int key = event->key();

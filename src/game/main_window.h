@@ -172,6 +172,7 @@ private:
     void giveUp();
     void closeWord();
     void showStage(int stage);
+    QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
 
     std::optional<GameResult> m_checkedAtQuit;
