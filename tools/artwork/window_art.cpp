@@ -295,6 +295,27 @@ void paintGrassBorder(QPainter &p, const QRectF &strip, std::uint64_t seed)
 
 // --- the four skinned windows ----------------------------------------------------------------
 
+namespace {
+// The rim along the window's outline, then everything outside it cut away.
+WindowArt finishWindow(QPainter &p, const SkinStyle &style, const QImage &content)
+{
+    const QSize size = content.size();
+    const QPainterPath outer = windowOutline(style, size);
+    paintWindowRim(p, style, outer, windowOutline(style, size, kRimWidth + 0.5));
+    p.end();
+    return cutToOutline(content, outer);
+}
+
+// The surface, the grass along the bottom (meadow) and the caption strip of a dialog.
+void paintDialogBase(QPainter &p, const SkinStyle &style, QSize size, int grassSeed)
+{
+    paintSurface(p, style, size);
+    if (style.meadowBorder)
+        paintGrassBorder(p, QRectF(0, size.height() - 10, size.width(), 10), grassSeed);
+    paintCaptionStrip(p, style, size.width(), kDialogCaptionHeight);
+}
+} // namespace
+
 WindowArt mainWindowArt(const SkinStyle &style, const MainLayout &layout)
 {
     const QSize size = kMainSize;
@@ -339,10 +360,7 @@ WindowArt mainWindowArt(const SkinStyle &style, const MainLayout &layout)
 
     paintPictureFrame(p, style, QRectF(layout.pJPEGBack), 6);
 
-    const QPainterPath outer = windowOutline(style, size);
-    paintWindowRim(p, style, outer, windowOutline(style, size, kRimWidth + 0.5));
-    p.end();
-    return cutToOutline(content, outer);
+    return finishWindow(p, style, content);
 }
 
 WindowArt optionsWindowArt(const SkinStyle &style)
@@ -352,12 +370,8 @@ WindowArt optionsWindowArt(const SkinStyle &style)
     QImage content = blankWindow(style, size);
     QPainter p;
     beginSmooth(p, content);
-    paintSurface(p, style, size);
+    paintDialogBase(p, style, size, 6);
     const qreal w = size.width();
-    const qreal h = size.height();
-    if (style.meadowBorder)
-        paintGrassBorder(p, QRectF(0, h - 10, w, 10), 6);
-    paintCaptionStrip(p, style, w, kDialogCaptionHeight);
     // The picture-set list draws this part of the background under its rows.
     paintTextField(p, style, QRectF(clbgraphics).adjusted(-1.5, -1.5, 1.5, 1.5));
     paintPictureFrame(p, style, QRectF(jpegPreview), 5);
@@ -366,10 +380,7 @@ WindowArt optionsWindowArt(const SkinStyle &style)
     p.drawLine(QPointF(8, 58.5), QPointF(w - 8, 58.5));
     p.setPen(QPen(QColor(255, 255, 255, 200), 1));
     p.drawLine(QPointF(8, 59.5), QPointF(w - 8, 59.5));
-    const QPainterPath outer = windowOutline(style, size);
-    paintWindowRim(p, style, outer, windowOutline(style, size, kRimWidth + 0.5));
-    p.end();
-    return cutToOutline(content, outer);
+    return finishWindow(p, style, content);
 }
 
 namespace {
@@ -431,22 +442,14 @@ WindowArt highScoreWindowArt(const SkinStyle &style)
     QImage content = blankWindow(style, size);
     QPainter p;
     beginSmooth(p, content);
-    paintSurface(p, style, size);
-    const qreal w = size.width();
-    const qreal h = size.height();
-    if (style.meadowBorder)
-        paintGrassBorder(p, QRectF(0, h - 10, w, 10), 7);
-    paintCaptionStrip(p, style, w, kDialogCaptionHeight);
+    paintDialogBase(p, style, size, 7);
     // A trophy and three stars flank the close button.
     const qreal midY = bClose.center().y();
     paintTrophy(p, QPointF(bClose.left() - 48, midY + 18), 1.1);
     paintStar(p, QPointF(bClose.right() + 36, midY - 4), 7, QColor(255, 214, 80));
     paintStar(p, QPointF(bClose.right() + 56, midY + 6), 9, QColor(255, 200, 60));
     paintStar(p, QPointF(bClose.right() + 78, midY - 2), 6, QColor(255, 224, 110));
-    const QPainterPath outer = windowOutline(style, size);
-    paintWindowRim(p, style, outer, windowOutline(style, size, kRimWidth + 0.5));
-    p.end();
-    return cutToOutline(content, outer);
+    return finishWindow(p, style, content);
 }
 
 WindowArt msgBoxWindowArt(const SkinStyle &style)
@@ -458,10 +461,7 @@ WindowArt msgBoxWindowArt(const SkinStyle &style)
     paintSurface(p, style, size);
     const qreal w = size.width();
     paintCaptionStrip(p, style, w, kMsgBoxCaptionHeight);
-    const QPainterPath outer = windowOutline(style, size);
-    paintWindowRim(p, style, outer, windowOutline(style, size, kRimWidth + 0.5));
-    p.end();
-    return cutToOutline(content, outer);
+    return finishWindow(p, style, content);
 }
 
 } // namespace vorpex::art
