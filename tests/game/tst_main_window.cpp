@@ -66,6 +66,27 @@ private Q_SLOTS:
         QVERIFY(errors.messages().contains(u"Error Loading Mask"_s));
     }
 
+    void garbageSettingsFileGivesTheDefaults()
+    {
+        test::RecordedErrors errors;
+        QByteArray garbage;
+        quint32 x = 12345;
+        for (int i = 0; i < 4096; ++i) {
+            x = x * 1103515245u + 12345u;
+            garbage += char(x >> 24);
+        }
+        GameFixture::Options o = words({u"house"_s});
+        o.settings = "[Options]\nGradeOfDifficulty=99999999999999\n[Options]\n"
+                     "iMinWordLen=abc\n\x01[General\n" +
+                     garbage;
+        GameFixture game(o);
+        QCOMPARE(game.main->GradeOfDifficulty, 1);
+        QCOMPARE(game.main->RightPoints, 10);
+        QCOMPARE(game.main->iMinWordLen, 3);
+        game.startWord();
+        QVERIFY(game.main->isWordOpen());
+    }
+
     void withoutLanguageFileTheDesignedCaptionsShow()
     {
         test::RecordedErrors errors;
