@@ -10,8 +10,8 @@ TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
 
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
+    m_clicks.press(*event);
     if (event->button() == Qt::LeftButton) {
-        m_leftPressed = true;
         event->accept();
         return;
     }
@@ -34,10 +34,8 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event)
         QLabel::mouseReleaseEvent(event);
         return;
     }
-    const bool wasPressed = m_leftPressed;
-    m_leftPressed = false;
     event->accept();
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (m_clicks.release(*event, rect()))
         Q_EMIT clicked();
 }
 

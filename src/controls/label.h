@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/click_tracker.h"
+
 #include <QLabel>
 
 namespace vorpex {
@@ -22,7 +24,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_leftPressed = false;
+    ClickTracker m_clicks;
 };
 
 } // namespace vorpex

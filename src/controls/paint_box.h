@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/click_tracker.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_leftPressed = false;
+    ClickTracker m_clicks;
 };
 
 } // namespace vorpex
