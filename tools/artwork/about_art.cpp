@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QSvgGenerator>
 
 #include <cmath>
 #include <cstring>
@@ -152,17 +153,65 @@ QImage aboutOkButton(ButtonState state)
     return buttonPicture(style, style.big, state, kBigButton);
 }
 
-// The program's icon: the default skin's title emblem at a size window managers like.
-QImage programIcon()
+// The program's icon: the default skin's title emblem, a meadow under the sun in a round
+// badge, drawn to fill a square of the given side. Shapes are cut to the badge rather than
+// clipped, so the picture is the same in a raster and in SVG.
+void paintProgramIcon(QPainter &p, qreal side)
 {
-    constexpr int kSide = 64;
-    QImage icon(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    const SkinStyle style = meadowStyle();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 20.0, side / 20.0);
+    const QPointF centre(10, 10);
+    QPainterPath badge;
+    badge.addEllipse(centre, 9, 9);
+    p.setPen(Qt::NoPen);
+    p.fillPath(badge, verticalGradient(centre.y() - 9, centre.y() + 9, QColor(120, 196, 244),
+                                       QColor(214, 240, 252)));
+    auto fillInBadge = [&](const QRectF &ellipse, const QColor &colour) {
+        QPainterPath shape;
+        shape.addEllipse(ellipse);
+        p.fillPath(shape.intersected(badge), colour);
+    };
+    fillInBadge(QRectF(centre + QPointF(3 - 3.2, -3 - 3.2), QSizeF(6.4, 6.4)),
+                QColor(255, 214, 70));
+    fillInBadge(QRectF(centre.x() - 14, centre.y() + 2, 22, 14), QColor(104, 180, 80));
+    fillInBadge(QRectF(centre.x() - 2, centre.y() + 4, 18, 12), QColor(84, 160, 64));
+    p.setPen(QPen(style.captionLine, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(badge);
+    p.restore();
+}
+
+QImage programIcon(int side)
+{
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSide / 20.0, kSide / 20.0);
-    paintEmblem(p, meadowStyle(), QPointF(10, 10));
+    paintProgramIcon(p, side);
+    p.end();
     return icon;
+}
+
+void writeThemeIcons(const QString &dir, const QString &name)
+{
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        writePng(
+            QStringLiteral("%1/hicolor/%2x%2/apps/%3.png").arg(dir, QString::number(side), name),
+            programIcon(side));
+    }
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(256, 256));
+    generator.setViewBox(QRect(0, 0, 256, 256));
+    generator.setTitle(QStringLiteral("Vorpex"));
+    QPainter p(&generator);
+    paintProgramIcon(p, 256);
+    p.end();
+    writeBytes(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(dir, name), svg);
 }
 
 void writeAboutPictures(const QString &dir)
@@ -170,7 +219,7 @@ void writeAboutPictures(const QString &dir)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    programIcon().save(&buffer, "PNG");
+    programIcon(64).save(&buffer, "PNG");
     writeBytes(dir + u"/icon.png", png);
     writeBmp(dir + u"/background.bmp", aboutBackground());
     writeJpeg(dir + u"/info.jpg", aboutInfoPanel(), 92);
