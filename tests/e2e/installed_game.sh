@@ -9,7 +9,13 @@ set -euo pipefail
 app_dir=$1
 build_dir=$(cd "$app_dir/.." && pwd)
 work=$(mktemp -d)
-trap 'kill "${pid:-0}" 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+pid=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  chmod -R u+w "$work"
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
