@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/profile_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace vorpex {
 
@@ -140,6 +143,34 @@ QStringList seedFolder(const QString &defaults, const QString &folder, const QSt
     return copied;
 }
 
+QStringList listNewSkins(const QString &defaults, const QString &folder, const QStringList &copied)
+{
+    const QString listName = QStringLiteral("Skins/skins.ini");
+    const QString installedPath = resolvePath(joinPath(defaults, listName));
+    const QString ownPath = resolvePath(joinPath(folder, listName));
+    QStringList added;
+    if (!QFileInfo::exists(installedPath) || !QFileInfo::exists(ownPath) ||
+        copied.contains(QDir(folder).relativeFilePath(ownPath)))
+        return added;
+    const ProfileFile installed(installedPath);
+    ProfileFile own(ownPath);
+    for (const QString &skin : installed.readSections()) {
+        if (skin.compare(u"General", Qt::CaseInsensitive) == 0 || own.sectionExists(skin))
+            continue;
+        const QString description = joinPath(
+            QStringLiteral("Skins"), installed.readString(skin, QStringLiteral("Filename"), {}));
+        const bool isNew = std::any_of(copied.begin(), copied.end(), [&](const QString &name) {
+            return name.compare(description, Qt::CaseInsensitive) == 0;
+        });
+        if (!isNew)
+            continue;
+        for (const QString &key : installed.readKeys(skin))
+            own.writeString(skin, key, installed.readString(skin, key, {}));
+        added.append(skin);
+    }
+    return added;
+}
+
 QString prepareProgramFolder(const FolderChoice &choice)
 {
     if (choice.kind != FolderKind::PerUser)
@@ -150,7 +181,8 @@ QString prepareProgramFolder(const FolderChoice &choice)
              lookedInText(choice.lookedIn));
     }
     try {
-        seedFolder(choice.defaults, choice.folder, choice.notCopied);
+        const QStringList copied = seedFolder(choice.defaults, choice.folder, choice.notCopied);
+        listNewSkins(choice.defaults, choice.folder, copied);
     } catch (const Error &e) {
         fail(e.message() + QStringLiteral("\n\n") + lookedInText(choice.lookedIn) +
              QStringLiteral("\n\nThe last is your own copy of the game's files. Make it "

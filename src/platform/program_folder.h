@@ -46,6 +46,11 @@ FolderChoice chooseProgramFolder(const FolderFacts &facts);
 QStringList seedFolder(const QString &defaults, const QString &folder,
                        const QStringList &notCopied = {});
 
+// A skin that seeding copied in (its description file is among `copied`) joins the player's
+// skin list when the list lacks it; a skin whose files were there already stays off it, so
+// one the player took off the list does not come back. Answers the skins added.
+QStringList listNewSkins(const QString &defaults, const QString &folder, const QStringList &copied);
+
 // Makes the chosen folder ready (a per-user folder is created and seeded) and answers it.
 // When that fails the error names the folder or file and says where the program looked.
 QString prepareProgramFolder(const FolderChoice &choice);

@@ -40,7 +40,9 @@ grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "menu categories"
 [ -f "$usr/share/metainfo/$id.metainfo.xml" ] || fail "no AppStream data"
 for side in 16 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${side}x$side/apps/$id.png
-  [ "$(identify -format '%wx%h' "$icon")" = "${side}x$side" ] || fail "icon $side"
+  # A round badge: see-through corners, an opaque middle.
+  [ "$(identify -format '%wx%h %[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' "$icon")" = "${side}x$side 0 1" ] ||
+    fail "icon $side: $(identify -format '%wx%h %[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' "$icon")"
 done
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")

@@ -258,6 +258,44 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("bare/english.lng"))));
     }
 
+    void upgradeSkinsJoinTheList_data()
+    {
+        QTest::addColumn<bool>("filesThere");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("a skin the upgrade adds") << false << QStringList{QStringLiteral("Blue")};
+        QTest::newRow("a skin the player took off the list") << true << QStringList();
+    }
+    void upgradeSkinsJoinTheList()
+    {
+        QFETCH(bool, filesThere);
+        QFETCH(QStringList, added);
+        const QString defaults = path(QStringLiteral("usr/share/vorpex"));
+        const QString folder = path(QStringLiteral("data/vorpex"));
+        vorpex::seedFolder(defaults, folder);
+        const QByteArray ownList = "[General]\r\nCurrent Skin=Default\r\n\r\n[Default]\r\n"
+                                   "Filename=default\\skin.ini\r\n";
+        writeFile(folder + u"/Skins/skins.ini", ownList);
+        if (filesThere)
+            writeFile(folder + u"/Skins/Blue/Blue.sfn", "[fMain]\r\n");
+        // The newer installation lists one more skin and brings its files.
+        writeFiles(defaults, {{QStringLiteral("Skins/skins.ini"),
+                               "[General]\r\nCurrent Skin=Default\r\n\r\n[Default]\r\n"
+                               "Filename=default\\skin.ini\r\n\r\n[Blue]\r\nAuthor=Ann\r\n"
+                               "Filename=blue\\blue.sfn\r\n"},
+                              {QStringLiteral("Skins/Blue/Blue.sfn"), "[fMain]\r\n"}});
+
+        const QStringList copied = vorpex::seedFolder(defaults, folder);
+        QCOMPARE(vorpex::listNewSkins(defaults, folder, copied), added);
+        const QByteArray list = readFile(folder + u"/Skins/skins.ini");
+        if (added.isEmpty()) {
+            QCOMPARE(list, ownList);
+        } else {
+            QVERIFY2(list.startsWith(ownList), list.constData());
+            QVERIFY2(list.contains("[Blue]\r\nAuthor=Ann\r\nFilename=blue\\blue.sfn\r\n"),
+                     list.constData());
+        }
+    }
+
     void folderThatCannotBeMadeIsNamed_data()
     {
         QTest::addColumn<QString>("inTheWay");
