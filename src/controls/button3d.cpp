@@ -178,14 +178,13 @@ void TButton3D::paintEvent(QPaintEvent *)
         if (picture.isNull() || isDamaged(picture))
             return wanted;
         // The caption's place, in the picture's pixels: the picture is stretched to the button.
-        const QRect glyphs =
-            QFontMetrics(font()).boundingRect(captionRect, kCaptionFlags, text());
+        const QRect glyphs = QFontMetrics(font()).boundingRect(captionRect, kCaptionFlags, text());
         const int w = std::max(1, width());
         const int h = std::max(1, height());
         const QRect under(glyphs.left() * picture.width() / w, glyphs.top() * picture.height() / h,
                           std::max(1, glyphs.width() * picture.width() / w),
                           std::max(1, glyphs.height() * picture.height() / h));
-        return readableCaptionColour(wanted, picture, under);
+        return readableCaptionColour(wanted, picture, under, kCaptionContrast);
     };
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::ButtonText));

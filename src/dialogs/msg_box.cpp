@@ -124,9 +124,9 @@ void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop
                         Qt::Alignment align)
 {
     // The platform adds the game's name to a title that does not end with it; a caption that
-    // names the game already ("Vorpex v2.0") would name it twice.
+    // names the game already ("Vorpex v2.0") would name it twice, so the text titles the box.
     const QString game = QGuiApplication::applicationDisplayName();
-    setWindowTitle(!game.isEmpty() && caption.contains(game) ? game : caption);
+    setWindowTitle(!game.isEmpty() && caption.contains(game) ? text : caption);
     lCaption->setText(caption);
     lCaption->adjustSize();
     lText->move(lText->x(), textTop);

@@ -318,6 +318,8 @@ void TfMain::FormCreate()
     });
     guarded([this] { LoadMsgText(); });
     orderTabs();
+    // Enter draws the first word.
+    bStart->setFocus();
 
     bHint->setEnabled(false);
     setScore(0);
@@ -576,6 +578,7 @@ void TfMain::SpeedBtnClick(TButton3D *button)
         if (!IncHangMan()) {
             EnableButtons(false);
             lWord->setText(Round.WholeWord());
+            lMissesLeft->clear();
             ShowMsgBox(CapLost, MsgLost, MsgLostNotice, false);
             closeWord();
             bStart->setFocus();
@@ -648,8 +651,7 @@ void TfMain::ResetHangman()
 
 bool TfMain::IncHangMan()
 {
-    const StageAdvance step =
-        advanceStage(stage(), [this](int n) { return m_pictures.exists(n); });
+    const StageAdvance step = advanceStage(stage(), [this](int n) { return m_pictures.exists(n); });
     setTag(FEJpeg1, step.shown);
     showStage(step.shown);
     setTag(FEJpeg1, step.stage);
@@ -663,8 +665,9 @@ void TfMain::showMissesLeft()
         return;
     }
     const int left = m_pictures.missesLeft(stage());
-    lMissesLeft->setText(left == 1 ? MsgOneMissLeft
-                                   : QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left)));
+    lMissesLeft->setText(
+        left == 1 ? MsgOneMissLeft
+                  : QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left)));
 }
 
 void TfMain::markUsedLetter(TButton3D *button, int revealed)

@@ -295,7 +295,8 @@ private Q_SLOTS:
     void disabledCaptionIsEngraved()
     {
         const QColor light(255, 255, 255);
-        const QColor shadow(0, 0, 120);
+        // Dark enough to read on the normal picture; a weaker one would be darkened.
+        const QColor shadow(0, 0, 60);
         const QColor text(10, 10, 10);
         TButton3D button(QStringLiteral("Delete"));
         button.setFont(crispFont());
@@ -305,10 +306,12 @@ private Q_SLOTS:
         palette.setColor(QPalette::ButtonText, text);
         button.setPalette(palette);
         givePictures(&button);
+        const QColor pale(236, 228, 200);
+        button.setButton_Default(solidImage(kPicture, pale));
 
         button.setEnabled(false);
         QImage shown = button.grab().toImage();
-        QCOMPARE(shown.pixelColor(2, 2), kNormal);
+        QCOMPARE(shown.pixelColor(2, 2), pale);
         QVERIFY(countColor(shown, light) > 0);
         QVERIFY(countColor(shown, shadow) > 0);
         QCOMPARE(countColor(shown, text), 0);

@@ -99,11 +99,10 @@ QList<Picture> shippedButtonPictures()
                     continue;
                 const QString group = key.left(key.indexOf(u'.'));
                 const bool letter = group.startsWith(u"Letter Buttons");
-                pictures.append({skin + u' ' + window + u' ' + key,
-                                 resolvePath(joinPath(folderOf(description),
-                                                      file.readString(window, key, {}))),
-                                 letter ? u"&W"_s : u"Next Word"_s,
-                                 group != u"Letter Buttons" && letter});
+                pictures.append(
+                    {skin + u' ' + window + u' ' + key,
+                     resolvePath(joinPath(folderOf(description), file.readString(window, key, {}))),
+                     letter ? u"&W"_s : u"Next Word"_s, group != u"Letter Buttons" && letter});
             }
         }
     }
@@ -144,7 +143,8 @@ private Q_SLOTS:
         QTest::newRow("dark enough already") << QColor(60, 60, 60) << QColor(250, 240, 210) << true;
         QTest::newRow("platform grey on cream")
             << QColor(160, 160, 160) << QColor(236, 218, 178) << false;
-        QTest::newRow("grey on a dark picture") << QColor(90, 90, 90) << QColor(20, 20, 40) << false;
+        QTest::newRow("grey on a dark picture")
+            << QColor(90, 90, 90) << QColor(20, 20, 40) << false;
     }
     void readableColour()
     {
@@ -154,8 +154,7 @@ private Q_SLOTS:
         const QImage picture = solid({40, 20}, background);
         const QColor c = readableCaptionColour(wanted, picture, picture.rect());
         QCOMPARE(c == wanted, kept);
-        QVERIFY2(vorpex::contrastRatio(c, background) >= kReadableContrast,
-                 qPrintable(c.name()));
+        QVERIFY2(vorpex::contrastRatio(c, background) >= kReadableContrast, qPrintable(c.name()));
     }
 
     // Only the pixels under the caption count: a dark border around it changes nothing.

@@ -17,7 +17,8 @@ typed() { xdotool type --delay 150 "$1"; sleep 0.8; }
 shot() {
   [ -n "${VORPEX_SHOTS:-}" ] || return 0
   mkdir -p "$VORPEX_SHOTS"
-  import -window root -crop "520x420+$wx+$wy" +repage "$VORPEX_SHOTS/$1.png"
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "520x420+$wx+$wy" +repage "$VORPEX_SHOTS/$1.png"
 }
 lost_notice() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 

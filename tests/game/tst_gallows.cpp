@@ -48,7 +48,8 @@ private Q_SLOTS:
         QTest::newRow("3 pictures, 1 wrong") << 3 << -1 << "w" << 1 << false;
         QTest::newRow("3 pictures, 2nd wrong loses") << 3 << -1 << "ww" << 1 << true;
         QTest::newRow("hint at the last stage never loses") << 3 << -1 << "whh" << 1 << false;
-        QTest::newRow("wrong after a hint at the last stage loses") << 3 << -1 << "whw" << 1 << true;
+        QTest::newRow("wrong after a hint at the last stage loses")
+            << 3 << -1 << "whw" << 1 << true;
         QTest::newRow("20 pictures, start") << 20 << -1 << "" << 19 << false;
         QTest::newRow("no pictures: the first wrong loses") << 0 << -1 << "" << 1 << false;
         QTest::newRow("no pictures, 1 wrong") << 0 << -1 << "w" << 1 << true;

@@ -763,7 +763,8 @@ private Q_SLOTS:
         game.press(u'x');
         game.press(u'y');
         QVERIFY(!m.isWordOpen());
-        QVERIFY(m.bStart->hasFocus());
+        // The notice had the focus; the window gives it back to the start button.
+        QCOMPARE(m.focusWidget(), m.bStart);
         QTest::keyClick(m.bStart, Qt::Key_Return);
         QVERIFY(m.isWordOpen());
     }
@@ -783,8 +784,9 @@ private Q_SLOTS:
         QList<QWidget *> expected;
         for (TButton3D *b : m.LetterButtons)
             expected.append(b);
-        expected += {m.bReset, m.bHighscore, m.bOptions, m.ExtraButtons.first(), m.bStart,
-                     m.bHint, m.bWordList, m.bAbout, m.bExit};
+        expected +=
+            {m.bReset,    m.bHighscore, m.bOptions, m.ExtraButtons.first(), m.bStart, m.bHint,
+             m.bWordList, m.bAbout,     m.bExit};
         QCOMPARE(chain, expected);
     }
 
@@ -792,14 +794,18 @@ private Q_SLOTS:
     {
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}));
-        game.folder.write(u"<b>bold</b>.lst"_s, "house\n");
-        game.main->WordListFile = game.folder.file(u"<b>bold</b>.lst"_s);
+        game.folder.write(u"<b>bold.lst"_s, "house\n");
+        game.main->WordListFile = game.folder.file(u"<b>bold.lst"_s);
         game.main->LoadToList(game.main->WordListFile);
-        QVERIFY(game.main->lCaption->text().contains(u"<b>bold</b>.lst"_s));
-        for (QLabel *label : game.main->findChildren<QLabel *>())
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-        for (QLabel *label : game.box->findChildren<QLabel *>())
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY2(game.main->lCaption->text().contains(u"<b>bold.lst"_s),
+                 qPrintable(game.main->lCaption->text()));
+        for (const TForm *window :
+             {static_cast<TForm *>(game.main.get()), static_cast<TForm *>(game.box.get())}) {
+            for (QObject *c : window->components()) {
+                if (auto *label = qobject_cast<QLabel *>(c))
+                    QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(c->objectName()));
+            }
+        }
     }
 
     void windowTitleNamesTheGameOnce()
@@ -808,6 +814,10 @@ private Q_SLOTS:
         GameFixture game(words({u"house"_s}));
         QCOMPARE(QGuiApplication::applicationDisplayName(), u"Vorpex"_s);
         QCOMPARE(game.main->windowTitle(), u"Vorpex"_s);
+        // The progress box of the list loaded at start: its caption "Vorpex v2.0" names the
+        // game already, so its text titles it, and the main window stays the only "Vorpex".
+        QCOMPARE(game.box->lCaption->text(), u"Vorpex v2.0"_s);
+        QCOMPARE(game.box->windowTitle(), u"Loading wordlist"_s);
     }
 
     void hugeUserPointsDoNotOverflow()

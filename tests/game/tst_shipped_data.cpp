@@ -260,7 +260,8 @@ private Q_SLOTS:
     // One spelling convention: British, with no American twin of a word beside it.
     void englishListSpellsTheBritishWay()
     {
-        const QStringList lines = listLines(vorpex::decodeText(readBytes(dataFile(u"english.lst"_s))));
+        const QStringList lines =
+            listLines(vorpex::decodeText(readBytes(dataFile(u"english.lst"_s))));
         const QSet<QString> words(lines.begin(), lines.end());
         const QStringList american = {
             u"airplane"_s, u"color"_s,   u"honor"_s,    u"favor"_s,    u"neighbor"_s,

@@ -133,6 +133,13 @@ QImage usedLetterPicture(const SkinStyle &style, bool hit, QSize size)
         p.setPen(QPen(QColor(232, 130, 130), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(body.topLeft() + QPointF(2, 2), body.bottomRight() - QPointF(2, 2));
         p.drawLine(body.topRight() + QPointF(-2, 2), body.bottomLeft() + QPointF(2, -2));
+        // The letter keeps a clear spot in the middle; the cross shows in the corners.
+        const QRectF spot(body.center().x() - body.width() * 0.26,
+                          body.center().y() - body.height() * 0.3, body.width() * 0.52,
+                          body.height() * 0.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(verticalGradient(body.top(), body.bottom(), top, bottom));
+        p.drawEllipse(spot);
         p.restore();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(border, 1.3, Qt::DashLine));

@@ -490,8 +490,11 @@ void paintRainCloud(QPainter &p, const QRectF &box, const QColor &top, const QCo
     QPainterPath cloud;
     const qreal w = box.width();
     const qreal h = box.height();
-    const qreal puffs[][3] = {{0.12, 0.62, 0.34}, {0.30, 0.42, 0.46}, {0.50, 0.36, 0.52},
-                              {0.70, 0.46, 0.44}, {0.88, 0.62, 0.32}};
+    const qreal puffs[][3] = {{0.12, 0.62, 0.34},
+                              {0.30, 0.42, 0.46},
+                              {0.50, 0.36, 0.52},
+                              {0.70, 0.46, 0.44},
+                              {0.88, 0.62, 0.32}};
     for (const auto &pf : puffs)
         cloud.addEllipse(QPointF(box.left() + w * pf[0], box.top() + h * pf[1]), h * pf[2] * 1.2,
                          h * pf[2]);
@@ -541,8 +544,9 @@ void paintFlyingCap(QPainter &p, QPointF at, qreal angle, qreal scale)
 // The storm: a dark sky over everything, a bolt of lightning and rain.
 void paintStorm(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, kGallowsWidth, kGallowsHeight),
-               verticalGradient(0, kGallowsHeight, QColor(24, 30, 56, 150), QColor(20, 24, 40, 90)));
+    p.fillRect(
+        QRectF(0, 0, kGallowsWidth, kGallowsHeight),
+        verticalGradient(0, kGallowsHeight, QColor(24, 30, 56, 150), QColor(20, 24, 40, 90)));
     paintRainCloud(p, QRectF(-30, -14, 200, 56), QColor(96, 100, 118), QColor(58, 62, 80));
     paintRainCloud(p, QRectF(140, -18, 200, 58), QColor(104, 108, 126), QColor(62, 66, 86));
     // The sun is gone behind the storm.
