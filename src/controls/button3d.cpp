@@ -190,7 +190,8 @@ void TButton3D::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(captionRect, kCaptionFlags, text());
     } else if (marked) {
-        painter.setPen(readable(palette().color(QPalette::ButtonText)));
+        // A used letter's caption is plain, in the colour of an enabled caption.
+        painter.setPen(readable(palette().color(QPalette::Active, QPalette::ButtonText)));
         painter.drawText(captionRect, kCaptionFlags, text());
     } else {
         // Engraved: a light copy one pixel down and right under the shadow-coloured caption.

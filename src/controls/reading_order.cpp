@@ -25,6 +25,16 @@ void setTabOrderByPlace(const QList<QWidget *> &widgets)
     for (const QWidget *w : widgets)
         places.append(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
     const QList<int> order = readingOrder(places);
+    if (order.isEmpty())
+        return;
+    // The chain starts right after the window, so that Tab from the window itself (where the
+    // focus may rest) goes to the first control. Qt chains nothing to a widget that takes no
+    // focus, so the window takes it for this moment only.
+    QWidget *window = widgets.at(order.first())->window();
+    const Qt::FocusPolicy policy = window->focusPolicy();
+    window->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(window, widgets.at(order.first()));
+    window->setFocusPolicy(policy);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(widgets.at(order.at(i - 1)), widgets.at(order.at(i)));
 }

@@ -790,6 +790,23 @@ private Q_SLOTS:
         QCOMPARE(chain, expected);
     }
 
+    // While a word is open the focus rests on the window; Tab goes on from the first control.
+    void tabFromAnOpenWordStartsAtTheFirstLetter()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"cat"_s}));
+        TfMain &m = *game.main;
+        m.show();
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        game.startWord();
+        QCOMPARE(QApplication::focusWidget(), &m);
+        QTest::keyClick(&m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m.LetterButtons[0]);
+        QTest::keyClick(m.LetterButtons[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m.LetterButtons[1]);
+    }
+
     void textsFromFilesAreNeverMarkup()
     {
         test::RecordedErrors errors;
