@@ -1,6 +1,7 @@
 #include "controls/button3d.h"
 
 #include "controls/button_caption.h"
+#include "controls/caption_contrast.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace vorpex {
 
@@ -78,6 +81,26 @@ void TButton3D::setButton_Down(const QImage &picture)
     update();
 }
 
+void TButton3D::setButton_Hit(const QImage &picture)
+{
+    m_hit = picture;
+    update();
+}
+
+void TButton3D::setButton_Missed(const QImage &picture)
+{
+    m_missed = picture;
+    update();
+}
+
+void TButton3D::setMark(Mark mark)
+{
+    if (mark == m_mark)
+        return;
+    m_mark = mark;
+    update();
+}
+
 void TButton3D::setCancel(bool cancel)
 {
     m_cancel = cancel;
@@ -121,7 +144,10 @@ void TButton3D::paintEvent(QPaintEvent *)
     const bool down = isDown() && isEnabled();
     const bool active = m_active && isEnabled();
 
-    const QImage &picture = down ? m_down : active ? m_selected : m_default;
+    const QImage &markPicture = m_mark == Mark::Hit ? m_hit : m_missed;
+    const bool marked = !isEnabled() && m_mark != Mark::None && !markPicture.isNull();
+
+    const QImage &picture = marked ? markPicture : down ? m_down : active ? m_selected : m_default;
     if (isDamaged(picture)) {
         // The picture failed to draw: a plain rectangle in the drawing's pen and brush.
         painter.setPen(Qt::black);
@@ -146,14 +172,32 @@ void TButton3D::paintEvent(QPaintEvent *)
     if (down || active)
         captionRect.adjust(1, 1, -1, -1);
     painter.setFont(font());
+    // A caption that the player cannot use any more must still be read: it reaches its
+    // contrast against the picture behind it, whatever colours the platform gives.
+    auto readable = [&](const QColor &wanted) {
+        if (picture.isNull() || isDamaged(picture))
+            return wanted;
+        // The caption's place, in the picture's pixels: the picture is stretched to the button.
+        const QRect glyphs = QFontMetrics(font()).boundingRect(captionRect, kCaptionFlags, text());
+        const int w = std::max(1, width());
+        const int h = std::max(1, height());
+        const QRect under(glyphs.left() * picture.width() / w, glyphs.top() * picture.height() / h,
+                          std::max(1, glyphs.width() * picture.width() / w),
+                          std::max(1, glyphs.height() * picture.height() / h));
+        return readableCaptionColour(wanted, picture, under, kCaptionContrast);
+    };
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(captionRect, kCaptionFlags, text());
+    } else if (marked) {
+        // A used letter's caption is plain, in the colour of an enabled caption.
+        painter.setPen(readable(palette().color(QPalette::Active, QPalette::ButtonText)));
         painter.drawText(captionRect, kCaptionFlags, text());
     } else {
         // Engraved: a light copy one pixel down and right under the shadow-coloured caption.
         painter.setPen(palette().color(QPalette::Light));
         painter.drawText(captionRect.translated(1, 1), kCaptionFlags, text());
-        painter.setPen(palette().color(QPalette::Dark));
+        painter.setPen(readable(palette().color(QPalette::Dark)));
         painter.drawText(captionRect, kCaptionFlags, text());
     }
 

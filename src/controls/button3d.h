@@ -33,6 +33,17 @@ public:
     // The picture while the button is held down; the size stays.
     void setButton_Down(const QImage &picture);
 
+    // A used letter: while the button is disabled, a marked button shows the picture of its
+    // mark, with a plain caption, instead of the engraved normal look. Without the picture it
+    // keeps that look.
+    enum class Mark { None, Hit, Missed };
+    const QImage &Button_Hit() const { return m_hit; }
+    const QImage &Button_Missed() const { return m_missed; }
+    void setButton_Hit(const QImage &picture);
+    void setButton_Missed(const QImage &picture);
+    Mark mark() const { return m_mark; }
+    void setMark(Mark mark);
+
     // A picture whose file is there but cannot be decoded: the button draws a plain rectangle
     // in its place, and it gives the button no size.
     static QImage damagedPicture();
@@ -61,6 +72,9 @@ private:
     QImage m_default;
     QImage m_selected;
     QImage m_down;
+    QImage m_hit;
+    QImage m_missed;
+    Mark m_mark = Mark::None;
     bool m_active = false;
     bool m_cancel = false;
     QShortcut *m_cancelShortcut = nullptr;

@@ -45,6 +45,7 @@ TfHighScore::TfHighScore(const MainWindowValues &main, QWidget *parent)
     pfHighscore->setMoveable(false);
     lCaption = addComponent(new QLabel(this), QStringLiteral("lCaption"));
     lCaption->setFont(designFont(11, true));
+    lCaption->setTextFormat(Qt::PlainText);
     lCaption->setText(QStringLiteral("Highscore - FREE Vorpex"));
     lCaption->adjustSize();
     lCaption->move(16, 2);

@@ -52,8 +52,10 @@ TfMsgBox::TfMsgBox(const MainWindowValues &main, QWidget *parent)
     PaintBox1->setGeometry(0, 0, 294, 21);
     lCaption = addComponent(new QLabel(this), QStringLiteral("lCaption"));
     lCaption->setFont(designFont(11, true));
+    lCaption->setTextFormat(Qt::PlainText);
     lCaption->move(16, 4);
     lText = addComponent(new QLabel(this), QStringLiteral("lText"));
+    lText->setTextFormat(Qt::PlainText);
     lText->setGeometry(12, kTextTop, 265, 34);
     lText->setAlignment(Qt::AlignCenter);
     lText->setWordWrap(false);
@@ -121,7 +123,10 @@ void TfMsgBox::LoadSkin()
 void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop,
                         Qt::Alignment align)
 {
-    setWindowTitle(caption);
+    // The platform adds the game's name to a title that does not end with it; a caption that
+    // names the game already ("Vorpex v2.0") would name it twice, so the text titles the box.
+    const QString game = QGuiApplication::applicationDisplayName();
+    setWindowTitle(!game.isEmpty() && caption.contains(game) ? text : caption);
     lCaption->setText(caption);
     lCaption->adjustSize();
     lText->move(lText->x(), textTop);

@@ -65,7 +65,8 @@ TfSplash::TfSplash(QWidget *parent)
 {
     registerAboutPictures();
     setObjectName(QStringLiteral("fSplash"));
-    setWindowTitle(kTitle);
+    // The caption strip shows the version; the title names the game once.
+    setWindowTitle(QStringLiteral("About Vorpex"));
     setFont(designFont(11));
     setFixedSize(kSize);
 

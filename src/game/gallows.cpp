@@ -16,6 +16,24 @@ QString GraphicFileName(const QString &pattern, int stage)
     return name;
 }
 
+StageAdvance advanceStage(int stage, const PictureExists &exists)
+{
+    const int next = stage + 1;
+    if (exists(next + 1))
+        return {next, next, false};
+    return {stage, next, true};
+}
+
+int missesLeft(int stage, const PictureExists &exists)
+{
+    // A set of thousands of pictures still answers at once; no player counts that far.
+    constexpr int kCountedAtMost = 999;
+    int left = 1;
+    while (left < kCountedAtMost && exists(stage + left + 1))
+        ++left;
+    return left;
+}
+
 GallowsPictures::GallowsPictures(Loader loader, Reporter reporter)
     : m_loader(std::move(loader)), m_reporter(std::move(reporter))
 {
@@ -25,6 +43,11 @@ bool GallowsPictures::exists(int stage) const
 {
     const QString file = GraphicFileName(m_pattern, stage);
     return !m_broken.contains(resolvePath(file)) && fileExists(file);
+}
+
+int GallowsPictures::missesLeft(int stage) const
+{
+    return vorpex::missesLeft(stage, [this](int n) { return exists(n); });
 }
 
 std::optional<QImage> GallowsPictures::picture(int stage)

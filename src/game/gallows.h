@@ -13,6 +13,24 @@ namespace vorpex {
 // number, or the number put in front of a pattern without "*".
 QString GraphicFileName(const QString &pattern, int stage);
 
+// Whether the picture of a stage is there.
+using PictureExists = std::function<bool(int stage)>;
+
+// One step of the drawing, on a wrong letter or a hint: the next picture shows, and when the
+// picture after that one is missing the drawing is complete and the stage stays where it was.
+struct StageAdvance
+{
+    int stage = 0; // the stage afterwards
+    int shown = 0; // the picture to show
+    bool complete = false;
+};
+StageAdvance advanceStage(int stage, const PictureExists &exists);
+
+// The wrong letters a word can still take at a stage, the last of them losing it: the steps
+// from the stage to the set's last picture. At least 1: a word at its last stage is lost by
+// the next wrong letter.
+int missesLeft(int stage, const PictureExists &exists);
+
 // The pictures of the picture set in use. A file that exists but cannot be decoded is
 // reported once and from then on counts as missing, so a guess that meets it still finishes.
 class GallowsPictures
@@ -27,6 +45,7 @@ public:
     const QString &pattern() const { return m_pattern; }
 
     bool exists(int stage) const;
+    int missesLeft(int stage) const;
     // The decoded picture of a stage, or none when it is missing or broken.
     std::optional<QImage> picture(int stage);
 

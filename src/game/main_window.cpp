@@ -7,6 +7,7 @@
 #include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "controls/reading_order.h"
 #include "controls/window_move.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
@@ -42,6 +43,8 @@ namespace vorpex {
 
 namespace {
 const QString kTitle = QStringLiteral("Vorpex v2.0");
+// The platform adds it to every window title that does not end with it already.
+const QString kGameName = QStringLiteral("Vorpex");
 
 // Tags of the command buttons; they pick the skin's picture groups.
 constexpr int kTagStart = 101;
@@ -60,6 +63,7 @@ constexpr QSize kBigButton{141, 47};
 constexpr QSize kSmallButton{96, 38};
 constexpr QPoint kLetterOrigin{10, 50};
 constexpr int kExtraRowTop = 125;
+constexpr QRect kMissesLeftPlace{362, 143, 133, 13};
 
 // Scores are signed 32-bit; user-defined points could otherwise run them past the end.
 int boundedSum(qint64 a, qint64 b)
@@ -147,6 +151,8 @@ void TfMain::createControls()
 
     lCaption = addComponent(new QLabel(kTitle, this), QStringLiteral("lCaption"));
     lCaption->setFont(designFont(11, true));
+    // Labels show what files say (list names, language texts) as it is, never as markup.
+    lCaption->setTextFormat(Qt::PlainText);
     lCaption->setGeometry(32, 6, 150, 13);
     // The title grows with the name of the list; it may run on to the minimise spot.
     lCaption->setMinimumWidth(150);
@@ -161,12 +167,14 @@ void TfMain::createControls()
     lWord = addComponent(new QLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
                          QStringLiteral("lWord"));
     lWord->setFont(designFont(13, true));
+    lWord->setTextFormat(Qt::PlainText);
     lWord->setAlignment(Qt::AlignCenter);
     lWord->setGeometry(8, 32, 505, 17);
 
     lScore =
         addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
     lScore->setFont(designFont(11, true));
+    lScore->setTextFormat(Qt::PlainText);
     lScore->setGeometry(248, 64, 68, 13);
 
     const QFont bold = designFont(11, true);
@@ -206,6 +214,11 @@ void TfMain::createControls()
     LabelGame->setFont(bold);
     LabelGame->setCaption(QStringLiteral("0 / 0"));
     setTag(LabelGame, kTagLabelGame);
+    lMissesLeft = addComponent(new QLabel(this), QStringLiteral("lMissesLeft"));
+    lMissesLeft->setFont(designFont(11, true));
+    lMissesLeft->setTextFormat(Qt::PlainText);
+    lMissesLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lMissesLeft->setGeometry(kMissesLeftPlace);
 
     OpenDialog1 = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
@@ -265,7 +278,7 @@ void TfMain::createLetterButtons()
 void TfMain::FormCreate()
 {
     m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
-    QGuiApplication::setApplicationDisplayName(kTitle);
+    QGuiApplication::setApplicationDisplayName(kGameName);
     createLetterButtons();
 
     const QString folder = programFolder();
@@ -304,6 +317,9 @@ void TfMain::FormCreate()
         LoadSkin();
     });
     guarded([this] { LoadMsgText(); });
+    orderTabs();
+    // Enter draws the first word.
+    bStart->setFocus();
 
     bHint->setEnabled(false);
     setScore(0);
@@ -361,6 +377,7 @@ void TfMain::bOptionsClick()
     if (SkinFile != SavedSkinFile) {
         ApplySkinLayout(this, SkinFile);
         LoadSkin();
+        orderTabs();
     }
 }
 
@@ -435,6 +452,7 @@ void TfMain::LoadToList(const QString &path)
     // One skin pass for all new buttons; a skin error must not cost the list its title.
     if (buttons > 0)
         guarded([this] { LoadSkin(); });
+    orderTabs();
     lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
     lCaption->adjustSize();
     update();
@@ -489,6 +507,11 @@ void TfMain::EnableButtons(bool enabled)
 
 void TfMain::bStartClick()
 {
+    if (m_wordOpen && StartGuard.ignoresClick()) {
+        // The ignored press took the focus; Enter must still give nothing up.
+        setFocus();
+        return;
+    }
     if (m_wordOpen)
         giveUp();
     else
@@ -499,6 +522,9 @@ void TfMain::startWord()
 {
     takePendingPoints();
     ResetHangman();
+    m_used.clear();
+    for (TButton3D *b : allLetterButtons())
+        b->setMark(TButton3D::Mark::None);
     const DrawResult drawn =
         drawWord(WordList, {SetWordLength, iMinWordLen, iMaxWordLen}, m_extra, m_random);
     if (!drawn.index) {
@@ -516,11 +542,16 @@ void TfMain::startWord()
     ++WordsPlayed;
     showGameCounters();
     EnableButtons(true);
+    showMissesLeft();
+    StartGuard.wordDrawn();
+    // Off the start button, so that Enter after a typed letter gives nothing up.
+    setFocus();
 }
 
 void TfMain::closeWord()
 {
     m_wordOpen = false;
+    showMissesLeft();
     updateStartCaption();
     bWordList->setEnabled(true);
     bHint->setEnabled(false);
@@ -539,6 +570,7 @@ void TfMain::SpeedBtnClick(TButton3D *button)
     if (!m_wordOpen)
         return;
     const int revealed = Round.reveal(button->text());
+    markUsedLetter(button, revealed);
     if (revealed > 0) {
         setScore(boundedSum(score(), qint64(revealed) * RightPoints));
         lWord->setText(Round.DisplayWord());
@@ -547,10 +579,12 @@ void TfMain::SpeedBtnClick(TButton3D *button)
         if (!IncHangMan()) {
             EnableButtons(false);
             lWord->setText(Round.WholeWord());
+            lMissesLeft->clear();
             ShowMsgBox(CapLost, MsgLost, MsgLostNotice, false);
             closeWord();
             bStart->setFocus();
         }
+        showMissesLeft();
     }
     if (m_wordOpen && Round.isSolved()) {
         EnableButtons(false);
@@ -579,6 +613,7 @@ void TfMain::bHintClick()
     setScore(boundedSum(score(), -kHintCost));
     showScore();
     IncHangMan();
+    showMissesLeft();
 }
 
 void TfMain::bResetClick()
@@ -617,18 +652,36 @@ void TfMain::ResetHangman()
 
 bool TfMain::IncHangMan()
 {
-    const int next = stage() + 1;
-    setTag(FEJpeg1, next);
-    showStage(next);
-    if (m_pictures.exists(next + 1))
-        return true;
-    setTag(FEJpeg1, next - 1);
-    return false;
+    const StageAdvance step = advanceStage(stage(), [this](int n) { return m_pictures.exists(n); });
+    setTag(FEJpeg1, step.shown);
+    showStage(step.shown);
+    setTag(FEJpeg1, step.stage);
+    return !step.complete;
+}
+
+void TfMain::showMissesLeft()
+{
+    if (!m_wordOpen) {
+        lMissesLeft->clear();
+        return;
+    }
+    const int left = m_pictures.missesLeft(stage());
+    lMissesLeft->setText(
+        left == 1 ? MsgOneMissLeft
+                  : QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left)));
+}
+
+void TfMain::markUsedLetter(TButton3D *button, int revealed)
+{
+    const LetterUse use = m_used.record(button->text(), revealed);
+    button->setMark(use == LetterUse::Hit ? TButton3D::Mark::Hit : TButton3D::Mark::Missed);
 }
 
 bool TfMain::UpdateHangMan()
 {
     m_pictures.setPattern(GraphicPattern);
+    // Another set allows another number of wrong letters.
+    showMissesLeft();
     if (!m_pictures.exists(stage()))
         return false;
     showStage(stage());
@@ -658,7 +711,10 @@ void TfMain::LoadMsgText()
     CapTop10 = text(lng::MsgCaption, QStringLiteral("You entered the TOP 10"));
     TextNextWord = text(lng::Buttons, QStringLiteral("Next Word"));
     TextGiveUp = text(lng::Buttons, QStringLiteral("Give Up"));
+    MsgMissesLeft = text(lng::Messages, QStringLiteral("%1 misses left"));
+    MsgOneMissLeft = text(lng::Messages, QStringLiteral("1 miss left"));
     updateStartCaption();
+    showMissesLeft();
 }
 
 void TfMain::LoadSkin()
@@ -670,6 +726,8 @@ void TfMain::LoadSkin()
             const QString group = skinGroupForTag(tagOf(button));
             if (!group.isEmpty())
                 LoadButtonPictures(skin, button, group);
+            if (group == u"Letter Buttons")
+                LoadUsedLetterPictures(skin, button);
         }
         if (auto *panel = qobject_cast<TPanel3D *>(c))
             LoadPanelPicture(skin, panel, QStringLiteral("Labels"));
@@ -699,6 +757,17 @@ void TfMain::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TfMain::orderTabs()
+{
+    QList<QWidget *> chain;
+    for (QObject *c : components()) {
+        auto *w = qobject_cast<QWidget *>(c);
+        if (w && w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+    }
+    setTabOrderByPlace(chain);
 }
 
 QList<TButton3D *> TfMain::allLetterButtons() const

@@ -5,6 +5,8 @@
 #include "dialogs/high_score_list.h"
 #include "dialogs/main_values.h"
 #include "game/gallows.h"
+#include "game/start_click_guard.h"
+#include "game/used_letters.h"
 #include "game/word_round.h"
 
 #include <QRandomGenerator>
@@ -86,6 +88,8 @@ public:
     QStringList WordList;
     QStringList ExtraLetters;
     WordRound Round;
+    // Ignores the second click of a double-click that drew a word; tests give it their clock.
+    StartClickGuard StartGuard;
 
     // Texts of the questions and notices, from the language file.
     QString MsgNewGame = QStringLiteral("Do you really want to start a new Game?");
@@ -102,6 +106,8 @@ public:
     QString CapTop10 = QStringLiteral("You entered the TOP 10");
     QString TextNextWord = QStringLiteral("Next Word");
     QString TextGiveUp = QStringLiteral("Give Up");
+    QString MsgMissesLeft = QStringLiteral("%1 misses left");
+    QString MsgOneMissLeft = QStringLiteral("1 miss left");
 
     // Controls, in the order the window holds them.
     TPlasmaForm *PlasmaForm;
@@ -123,6 +129,7 @@ public:
     TFEJpeg *FEJpeg1;
     TPanel3D *LabelScore;
     TPanel3D *LabelGame;
+    QLabel *lMissesLeft; // the wrong letters the word in play can still take
     QFileDialog *OpenDialog1;
 
     int score() const;
@@ -183,6 +190,9 @@ private:
     void giveUp();
     void closeWord();
     void showStage(int stage);
+    void showMissesLeft();
+    void markUsedLetter(TButton3D *button, int revealed);
+    void orderTabs();
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
 
@@ -194,6 +204,7 @@ private:
     QRandomGenerator m_random;
     GallowsPictures m_pictures;
     ExtraLetterSet m_extra;
+    UsedLetters m_used;
     bool m_wordOpen = false;
     bool m_wordListMade = false;
     bool m_placed = false;

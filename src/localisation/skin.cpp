@@ -167,6 +167,14 @@ QString dialogButtonGroup(int tag)
     }
 }
 
+void LoadUsedLetterPictures(const SkinSection &skin, TButton3D *button)
+{
+    const QString hit = QStringLiteral("Letter Buttons Hit.Button_Default");
+    const QString missed = QStringLiteral("Letter Buttons Missed.Button_Default");
+    button->setButton_Hit(skin.hasFile(hit) ? buttonPicture(skin, hit) : QImage());
+    button->setButton_Missed(skin.hasFile(missed) ? buttonPicture(skin, missed) : QImage());
+}
+
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group)
 {
     const QString key = group + QStringLiteral(".Bitmap");

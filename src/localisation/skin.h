@@ -46,6 +46,11 @@ void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QStrin
 // The button group of a tag in the options dialog and the high-score window; none for tags
 // other than 0 to 3.
 QString dialogButtonGroup(int tag);
+// The optional looks of a used letter of a letter button: groups "Letter Buttons Hit" and
+// "Letter Buttons Missed", each with its ".Button_Default" picture. Unlike the other pictures,
+// one that this skin does not name is taken away, so a skin without them shows the disabled
+// look rather than another skin's marks.
+void LoadUsedLetterPictures(const SkinSection &skin, TButton3D *button);
 // A panel's picture from its group; the panel takes the picture's size.
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group);
 // The picture named under a key of the image's window section; throws when it cannot be read.

@@ -295,7 +295,8 @@ private Q_SLOTS:
     void disabledCaptionIsEngraved()
     {
         const QColor light(255, 255, 255);
-        const QColor shadow(0, 0, 120);
+        // Dark enough to read on the normal picture; a weaker one would be darkened.
+        const QColor shadow(0, 0, 60);
         const QColor text(10, 10, 10);
         TButton3D button(QStringLiteral("Delete"));
         button.setFont(crispFont());
@@ -305,10 +306,12 @@ private Q_SLOTS:
         palette.setColor(QPalette::ButtonText, text);
         button.setPalette(palette);
         givePictures(&button);
+        const QColor pale(236, 228, 200);
+        button.setButton_Default(solidImage(kPicture, pale));
 
         button.setEnabled(false);
         QImage shown = button.grab().toImage();
-        QCOMPARE(shown.pixelColor(2, 2), kNormal);
+        QCOMPARE(shown.pixelColor(2, 2), pale);
         QVERIFY(countColor(shown, light) > 0);
         QVERIFY(countColor(shown, shadow) > 0);
         QCOMPARE(countColor(shown, text), 0);
@@ -325,6 +328,47 @@ private Q_SLOTS:
         QVERIFY(countColor(shown, text) > 0);
         QCOMPARE(countColor(shown, light), 0);
         QCOMPARE(countColor(shown, shadow), 0);
+    }
+
+    // A used letter shows its mark's picture with a plain caption in the enabled colour; a
+    // button without that picture keeps the engraved disabled look.
+    void usedLetterShowsItsMark()
+    {
+        const QColor hit(0, 200, 0);
+        const QColor missed(250, 210, 210);
+        const QColor text(0, 0, 0);
+        const QColor greyed(150, 150, 150);
+        const QColor light(255, 255, 255);
+        TButton3D button(QStringLiteral("&W"));
+        button.setFont(crispFont());
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
+        palette.setColor(QPalette::Light, light);
+        button.setPalette(palette);
+        givePictures(&button);
+        button.setButton_Hit(solidImage(kPicture, hit));
+        button.setButton_Missed(solidImage(kPicture, missed));
+        button.setEnabled(false);
+
+        button.setMark(TButton3D::Mark::Missed);
+        QImage shown = button.grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2), missed);
+        QVERIFY(countColor(shown, text) > 0);
+        QCOMPARE(countColor(shown, greyed), 0);
+        QCOMPARE(countColor(shown, light), 0);
+        button.setMark(TButton3D::Mark::Hit);
+        QCOMPARE(button.grab().toImage().pixelColor(2, 2), hit);
+
+        // Marks show only on a disabled button, and only where the skin gave the picture.
+        button.setEnabled(true);
+        QCOMPARE(button.grab().toImage().pixelColor(2, 2), kNormal);
+        button.setEnabled(false);
+        button.setButton_Hit(QImage());
+        shown = button.grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2), kNormal);
+        QVERIFY(countColor(shown, light) > 0);
     }
 
     void emptyStatePictureDrawsOnlyTheCaption()

@@ -31,6 +31,56 @@ private Q_SLOTS:
         QCOMPARE(GraphicFileName(pattern, stage), file);
     }
 
+    // A word's wrong letters and hints, one character each ('w', 'h'), played against a set
+    // of the pictures 0 to count - 1 with one of them possibly missing: what is left after.
+    void missesLeft_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("13 pictures, start") << 13 << -1 << "" << 12 << false;
+        QTest::newRow("13 pictures, 11 wrong") << 13 << -1 << "wwwwwwwwwww" << 1 << false;
+        QTest::newRow("13 pictures, 12th wrong loses") << 13 << -1 << "wwwwwwwwwwww" << 1 << true;
+        QTest::newRow("hints count like wrong letters") << 13 << -1 << "hhwh" << 8 << false;
+        QTest::newRow("3 pictures, start") << 3 << -1 << "" << 2 << false;
+        QTest::newRow("3 pictures, 1 wrong") << 3 << -1 << "w" << 1 << false;
+        QTest::newRow("3 pictures, 2nd wrong loses") << 3 << -1 << "ww" << 1 << true;
+        QTest::newRow("hint at the last stage never loses") << 3 << -1 << "whh" << 1 << false;
+        QTest::newRow("wrong after a hint at the last stage loses")
+            << 3 << -1 << "whw" << 1 << true;
+        QTest::newRow("20 pictures, start") << 20 << -1 << "" << 19 << false;
+        QTest::newRow("no pictures: the first wrong loses") << 0 << -1 << "" << 1 << false;
+        QTest::newRow("no pictures, 1 wrong") << 0 << -1 << "w" << 1 << true;
+        QTest::newRow("one picture") << 1 << -1 << "" << 1 << false;
+        QTest::newRow("a missing picture ends the set") << 11 << 6 << "" << 5 << false;
+        QTest::newRow("a missing picture 1 does not") << 11 << 1 << "" << 10 << false;
+    }
+    void missesLeft()
+    {
+        QFETCH(int, count);
+        QFETCH(int, missing);
+        QFETCH(QString, events);
+        QFETCH(int, left);
+        QFETCH(bool, lost);
+        const PictureExists exists = [&](int n) { return n >= 0 && n < count && n != missing; };
+        int stage = 0;
+        bool wordLost = false;
+        for (const QChar e : events) {
+            QVERIFY(!wordLost);
+            const int before = vorpex::missesLeft(stage, exists);
+            const StageAdvance step = advanceStage(stage, exists);
+            QCOMPARE(step.shown, stage + 1);
+            // The drawing completes exactly when one miss was left.
+            QCOMPARE(step.complete, before == 1);
+            stage = step.stage;
+            wordLost = e == u'w' && step.complete;
+        }
+        QCOMPARE(vorpex::missesLeft(stage, exists), left);
+        QCOMPARE(wordLost, lost);
+    }
+
     void brokenFileIsReportedOnceThenMissing()
     {
         test::ProgramFolder folder;

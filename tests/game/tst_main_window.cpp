@@ -11,6 +11,7 @@
 #include "platform/tag.h"
 #include "support/game_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
@@ -597,6 +598,243 @@ private Q_SLOTS:
         QCOMPARE(main.TextNextWord, u"Next Word"_s);
         QVERIFY(!main.bHint->isEnabled());
         QCOMPARE(main.score(), 0);
+    }
+
+    void usedLettersShowHitOrMiss()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        TfMain &m = *game.main;
+        auto mark = [&](QChar c) { return m.LetterButtons[c.unicode() - u'a']->mark(); };
+        game.startWord();
+        game.press(u'h');
+        game.press(u'z');
+        QCOMPARE(mark(u'h'), TButton3D::Mark::Hit);
+        QCOMPARE(mark(u'z'), TButton3D::Mark::Missed);
+        QCOMPARE(mark(u'o'), TButton3D::Mark::None);
+        // A hint's letter is a hit; the letters still unused stay unmarked.
+        m.bHint->click();
+        int hits = 0;
+        for (QChar c : u"ouse"_s)
+            hits += mark(c) == TButton3D::Mark::Hit;
+        QCOMPARE(hits, 1);
+        QCOMPARE(mark(u'a'), TButton3D::Mark::None);
+        // Giving up keeps the marks to look at; the next word clears them.
+        m.bStart->click();
+        QCOMPARE(mark(u'z'), TButton3D::Mark::Missed);
+        game.startWord();
+        for (TButton3D *b : m.LetterButtons)
+            QCOMPARE(b->mark(), TButton3D::Mark::None);
+        QVERIFY(m.LetterButtons[25]->isEnabled());
+    }
+
+    void usedLetterLooksComeFromTheSkin()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        TfMain &m = *game.main;
+        auto picture = [&](const QString &name, QSize size, QColor colour) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(colour);
+            game.folder.write(name, {});
+            image.save(game.folder.file(name), "BMP");
+        };
+        picture(u"skin/main.bmp"_s, {520, 420}, Qt::darkGreen);
+        picture(u"skin/hit.bmp"_s, {25, 25}, QColor(0, 200, 0));
+        picture(u"skin/missed.bmp"_s, {25, 25}, QColor(250, 200, 200));
+        MaskData outline;
+        outline.rects = {{0, 0, 520, 420}};
+        outline.bounds = {0, 0, 520, 420};
+        game.folder.write(u"skin/main.msk"_s, encodeMaskData(outline));
+        const QByteArray window = "[fMain]\nBackground=main.bmp\nBackground Mask=main.msk\n";
+        game.folder.write(u"skin/skin.ini"_s,
+                          window + "Letter Buttons Hit.Button_Default=hit.bmp\n"
+                                   "Letter Buttons Missed.Button_Default=missed.bmp\n");
+        m.SkinFile = game.folder.file(u"skin/skin.ini"_s);
+        m.LoadSkin();
+        QCOMPARE(m.LetterButtons[0]->Button_Hit().pixelColor(3, 3), QColor(0, 200, 0));
+        QCOMPARE(m.LetterButtons[0]->Button_Missed().pixelColor(3, 3), QColor(250, 200, 200));
+        game.startWord();
+        game.press(u'z');
+        const QImage shown = m.LetterButtons[25]->grab().toImage();
+        QCOMPARE(shown.pixelColor(2, 2), QColor(250, 200, 200));
+        // A skin without them takes them away, so the designed disabled look shows.
+        game.folder.write(u"skin/skin.ini"_s, window);
+        m.LoadSkin();
+        QVERIFY(m.LetterButtons[0]->Button_Hit().isNull());
+        QVERIFY(m.LetterButtons[25]->Button_Missed().isNull());
+    }
+
+    void missesLeftFollowTheWord()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"abcdefgh"_s}, 13));
+        TfMain &m = *game.main;
+        QCOMPARE(m.lMissesLeft->text(), QString());
+        game.startWord();
+        QCOMPARE(m.lMissesLeft->text(), u"12 misses left"_s);
+        game.press(u'z');
+        QCOMPARE(m.lMissesLeft->text(), u"11 misses left"_s);
+        game.press(u'a');
+        QCOMPARE(m.lMissesLeft->text(), u"11 misses left"_s);
+        m.bHint->click();
+        QCOMPARE(m.lMissesLeft->text(), u"10 misses left"_s);
+        for (QChar c : u"yxwvutsrq"_s)
+            game.press(c);
+        QCOMPARE(m.lMissesLeft->text(), u"1 miss left"_s);
+        // A hint at the last stage never loses, and leaves the last miss.
+        m.bHint->click();
+        QCOMPARE(m.lMissesLeft->text(), u"1 miss left"_s);
+        game.press(u'p');
+        QVERIFY(!m.isWordOpen());
+        QCOMPARE(m.lMissesLeft->text(), QString());
+    }
+
+    void missesLeftFollowThePictureSetAndTheLanguage()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"abcdefgh"_s}, 13));
+        TfMain &m = *game.main;
+        // The short set: pictures 10, 11 and 12 of the same files.
+        m.GraphicPattern = u"images\\hang1*.jpg"_s;
+        m.UpdateHangMan();
+        game.startWord();
+        QCOMPARE(m.lMissesLeft->text(), u"2 misses left"_s);
+        game.folder.write(u"german.lng"_s, "[Messages]\n%1 misses left=Noch %1 Fehlversuche\n"
+                                           "1 miss left=Noch 1 Fehlversuch\n");
+        m.LanguageFile = game.folder.file(u"german.lng"_s);
+        m.LoadMsgText();
+        QCOMPARE(m.lMissesLeft->text(), u"Noch 2 Fehlversuche"_s);
+        game.press(u'z');
+        QCOMPARE(m.lMissesLeft->text(), u"Noch 1 Fehlversuch"_s);
+        // Back to the long set in the middle of the word.
+        m.GraphicPattern = u"images\\hang*.jpg"_s;
+        m.UpdateHangMan();
+        QCOMPARE(m.lMissesLeft->text(), u"Noch 11 Fehlversuche"_s);
+    }
+
+    void doubleClickOnStartKeepsTheWord_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("second click of a double-click") << 120 << false;
+        QTest::newRow("just inside the interval") << 399 << false;
+        QTest::newRow("a click of its own") << 400 << true;
+    }
+    void doubleClickOnStartKeepsTheWord()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, givenUp);
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        qint64 now = 50000;
+        game.main->StartGuard = StartClickGuard([&] { return now; }, [] { return 400; });
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        QTest::mouseClick(game.main->bStart, Qt::LeftButton);
+        QVERIFY(game.main->isWordOpen());
+        now += after;
+        QTest::mouseClick(game.main->bStart, Qt::LeftButton);
+        QCOMPARE(!game.main->isWordOpen(), givenUp);
+        QCOMPARE(game.main->bStart->text(), givenUp ? u"Next Word"_s : u"Give Up"_s);
+        // The ignored click leaves no focus on the button for a later Enter to give up with.
+        QCOMPARE(game.main->bStart->hasFocus(), givenUp);
+    }
+
+    void focusLeavesTheStartButtonWhileAWordIsOpen()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"cat"_s}, 3));
+        TfMain &m = *game.main;
+        m.show();
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        m.bStart->setFocus();
+        QTest::keyClick(m.bStart, Qt::Key_Return);
+        QVERIFY(m.isWordOpen());
+        QVERIFY(!m.bStart->hasFocus());
+        // A letter, then Enter as a habit: the word stays open.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(m.isWordOpen());
+        QCOMPARE(m.lWord->text(), u"c _ _ "_s);
+        // The word ends: the focus is back, and Enter draws the next word.
+        game.press(u'x');
+        game.press(u'y');
+        QVERIFY(!m.isWordOpen());
+        // The notice had the focus; the window gives it back to the start button.
+        QCOMPARE(m.focusWidget(), m.bStart);
+        QTest::keyClick(m.bStart, Qt::Key_Return);
+        QVERIFY(m.isWordOpen());
+    }
+
+    void tabFollowsTheControlsTopToBottomLeftToRight()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"Äpfel"_s, u"house"_s}));
+        TfMain &m = *game.main;
+        QList<QWidget *> chain;
+        QWidget *w = m.LetterButtons.first();
+        do {
+            if (qobject_cast<TButton3D *>(w) && !chain.contains(w))
+                chain.append(w);
+            w = w->nextInFocusChain();
+        } while (w != m.LetterButtons.first());
+        QList<QWidget *> expected;
+        for (TButton3D *b : m.LetterButtons)
+            expected.append(b);
+        expected +=
+            {m.bReset,    m.bHighscore, m.bOptions, m.ExtraButtons.first(), m.bStart, m.bHint,
+             m.bWordList, m.bAbout,     m.bExit};
+        QCOMPARE(chain, expected);
+    }
+
+    // While a word is open the focus rests on the window; Tab goes on from the first control.
+    void tabFromAnOpenWordStartsAtTheFirstLetter()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"cat"_s}));
+        TfMain &m = *game.main;
+        m.show();
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        game.startWord();
+        QCOMPARE(QApplication::focusWidget(), &m);
+        QTest::keyClick(&m, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m.LetterButtons[0]);
+        QTest::keyClick(m.LetterButtons[0], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m.LetterButtons[1]);
+    }
+
+    void textsFromFilesAreNeverMarkup()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        game.folder.write(u"<b>bold.lst"_s, "house\n");
+        game.main->WordListFile = game.folder.file(u"<b>bold.lst"_s);
+        game.main->LoadToList(game.main->WordListFile);
+        QVERIFY2(game.main->lCaption->text().contains(u"<b>bold.lst"_s),
+                 qPrintable(game.main->lCaption->text()));
+        for (const TForm *window :
+             {static_cast<TForm *>(game.main.get()), static_cast<TForm *>(game.box.get())}) {
+            for (QObject *c : window->components()) {
+                if (auto *label = qobject_cast<QLabel *>(c))
+                    QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(c->objectName()));
+            }
+        }
+    }
+
+    void windowTitleNamesTheGameOnce()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), u"Vorpex"_s);
+        QCOMPARE(game.main->windowTitle(), u"Vorpex"_s);
+        // The progress box of the list loaded at start: its caption "Vorpex v2.0" names the
+        // game already, so its text titles it, and the main window stays the only "Vorpex".
+        QCOMPARE(game.box->lCaption->text(), u"Vorpex v2.0"_s);
+        QCOMPARE(game.box->windowTitle(), u"Loading wordlist"_s);
     }
 
     void hugeUserPointsDoNotOverflow()

@@ -10,6 +10,7 @@
 #include <set>
 
 using vorpex::ProfileFile;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -78,7 +79,8 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("Do you really want to quit Vorpex?"), QStringLiteral("You lost!"),
           QStringLiteral("You won!!!"), QStringLiteral("Please enter your name"),
           QStringLiteral("Highscore-List for"), QStringLiteral("The word list holds no words."),
-          QStringLiteral("No word of the word list fits the word length limits.")}},
+          QStringLiteral("No word of the word list fits the word length limits."),
+          QStringLiteral("%1 misses left"), QStringLiteral("1 miss left")}},
         {QStringLiteral("MsgCaption"),
          {QStringLiteral("New Game"), QStringLiteral("Quit Vorpex"), QStringLiteral("You lost!"),
           QStringLiteral("You won!!!"), QStringLiteral("You entered the TOP 10")}},
@@ -245,6 +247,38 @@ private Q_SLOTS:
         for (const char32_t c : extraLetters)
             letters += vorpex::fromCodePoint(c);
         QVERIFY2(extraLetters.size() <= 8, qPrintable(letters));
+    }
+
+    // The misses-left texts show the number where the English ones do.
+    void missesLeftTextsShowTheNumber_data() { addLanguageRows(); }
+    void missesLeftTextsShowTheNumber()
+    {
+        QFETCH(QString, languageFile);
+        const ProfileFile file(dataFile(languageFile));
+        const QString many =
+            file.readString(QStringLiteral("Messages"), QStringLiteral("%1 misses left"), {});
+        const QString one =
+            file.readString(QStringLiteral("Messages"), QStringLiteral("1 miss left"), {});
+        QVERIFY2(many.count(u"%1") == 1, qPrintable(many));
+        QVERIFY2(one.contains(u'1') && !one.contains(u'%'), qPrintable(one));
+    }
+
+    // One spelling convention: British, with no American twin of a word beside it.
+    void englishListSpellsTheBritishWay()
+    {
+        const QStringList lines =
+            listLines(vorpex::decodeText(readBytes(dataFile(u"english.lst"_s))));
+        const QSet<QString> words(lines.begin(), lines.end());
+        const QStringList american = {
+            u"airplane"_s, u"color"_s,   u"honor"_s,    u"favor"_s,    u"neighbor"_s,
+            u"harbor"_s,   u"humor"_s,   u"flavor"_s,   u"center"_s,   u"theater"_s,
+            u"meter"_s,    u"liter"_s,   u"gray"_s,     u"tire"_s,     u"plow"_s,
+            u"aluminum"_s, u"jewelry"_s, u"traveler"_s, u"mustache"_s, u"pajamas"_s,
+            u"donut"_s,    u"catalog"_s, u"defense"_s,  u"license"_s,  u"mold"_s};
+        for (const QString &word : american)
+            QVERIFY2(!words.contains(word), qPrintable(word));
+        QVERIFY(words.contains(u"aeroplane"_s));
+        QVERIFY(words.contains(u"colour"_s) || words.contains(u"harbour"_s));
     }
 
     void programFolderHoldsTheShippedFiles()

@@ -32,6 +32,8 @@ GameFixture::GameFixture(const Options &options)
                  options.settings.isEmpty() ? QByteArray("[General]\nLanguage File=english.lng\n")
                                             : options.settings);
     main = std::make_unique<TfMain>();
+    // The fixture's player clicks slowly: no click falls within a double-click of the draw.
+    main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
     box = std::make_unique<TfMsgBox>(*main);
     setMsgBox(box.get());
     answers = std::make_unique<MsgBoxAnswerer>(box.get());

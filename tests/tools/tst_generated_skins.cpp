@@ -53,6 +53,10 @@ QSize pictureSize(const QString &window, const QString &key)
             return group == u"System Button" ? QSize(96, 38) : QSize();
         if (group == u"Letter Buttons")
             return {25, 25};
+        // The looks of used letters, which only the main window's letter buttons take.
+        if ((group == u"Letter Buttons Hit" || group == u"Letter Buttons Missed") &&
+            suffix == u"Button_Default" && window == u"fMain")
+            return {25, 25};
         if (group == u"Big Buttons")
             return {141, 47};
         if (group == u"Small Buttons")
@@ -168,7 +172,7 @@ private Q_SLOTS:
     void gallowsPictures_data()
     {
         QTest::addColumn<int>("stage");
-        for (int stage = 0; stage < 20; ++stage)
+        for (int stage = 0; stage < 13; ++stage)
             QTest::newRow(qPrintable(u"hang" + QString::number(stage))) << stage;
     }
 
@@ -183,11 +187,21 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(320, 240));
     }
 
-    // Every wrong letter must visibly change the drawing, while most of the scene stays put.
+    // Twelve wrong letters lose a word of the first set, two of the second: nothing follows
+    // picture 12, not even a picture an earlier build left behind.
+    void gallowsSetEndsAtPicture12()
+    {
+        for (int stage = 13; stage < 20; ++stage)
+            QVERIFY2(!QFile::exists(kApp + u"/images/hang" + QString::number(stage) + u".jpg"),
+                     qPrintable(QString::number(stage)));
+    }
+
+    // Every wrong letter must visibly change the drawing, while most of the scene stays put;
+    // only the last picture, the end of the word, changes the whole scene.
     void eachGallowsPictureAddsAPiece_data()
     {
         QTest::addColumn<int>("stage");
-        for (int stage = 1; stage < 20; ++stage)
+        for (int stage = 1; stage < 13; ++stage)
             QTest::newRow(qPrintable(u"hang" + QString::number(stage))) << stage;
     }
 
@@ -211,8 +225,12 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(changed >= 40, qPrintable(QString::number(changed) + u" pixels changed"));
-        QVERIFY2(changed < 320 * 240 / 8,
-                 qPrintable(QString::number(changed) + u" pixels changed"));
+        if (stage == 12)
+            QVERIFY2(changed > 320 * 240 / 4,
+                     qPrintable(QString::number(changed) + u" pixels changed"));
+        else
+            QVERIFY2(changed < 320 * 240 / 8,
+                     qPrintable(QString::number(changed) + u" pixels changed"));
     }
 
     void skinListNamesBothSkins()
@@ -286,6 +304,8 @@ private Q_SLOTS:
         QStringList needed;
         if (window == u"fMain")
             needed = {QStringLiteral("Letter Buttons.Button_Default"),
+                      QStringLiteral("Letter Buttons Hit.Button_Default"),
+                      QStringLiteral("Letter Buttons Missed.Button_Default"),
                       QStringLiteral("Big Buttons.Button_Default"),
                       QStringLiteral("Small Buttons.Button_Default"),
                       QStringLiteral("Labels.Bitmap")};
@@ -308,6 +328,9 @@ private Q_SLOTS:
         for (const QString &key : keys) {
             if (key.endsWith(u".Button_Default")) {
                 const QString group = key.chopped(int(qstrlen(".Button_Default")));
+                // A used letter is disabled: it is never focused or pressed.
+                if (group.startsWith(u"Letter Buttons "))
+                    continue;
                 QVERIFY(keys.contains(group + u".Button_Selected"));
                 QVERIFY(keys.contains(group + u".Button_Down"));
             }
@@ -395,7 +418,7 @@ private Q_SLOTS:
             {"bExit", {16, 349, 141, 47}},       {"bReset", {216, 104, 96, 38}},
             {"bHighscore", {312, 104, 96, 38}},  {"bOptions", {408, 104, 96, 38}},
             {"pJPEGBack", {175, 157, 320, 240}}, {"LabelScore", {328, 50, 79, 42}},
-            {"LabelGame", {416, 50, 79, 42}},
+            {"LabelGame", {416, 50, 79, 42}},    {"lMissesLeft", {362, 143, 133, 13}},
         };
         for (Control &c : controls) {
             const QString name = QString::fromLatin1(c.name);
@@ -409,6 +432,16 @@ private Q_SLOTS:
         QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QRegion outline = vorpex::regionFromMask(*vorpex::parseMaskData(file.readAll()));
+        // The misses left read with the picture: right above it, ending at its right edge.
+        auto placeOf = [&](const char *name) {
+            return std::find_if(controls.begin(), controls.end(),
+                                [&](const Control &c) { return qstrcmp(c.name, name) == 0; })
+                ->rect;
+        };
+        const QRect missesLeft = placeOf("lMissesLeft");
+        const QRect picture = placeOf("pJPEGBack");
+        QVERIFY(missesLeft.bottom() < picture.top() && picture.top() - missesLeft.bottom() <= 16);
+        QVERIFY(qAbs(missesLeft.right() - picture.right()) <= 8);
         for (size_t i = 0; i < controls.size(); ++i) {
             const Control &c = controls[i];
             QVERIFY2((outline & c.rect) == QRegion(c.rect), c.name);

@@ -91,6 +91,64 @@ QImage buttonPicture(const SkinStyle &style, const ButtonStyle &look, ButtonStat
     return image;
 }
 
+QImage usedLetterPicture(const SkinStyle &style, bool hit, QSize size)
+{
+    QImage image = newCanvas(size.width(), size.height(), style.under);
+    QPainter p;
+    beginSmooth(p, image);
+    const qreal drop = 1.5;
+    const qreal shift = hit ? 0 : drop * 0.6;
+    const QRectF body(0.75, 0.75 + shift, size.width() - 1.5, size.height() - 1.5 - drop);
+    const QPainterPath shape = bodyShape(style, body, style.letter.radius);
+    const bool parchment = style.outline == OutlineShape::Notched;
+    if (hit) {
+        const QColor top = parchment ? QColor(226, 240, 190) : QColor(222, 250, 206);
+        const QColor bottom = parchment ? QColor(176, 206, 124) : QColor(150, 218, 120);
+        const QColor border = parchment ? QColor(62, 100, 34) : QColor(48, 124, 44);
+        softShadow(p, shape, QPointF(0, drop * 0.8), drop, QColor(30, 70, 20, 110));
+        p.fillPath(shape, verticalGradient(body.top(), body.bottom(), top, bottom));
+        paintGloss(p, body, style.letter.radius, style, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(border, 1.6));
+        p.drawPath(shape);
+        // The tick, in the top right corner beside the letter.
+        const QPointF o(body.right() - 9.5, body.top() + 2.5);
+        QPainterPath tick;
+        tick.moveTo(o + QPointF(0.5, 3.2));
+        tick.lineTo(o + QPointF(2.6, 5.6));
+        tick.lineTo(o + QPointF(6.8, 0.4));
+        p.setPen(QPen(Qt::white, 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+        p.setPen(QPen(border, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(tick);
+    } else {
+        const QColor top = parchment ? QColor(226, 206, 196) : QColor(238, 222, 222);
+        const QColor bottom = parchment ? QColor(240, 226, 214) : QColor(250, 238, 238);
+        const QColor border = parchment ? QColor(150, 60, 50) : QColor(176, 70, 70);
+        p.fillPath(shape, verticalGradient(body.top(), body.bottom(), top, bottom));
+        innerShadowTop(p, shape, body, 80, 4);
+        // Crossed out from corner to corner, light enough that a dark caption stays clear.
+        p.save();
+        p.setClipPath(shape);
+        p.setPen(QPen(QColor(232, 130, 130), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(body.topLeft() + QPointF(2, 2), body.bottomRight() - QPointF(2, 2));
+        p.drawLine(body.topRight() + QPointF(-2, 2), body.bottomLeft() + QPointF(2, -2));
+        // The letter keeps a clear spot in the middle; the cross shows in the corners.
+        const QRectF spot(body.center().x() - body.width() * 0.26,
+                          body.center().y() - body.height() * 0.3, body.width() * 0.52,
+                          body.height() * 0.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(verticalGradient(body.top(), body.bottom(), top, bottom));
+        p.drawEllipse(spot);
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(border, 1.3, Qt::DashLine));
+        p.drawPath(shape);
+    }
+    p.end();
+    return image;
+}
+
 QImage plaquePicture(const SkinStyle &style, ButtonState state, QSize size)
 {
     QImage image = newCanvas(size.width(), size.height(), style.under);

@@ -5,6 +5,7 @@
 #include "wood.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -18,28 +19,24 @@ namespace {
 constexpr qreal kHorizon = 170;
 
 // The stage at which each piece first shows. Pieces are drawn back to front in the order of
-// the table below, whatever the order in which they appear.
+// the table below, whatever the order in which they appear. The gallows is built in the
+// first half; the figure then arrives whole on the crate, and the weather turns: picture 10,
+// the first of the short set, is a calm enough start, 11 its middle and 12 the end.
 enum Stage : int {
     Base = 1,
     Post,
-    LeftFoot,
-    RightFoot,
+    Feet,
     TopBeam,
-    CornerBrace,
-    Ladder,
-    Crate,
-    Bird,
+    CornerBrace, // with the ladder
     Rope,
-    Head,
-    Body,
-    LeftArm,
-    RightArm,
-    LeftLeg,
-    RightLeg,
-    Cap,
-    Sweat,
-    Shout,
+    Crate,
+    Figure,
+    Bird,
+    Clouds,
+    Wind,  // the cap blows away
+    Storm, // the crate tips
 };
+static_assert(Storm == kGallowsPictureCount - 1);
 
 // The figure stands on the crate, right below the rope's loop.
 constexpr qreal kFigureX = 200;
@@ -55,13 +52,13 @@ enum class Mood { Happy, Uneasy, Worried, Scared, Dismayed };
 
 Mood moodAt(int stage)
 {
-    if (stage >= Shout)
+    if (stage >= Storm)
         return Mood::Dismayed;
-    if (stage >= Cap)
+    if (stage >= Wind)
         return Mood::Scared;
-    if (stage >= LeftLeg)
+    if (stage >= Clouds)
         return Mood::Worried;
-    if (stage >= LeftArm)
+    if (stage >= Bird)
         return Mood::Uneasy;
     return Mood::Happy;
 }
@@ -408,7 +405,7 @@ void paintHead(QPainter &p, Mood mood)
     paintFace(p, mood);
 }
 
-void paintCap(QPainter &p)
+void paintCapOnHead(QPainter &p)
 {
     const qreal cx = kFigureX;
     QPainterPath crown;
@@ -485,39 +482,123 @@ void paintShout(QPainter &p)
     }
 }
 
+// --- the weather --------------------------------------------------------------------------
+
+// A heavy cloud made of overlapping puffs, from light grey to slate.
+void paintRainCloud(QPainter &p, const QRectF &box, const QColor &top, const QColor &bottom)
+{
+    QPainterPath cloud;
+    const qreal w = box.width();
+    const qreal h = box.height();
+    const qreal puffs[][3] = {{0.12, 0.62, 0.34},
+                              {0.30, 0.42, 0.46},
+                              {0.50, 0.36, 0.52},
+                              {0.70, 0.46, 0.44},
+                              {0.88, 0.62, 0.32}};
+    for (const auto &pf : puffs)
+        cloud.addEllipse(QPointF(box.left() + w * pf[0], box.top() + h * pf[1]), h * pf[2] * 1.2,
+                         h * pf[2]);
+    cloud.addRoundedRect(QRectF(box.left() + w * 0.06, box.top() + h * 0.5, w * 0.88, h * 0.45),
+                         h * 0.2, h * 0.2);
+    cloud.setFillRule(Qt::WindingFill);
+    cloud = cloud.simplified();
+    softShadow(p, cloud, QPointF(1.5, 3), 5, QColor(30, 40, 60, 70));
+    p.fillPath(cloud, verticalGradient(box.top(), box.bottom(), top, bottom));
+}
+
+// Grey clouds drift in from the left.
+void paintGatheringClouds(QPainter &p)
+{
+    paintRainCloud(p, QRectF(-20, 8, 118, 40), QColor(214, 218, 226), QColor(160, 168, 182));
+}
+
+// The clouds close in on the sun, and gusts sweep the sky.
+void paintWindyWeather(QPainter &p)
+{
+    paintRainCloud(p, QRectF(-26, 6, 150, 50), QColor(190, 194, 206), QColor(128, 136, 152));
+    paintRainCloud(p, QRectF(226, 10, 92, 38), QColor(200, 204, 214), QColor(140, 148, 164));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1.6, Qt::SolidLine, Qt::RoundCap));
+    const qreal gusts[][3] = {{238, 96, 40}, {250, 118, 36}, {18, 120, 30}};
+    for (const auto &g : gusts) {
+        QPainterPath gust;
+        gust.moveTo(g[0], g[1]);
+        gust.cubicTo(g[0] + g[2] * 0.4, g[1] - 6, g[0] + g[2] * 0.7, g[1] + 5, g[0] + g[2], g[1]);
+        gust.arcTo(QRectF(g[0] + g[2] - 4, g[1] - 8, 8, 8), -90, 220);
+        p.drawPath(gust);
+    }
+}
+
+// The cap the wind took, tumbling away to the right.
+void paintFlyingCap(QPainter &p, QPointF at, qreal angle, qreal scale)
+{
+    p.save();
+    p.translate(at);
+    p.rotate(angle);
+    p.scale(scale, scale);
+    p.translate(-kFigureX, -(kHeadY - 12));
+    paintCapOnHead(p);
+    p.restore();
+}
+
+// The storm: a dark sky over everything, a bolt of lightning and rain.
+void paintStorm(QPainter &p)
+{
+    p.fillRect(
+        QRectF(0, 0, kGallowsWidth, kGallowsHeight),
+        verticalGradient(0, kGallowsHeight, QColor(24, 30, 56, 150), QColor(20, 24, 40, 90)));
+    paintRainCloud(p, QRectF(-30, -14, 200, 56), QColor(96, 100, 118), QColor(58, 62, 80));
+    paintRainCloud(p, QRectF(140, -18, 200, 58), QColor(104, 108, 126), QColor(62, 66, 86));
+    // The sun is gone behind the storm.
+    paintRainCloud(p, QRectF(206, 4, 126, 62), QColor(92, 96, 114), QColor(54, 58, 76));
+    QPainterPath bolt;
+    bolt.moveTo(286, 30);
+    bolt.lineTo(272, 64);
+    bolt.lineTo(282, 64);
+    bolt.lineTo(266, 104);
+    bolt.lineTo(292, 56);
+    bolt.lineTo(281, 56);
+    bolt.lineTo(294, 30);
+    bolt.closeSubpath();
+    softShadow(p, bolt, QPointF(0, 0), 6, QColor(255, 250, 190, 200));
+    p.setPen(QPen(QColor(255, 214, 80), 1));
+    p.setBrush(QColor(255, 252, 214));
+    p.drawPath(bolt);
+    Rng rng(97);
+    p.setPen(QPen(QColor(200, 214, 240, 150), 1.1, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 110; ++i) {
+        const QPointF top(rng.range(-20, kGallowsWidth), rng.range(30, kGallowsHeight));
+        p.drawLine(top, top + QPointF(4, 11));
+    }
+}
+
 // --- composition ---------------------------------------------------------------------------
 
-struct Piece
+// The crate with the figure on it. In the storm the crate tips over its right edge.
+void paintCrateAndFigure(QPainter &p, int stage)
 {
-    int stage;
-    std::function<void(QPainter &, int currentStage)> paint;
-};
-
-// Back to front.
-const std::vector<Piece> &pieces()
-{
-    static const std::vector<Piece> all = {
-        {CornerBrace, [](QPainter &p, int) { paintCornerBrace(p); }},
-        {LeftFoot, [](QPainter &p, int) { paintLeftFoot(p); }},
-        {RightFoot, [](QPainter &p, int) { paintRightFoot(p); }},
-        {Base, [](QPainter &p, int) { paintBase(p); }},
-        {Post, [](QPainter &p, int) { paintPost(p); }},
-        {TopBeam, [](QPainter &p, int) { paintTopBeam(p); }},
-        {Ladder, [](QPainter &p, int) { paintLadder(p); }},
-        {Bird, [](QPainter &p, int) { paintBird(p); }},
-        {Rope, [](QPainter &p, int) { paintRope(p); }},
-        {Crate, [](QPainter &p, int) { paintCrate(p); }},
-        {LeftLeg, [](QPainter &p, int) { paintLeg(p, true); }},
-        {RightLeg, [](QPainter &p, int) { paintLeg(p, false); }},
-        {Body, [](QPainter &p, int) { paintBody(p); }},
-        {Head, [](QPainter &p, int s) { paintHead(p, moodAt(s)); }},
-        {Cap, [](QPainter &p, int) { paintCap(p); }},
-        {LeftArm, [](QPainter &p, int s) { paintArm(p, true, moodAt(s)); }},
-        {RightArm, [](QPainter &p, int s) { paintArm(p, false, moodAt(s)); }},
-        {Sweat, [](QPainter &p, int) { paintSweat(p); }},
-        {Shout, [](QPainter &p, int) { paintShout(p); }},
-    };
-    return all;
+    p.save();
+    if (stage >= Storm) {
+        const QPointF edge(220, 214);
+        p.translate(edge);
+        p.rotate(13);
+        p.translate(-edge);
+    }
+    paintCrate(p);
+    if (stage >= Figure) {
+        const Mood mood = moodAt(stage);
+        paintLeg(p, true);
+        paintLeg(p, false);
+        paintBody(p);
+        paintHead(p, mood);
+        if (stage < Wind)
+            paintCapOnHead(p);
+        paintArm(p, true, mood);
+        paintArm(p, false, mood);
+        if (stage >= Wind)
+            paintSweat(p);
+    }
+    p.restore();
 }
 
 // Soft shadows on the grass under whatever stands on it.
@@ -525,12 +606,50 @@ void paintShadows(QPainter &p, int stage)
 {
     if (stage >= Base)
         paintGroundShadow(p, QRectF(26, 206, 140, 18), 110);
-    if (stage >= LeftFoot)
+    if (stage >= Feet)
         paintGroundShadow(p, QRectF(42, 203, 24, 8), 70);
-    if (stage >= Ladder)
+    if (stage >= CornerBrace)
         paintGroundShadow(p, QRectF(32, 213, 34, 9), 90);
     if (stage >= Crate)
         paintGroundShadow(p, QRectF(174, 206, 60, 16), 120);
+}
+
+void paintScene(QPainter &p, int stage)
+{
+    if (stage >= Clouds && stage < Wind)
+        paintGatheringClouds(p);
+    if (stage == Wind)
+        paintWindyWeather(p);
+    if (stage >= Storm)
+        paintStorm(p);
+    paintShadows(p, stage);
+    // Back to front.
+    if (stage >= CornerBrace)
+        paintCornerBrace(p);
+    if (stage >= Feet) {
+        paintLeftFoot(p);
+        paintRightFoot(p);
+    }
+    if (stage >= Base)
+        paintBase(p);
+    if (stage >= Post)
+        paintPost(p);
+    if (stage >= TopBeam)
+        paintTopBeam(p);
+    if (stage >= CornerBrace)
+        paintLadder(p);
+    if (stage >= Bird && stage < Storm)
+        paintBird(p);
+    if (stage >= Rope)
+        paintRope(p);
+    if (stage >= Crate)
+        paintCrateAndFigure(p, stage);
+    if (stage == Wind)
+        paintFlyingCap(p, QPointF(262, 66), 38, 0.9);
+    if (stage >= Storm) {
+        paintFlyingCap(p, QPointF(304, 126), 150, 0.7);
+        paintShout(p);
+    }
 }
 
 } // namespace
@@ -560,11 +679,7 @@ QImage gallowsPicture(int stage)
     QImage image = scenery.copy();
     QPainter p;
     beginSmooth(p, image);
-    paintShadows(p, stage);
-    for (const Piece &piece : pieces()) {
-        if (stage >= piece.stage)
-            piece.paint(p, stage);
-    }
+    paintScene(p, stage);
     p.end();
     return image;
 }
@@ -574,6 +689,9 @@ void writeGallowsPictures(const QString &appDir)
     for (int stage = 0; stage < kGallowsPictureCount; ++stage)
         writeJpeg(appDir + u"/images/hang" + QString::number(stage) + u".jpg",
                   gallowsPicture(stage), 90);
+    // An earlier build drew twenty pictures; left in the folder, they would lengthen the set.
+    for (int stage = kGallowsPictureCount; stage < kEarlierGallowsPictureCount; ++stage)
+        QFile::remove(appDir + u"/images/hang" + QString::number(stage) + u".jpg");
 }
 
 } // namespace vorpex::art

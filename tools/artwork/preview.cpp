@@ -145,7 +145,7 @@ QImage mainPreview(const SkinPlan &plan)
         p.drawImage(r, plaquePicture(s, ButtonState::Default, r.size()));
         caption(p, r, text, Look::Normal);
     }
-    p.drawImage(l.pJPEGBack.topLeft(), gallowsPicture(14));
+    p.drawImage(l.pJPEGBack.topLeft(), gallowsPicture(9));
     p.end();
     return image;
 }
@@ -191,7 +191,8 @@ QImage optionsPreview(const SkinPlan &plan)
               {QStringLiteral("Hangman 2"), QStringLiteral("images\\hang1*.jpg"),
                QStringLiteral("Vorpex Team")}},
              1);
-    p.drawImage(jpegPreview, gallowsPicture(18));
+    // The second set has no picture 8, so the preview keeps its built-in picture.
+    p.drawImage(jpegPreview, gallowsPicture(kFinishedGallowsStage));
     button(p, s, s.small, bImport, QStringLiteral("Import ..."), Look::Normal);
     button(p, s, s.small, bExport, QStringLiteral("Export ..."), Look::Focused);
     button(p, s, s.small, bDelete, QStringLiteral("Delete"), Look::Disabled);
@@ -388,8 +389,8 @@ void writePreviews(const QString &dir)
     }
     writePng(dir + u"/about.png", aboutPreview());
     writePng(dir + u"/gallows_sheet.png", contactSheet());
-    writePng(dir + u"/gallows_closeup.png", closeUp(10, 19));
-    writePng(dir + u"/gallows_closeup_figure.png", closeUp(12, 17));
+    writePng(dir + u"/gallows_closeup.png", closeUp(kFinishedGallowsStage, 8));
+    writePng(dir + u"/gallows_closeup_figure.png", closeUp(11, 12));
 }
 
 } // namespace vorpex::art

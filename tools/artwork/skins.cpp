@@ -95,6 +95,13 @@ Keys mainSection(SkinWriter &out, const SkinPlan &plan, const QList<MainLayout> 
                    kBigButton);
     addButtonGroup(keys, out, QStringLiteral("Small Buttons"), QStringLiteral("small"), s, s.small,
                    kSmallButton);
+    // A used letter is disabled, so it needs only its normal picture.
+    keys.append({QStringLiteral("Letter Buttons Hit.Button_Default"),
+                 out.bmp(QStringLiteral("buttons\\letter_hit.bmp"),
+                         usedLetterPicture(s, true, kLetterButton))});
+    keys.append({QStringLiteral("Letter Buttons Missed.Button_Default"),
+                 out.bmp(QStringLiteral("buttons\\letter_missed.bmp"),
+                         usedLetterPicture(s, false, kLetterButton))});
     keys.append({QStringLiteral("Labels.Bitmap"),
                  out.bmp(QStringLiteral("panels\\score.bmp"),
                          plaquePicture(s, ButtonState::Default, kScorePanel))});
@@ -202,6 +209,8 @@ SkinPlan parchmentSkin()
     const int pictureLeft = 17;
     const int columnLeft = 363;
     plan.layout.pJPEGBack.moveLeft(pictureLeft);
+    // Above the picture's right end, clear of the row of extra letters.
+    plan.layout.lMissesLeft.moveLeft(210);
     for (QRect &button : plan.layout.big)
         button.moveLeft(columnLeft);
     return plan;

@@ -69,6 +69,7 @@ QList<QPair<QString, int>> layoutKeys(const MainLayout &layout, const QList<Main
     place("pJPEGBack", &MainLayout::pJPEGBack);
     place("LabelScore", &MainLayout::LabelScore);
     place("LabelGame", &MainLayout::LabelGame);
+    place("lMissesLeft", &MainLayout::lMissesLeft);
     return keys;
 }
 

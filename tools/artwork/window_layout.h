@@ -55,6 +55,8 @@ struct MainLayout
     QRect pJPEGBack{175, 157, 320, 240};
     QRect LabelScore{328, 50, 79, 42};
     QRect LabelGame{416, 50, 79, 42};
+    // Right above the picture, its text ending at the picture's right edge.
+    QRect lMissesLeft{362, 143, 133, 13};
 };
 
 inline const char *const kBigButtonNames[5] = {"bStart", "bHint", "bWordList", "bAbout", "bExit"};

@@ -1,0 +1,86 @@
+#include "controls/caption_contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorpex {
+
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminanceOf(QRgb rgb)
+{
+    return 0.2126 * linear(qRed(rgb) / 255.0) + 0.7152 * linear(qGreen(rgb) / 255.0) +
+           0.0722 * linear(qBlue(rgb) / 255.0);
+}
+
+double ratio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double t)
+{
+    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+} // namespace
+
+double relativeLuminance(const QColor &colour)
+{
+    return luminanceOf(colour.rgb());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    return ratio(relativeLuminance(a), relativeLuminance(b));
+}
+
+QColor readableCaptionColour(const QColor &wanted, const QImage &picture, const QRect &area,
+                             double minimum)
+{
+    const QRect inside = area & picture.rect();
+    if (inside.isEmpty())
+        return wanted;
+    const QImage pixels = picture.copy(inside).convertToFormat(QImage::Format_RGB32);
+    double darkest = 1;
+    double lightest = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const double l = luminanceOf(line[x]);
+            darkest = std::min(darkest, l);
+            lightest = std::max(lightest, l);
+        }
+    }
+    // The weakest contrast of a colour against the area is against its nearest pixel.
+    auto weakest = [&](const QColor &c) {
+        const double l = relativeLuminance(c);
+        if (l <= darkest)
+            return ratio(l, darkest);
+        if (l >= lightest)
+            return ratio(l, lightest);
+        return 1.0;
+    };
+    if (weakest(wanted) >= minimum)
+        return wanted;
+    QColor best = wanted;
+    for (const QColor &towards : {QColor(Qt::black), QColor(Qt::white)}) {
+        for (int step = 1; step <= 20; ++step) {
+            const QColor c = mixed(wanted, towards, step / 20.0);
+            if (weakest(c) >= minimum)
+                return c;
+            if (weakest(c) > weakest(best))
+                best = c;
+        }
+    }
+    return best;
+}
+
+} // namespace vorpex

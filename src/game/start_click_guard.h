@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+namespace vorpex {
+
+// The start button draws a word and, with the word open, gives it up. A double-click on it
+// must not do both: a click within the double-click interval of the one that drew the word
+// is ignored.
+class StartClickGuard
+{
+public:
+    using Clock = std::function<qint64()>; // milliseconds, never going back
+    using Interval = std::function<int()>; // the double-click interval in milliseconds
+
+    // The platform's steady clock and double-click interval.
+    StartClickGuard();
+    StartClickGuard(Clock clock, Interval interval);
+
+    void wordDrawn();
+    // Whether a click now belongs to the double-click that drew the word.
+    bool ignoresClick() const;
+
+private:
+    Clock m_clock;
+    Interval m_interval;
+    std::optional<qint64> m_drawnAt;
+};
+
+} // namespace vorpex

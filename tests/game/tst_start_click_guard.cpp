@@ -1,0 +1,56 @@
+#include "game/start_click_guard.h"
+
+#include <QtTest>
+
+using namespace vorpex;
+
+class TestStartClickGuard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickAfterTheDraw_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("at once") << 400 << 0 << true;
+        QTest::newRow("within the interval") << 400 << 399 << true;
+        QTest::newRow("at the interval") << 400 << 400 << false;
+        QTest::newRow("well after") << 400 << 5000 << false;
+        QTest::newRow("a longer interval") << 900 << 600 << true;
+        QTest::newRow("no interval") << 0 << 0 << false;
+    }
+    void clickAfterTheDraw()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, after);
+        QFETCH(bool, ignored);
+        qint64 now = 1000;
+        StartClickGuard guard([&] { return now; }, [&] { return interval; });
+        guard.wordDrawn();
+        now += after;
+        QCOMPARE(guard.ignoresClick(), ignored);
+    }
+
+    void nothingIsIgnoredBeforeAWordIsDrawn()
+    {
+        StartClickGuard guard([] { return qint64(0); }, [] { return 400; });
+        QVERIFY(!guard.ignoresClick());
+    }
+
+    void eachDrawStartsItsOwnInterval()
+    {
+        qint64 now = 0;
+        StartClickGuard guard([&] { return now; }, [] { return 400; });
+        guard.wordDrawn();
+        now = 5000;
+        QVERIFY(!guard.ignoresClick());
+        guard.wordDrawn();
+        now = 5100;
+        QVERIFY(guard.ignoresClick());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartClickGuard)
+#include "tst_start_click_guard.moc"
