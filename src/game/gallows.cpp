@@ -27,6 +27,19 @@ bool GallowsPictures::exists(int stage) const
     return !m_broken.contains(resolvePath(file)) && fileExists(file);
 }
 
+bool GallowsPictures::takeNoPicturesNotice()
+{
+    constexpr int kStagesLookedFor = 16;
+    if (m_noticed.contains(m_pattern))
+        return false;
+    for (int stage = 0; stage < kStagesLookedFor; ++stage) {
+        if (fileExists(GraphicFileName(m_pattern, stage)))
+            return false;
+    }
+    m_noticed.insert(m_pattern);
+    return true;
+}
+
 std::optional<QImage> GallowsPictures::picture(int stage)
 {
     if (!exists(stage))

@@ -1,6 +1,7 @@
 #include "platform/error.h"
 
 #include <QMessageBox>
+#include <QSet>
 
 namespace vorpex {
 
@@ -11,6 +12,12 @@ ErrorReporter &currentReporter()
     return reporter;
 }
 
+QSet<QString> &reportedOnce()
+{
+    static QSet<QString> reported;
+    return reported;
+}
+
 void showErrorBox(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
@@ -19,7 +26,8 @@ void showErrorBox(const QString &message)
 }
 } // namespace
 
-Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+Error::Error(const QString &message, bool reportOnce)
+    : std::runtime_error(message.toStdString()), m_message(message), m_reportOnce(reportOnce)
 {
 }
 
@@ -28,14 +36,37 @@ void fail(const QString &message)
     throw Error(message);
 }
 
+void failOnce(const QString &message)
+{
+    throw Error(message, true);
+}
+
 void setErrorReporter(ErrorReporter reporter)
 {
     currentReporter() = std::move(reporter);
+    reportedOnce().clear();
 }
 
 void resetErrorReporter()
 {
     currentReporter() = nullptr;
+    reportedOnce().clear();
+}
+
+void reportErrorOnce(const QString &message)
+{
+    if (reportedOnce().contains(message))
+        return;
+    reportedOnce().insert(message);
+    reportError(message);
+}
+
+void reportError(const Error &error)
+{
+    if (error.reportOnce())
+        reportErrorOnce(error.message());
+    else
+        reportError(error.message());
 }
 
 void reportError(const QString &message)

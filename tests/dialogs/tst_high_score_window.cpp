@@ -441,7 +441,8 @@ private Q_SLOTS:
         m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|\r\n");
         m_values.skinFile = m_folder->file(QStringLiteral("Skins/none/skin.ini"));
         TfHighScore &w = createWindow();
-        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
         QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Ann|3/4|50|")});
     }
 

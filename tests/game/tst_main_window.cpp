@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(ini.readString(u"Graphic 1"_s, u"Filename"_s, {}), u"images\\hang*.jpg"_s);
         QCOMPARE(ini.readString(u"Graphic 2"_s, u"Filename"_s, {}), u"images\\hang1*.jpg"_s);
         // Without any skin the window still opens, after saying why it looks plain.
-        QVERIFY(errors.messages().contains(u"Error Loading Mask"_s));
+        QVERIFY(!errors.messages().filter(u"Error Loading Mask: "_s).isEmpty());
     }
 
     void garbageSettingsFileGivesTheDefaults()
@@ -591,7 +591,10 @@ private Q_SLOTS:
                           "[fMain]\nBackground=main.bmp\nBackground Mask=gone.msk\n");
         errors.clear();
         TfMain main;
-        QCOMPARE(errors.messages(), QStringList{u"Error Loading Mask"_s});
+        // Reported once, with the file's name after the designed text.
+        QCOMPARE(errors.messages().size(), 1);
+        QVERIFY(errors.messages().first().startsWith(u"Error Loading Mask: "_s));
+        QVERIFY(errors.messages().first().endsWith(u"gone.msk"_s));
         QCOMPARE(main.mask(), regionFromMask(mainWindowMask()));
         // The steps after the skin still ran: the texts are the language file's.
         QCOMPARE(main.TextNextWord, u"Next Word"_s);
