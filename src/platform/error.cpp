@@ -1,11 +1,16 @@
 #include "platform/error.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSet>
 
 namespace vorpex {
 
 namespace {
+// Silent unless asked for (QT_LOGGING_RULES="vorpex.errors.info=true"): tests of the real
+// program read what its error boxes said.
+Q_LOGGING_CATEGORY(lcErrors, "vorpex.errors", QtWarningMsg)
+
 ErrorReporter &currentReporter()
 {
     static ErrorReporter reporter;
@@ -71,6 +76,7 @@ void reportError(const Error &error)
 
 void reportError(const QString &message)
 {
+    qCInfo(lcErrors).noquote() << message;
     if (currentReporter())
         currentReporter()(message);
     else if (qobject_cast<QApplication *>(QCoreApplication::instance()))

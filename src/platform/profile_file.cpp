@@ -76,9 +76,10 @@ Document loadForWrite(const QString &path)
     Document doc = load(path, &status);
     if (status == FileContents::Status::Refused) {
         const QString resolved = resolvePath(path);
-        fail(QStringLiteral("Cannot write \"%1\": it is there but cannot be read, so it is "
-                            "left as it is")
-                 .arg(resolved));
+        // Every write of the run meets it again; saying so once is enough.
+        failOnce(QStringLiteral("Cannot write \"%1\": it is there but cannot be read, so it "
+                                "is left as it is")
+                     .arg(resolved));
     }
     return doc;
 }
