@@ -2,6 +2,7 @@
 
 #include "dialogs/high_score_file.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 
 namespace vorpex {
 
@@ -9,7 +10,8 @@ void HighScoreTable::load()
 {
     for (int g = 0; g < kGradeCount; ++g) {
         m_grades[size_t(g)].entries = readScoreFile(scoreFileName(g));
-        m_onDisk[size_t(g)] = m_grades[size_t(g)].entries;
+        if (fileExists(scoreFileName(g)))
+            m_onDisk[size_t(g)] = m_grades[size_t(g)].entries;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/word_list.h"
 
 #include "game/extra_letter_collector.h"
-#include "game/word_round.h"
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/file_reader.h"
@@ -166,7 +165,7 @@ LettersFile inspectLettersFile(const QString &resolved, const QString &wordList)
         return result;
     const FileContents contents = readRegularFile(resolved, kMaxLettersFileBytes);
     if (contents.isRefused())
-        reportErrorOnce(cannotReadMessage(resolved, contents.reason));
+        reportErrorOnce(cannotReadMessage(info.absoluteFilePath(), contents.reason));
     if (!contents.isRead())
         return result;
     const QByteArray &bytes = contents.bytes;
@@ -243,9 +242,7 @@ ScanResult scanLines(const QByteArray &bytes, const QString &text, WordListProgr
     while (lines.next(&line)) {
         byteLines.next();
         if (!line.isEmpty()) {
-            // A line too long to be drawn gives no letter buttons.
-            if (line.size() <= kMaxWordLength)
-                collector.addLine(line);
+            collector.addLine(line);
             result.words.append(line.toString());
         }
         const qint64 consumed = byteLines.position();

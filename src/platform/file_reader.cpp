@@ -60,6 +60,18 @@ FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit ove
         return result;
     };
 
+    // The program's own resources are compiled in: nothing hostile can lie there.
+    if (path.startsWith(u':')) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return result;
+        if (resource.size() > maxBytes && overLimit == OverLimit::Refuse)
+            return refuse(tooLargeReason(maxBytes));
+        result.bytes = resource.read(maxBytes);
+        result.status = FileContents::Status::Read;
+        return result;
+    }
+
     // Non-blocking, so that opening a named pipe without a writer returns at once.
     const QByteArray name = QFile::encodeName(path);
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

@@ -58,7 +58,7 @@ Document load(const QString &path, FileContents::Status *status = nullptr)
     const FileContents contents = readRegularFile(resolved, kMaxProfileFileBytes);
     if (status)
         *status = contents.status;
-    if (contents.isRefused())
+    else if (contents.isRefused())
         reportErrorOnce(cannotReadMessage(resolved, contents.reason));
     if (!contents.isRead())
         return doc;
@@ -69,7 +69,8 @@ Document load(const QString &path, FileContents::Status *status = nullptr)
     return doc;
 }
 
-// A file that exists but cannot be read is never replaced by one made from nothing.
+// A file that exists but cannot be read is never replaced by one made from nothing; the
+// refused write says why.
 Document loadForWrite(const QString &path)
 {
     FileContents::Status status = FileContents::Status::Missing;

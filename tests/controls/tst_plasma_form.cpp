@@ -157,15 +157,15 @@ private Q_SLOTS:
     void maskBeyondTheBoundsIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        MaskData crossing{{0, 0, 300, 200}, {}};
+        MaskData crossing{{0, 0, 600, 600}, {}};
         for (int i = 0; i < 3000; ++i) {
-            crossing.rects.push_back({(i * 2) % 300, 0, (i * 2) % 300 + 1, 200});
-            crossing.rects.push_back({0, (i * 2) % 200, 300, (i * 2) % 200 + 1});
+            crossing.rects.push_back({(i * 2) % 600, 0, (i * 2) % 600 + 1, 600});
+            crossing.rects.push_back({0, (i * 2) % 600, 600, (i * 2) % 600 + 1});
         }
         QTest::newRow("crossing strips") << encodeMaskData(crossing);
-        MaskData checkers{{0, 0, 300, 200}, {}};
+        MaskData checkers{{0, 0, 600, 200}, {}};
         for (int y = 0; y < 200; y += 2) {
-            for (int x = 0; x < 300; x += 2)
+            for (int x = 0; x < 600; x += 2)
                 checkers.rects.push_back({x, y, x + 1, y + 1});
         }
         QTest::newRow("checkerboard of pixels") << encodeMaskData(checkers);
@@ -260,7 +260,8 @@ private Q_SLOTS:
         m_form->LoadPictureFromFile(QStringLiteral("back.jpg"));
         QVERIFY(m_form->picture().isNull());
         QCOMPARE(m_window->size(), QSize(450, 450));
-        QCOMPARE(sampleAt(QPoint(10, 10)), QColor(Qt::magenta));
+        // Nothing of the picture shows; a plain background, not what was there before.
+        QCOMPARE(sampleAt(QPoint(10, 10)), m_form->palette().color(QPalette::Window));
     }
 
     void damagedBackgroundThrowsAndKeepsThePicture()

@@ -356,6 +356,10 @@ private Q_SLOTS:
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("score.nf1")));
         TfHighScore &w = createWindow();
         TfMsgBox &box = createMsgBox();
+        // The folder cannot be read either, which the start says.
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().endsWith(QStringLiteral("score.nf1\": it is a folder")));
+        m_errors->clear();
 
         InputBoxAnswer answer(&box, QStringLiteral("Player"), true);
         QVERIFY(w.CheckHighScore(1, GameResult{50, 3, 4}, QStringLiteral("Top"),

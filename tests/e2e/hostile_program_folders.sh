@@ -72,10 +72,15 @@ run_case() {
   wx=$X wy=$Y
   [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 300 ] || fail "the window is ${WIDTH}x$HEIGHT"
 
-  # Clickable: Next Word, then Exit asks the quit question; Escape answers No.
+  # Clickable: Next Word (a notice, for a list without words, is answered), then Exit asks
+  # the quit question; Escape answers No.
   xdotool mousemove $((wx + 86)) $((wy + 180)) click 1
   sleep 0.8
   answer_error_boxes
+  if xdotool search --onlyvisible --name '^Vorpex v2\.0$' >/dev/null 2>&1; then
+    xdotool key Return
+    sleep 0.5
+  fi
   local windows
   windows=$(visible_windows)
   xdotool mousemove $((wx + 86)) $((wy + 372)) click 1

@@ -132,7 +132,9 @@ private Q_SLOTS:
         QCOMPARE(ini.readString(u"Options"_s, u"iRightPoints"_s, {}), u"15"_s);
     }
 
-    void settingsThatCannotBeWrittenKeepTheWindowOpen()
+    // A full disk or a read-only file must not trap the player: after the error, a second
+    // question offers to quit without saving the settings.
+    void settingsThatCannotBeWrittenAskToQuitWithoutSaving()
     {
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}));
@@ -143,14 +145,43 @@ private Q_SLOTS:
         game.main->checkHighScore = [&](int, const GameResult &) { ++checks; };
         game.main->show();
         errors.clear();
+        game.answers->queue(MsgBoxAnswerer::FirstButton);  // quit: Yes
+        game.answers->queue(MsgBoxAnswerer::SecondButton); // quit without saving: No
         game.main->close();
         QVERIFY(game.main->isVisible());
         QCOMPARE(errors.messages().size(), 1);
-        QVERIFY(errors.messages().first().contains(u"vorpex20.ini"_s));
+        QVERIFY(errors.messages().first().contains(game.folder.file(u"vorpex20.ini"_s)));
+        QCOMPARE(game.answers->shown().size(), 2);
+        QCOMPARE(game.answers->shown().last().caption, u"Quit Vorpex"_s);
+        QCOMPARE(game.answers->shown().last().text, u"Quit without saving the settings?"_s);
+        QCOMPARE(game.answers->shown().last().mode, int(MsgYesNo));
+
         // Asking again does not offer the same game a second place in the list.
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        game.answers->queue(MsgBoxAnswerer::SecondButton);
         game.main->close();
         QVERIFY(game.main->isVisible());
         QCOMPARE(checks, 1);
+
+        // Yes to the second question ends the program; the folder stays as it was.
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        game.main->close();
+        QVERIFY(!game.main->isVisible());
+        QVERIFY(QFileInfo(game.folder.file(u"vorpex20.ini"_s)).isDir());
+    }
+
+    void pictureSetWithoutPicturesIsToldOnce()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}, 0));
+        game.startWord();
+        QVERIFY(game.main->isWordOpen());
+        QCOMPARE(game.answers->texts(), QStringList{u"The picture set has no pictures."_s});
+        game.main->bStartClick(); // give up
+        game.answers->clear();
+        game.startWord();
+        QVERIFY(game.answers->texts().isEmpty());
     }
 
     void scoring_data()

@@ -384,17 +384,6 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(letters).isFile());
     }
 
-    // No player's word is that long: it is kept as a line but gives no letter buttons.
-    void overlongLineGivesNoLetters()
-    {
-        m_folder->write(QStringLiteral("long.lst"),
-                        "Haus\n" + QByteArray(200, 'a') + "\xC3\x86\n" +
-                            QByteArray(10 * 1024 * 1024, 'b') + "\xC3\x98\n");
-        const WordListContents contents = load(QStringLiteral("long.lst"));
-        QCOMPARE(contents.words.size(), 3);
-        QCOMPARE(contents.extraLetters, QStringList{u"3"_qs});
-    }
-
     void progressStepsAtEachTenthCrossed_data()
     {
         QTest::addColumn<QByteArray>("content");
