@@ -21,12 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList sections = file.readSections();
     QString section = QStringLiteral("Fuzz");
     QString key = QStringLiteral("Key");
+    // A NUL in a written name becomes a blank (as line breaks do), so such a name cannot be
+    // written back as it was read.
+    const auto writable = [](const QString &name) { return !name.contains(QChar(u'\0')); };
     for (const QString &s : sections) {
         for (const QString &k : file.readKeys(s)) {
             file.readString(s, k, QString());
             file.readInteger(s, k, 7);
-            section = s;
-            key = k;
+            if (writable(s) && writable(k)) {
+                section = s;
+                key = k;
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,9 +17,12 @@
 
 namespace fuzz {
 
+// In memory where possible: the writers sync every file they replace.
 inline QTemporaryDir &scratch()
 {
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/vorpex-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/vorpex-fuzz-XXXXXX"));
     return dir;
 }
 
