@@ -358,7 +358,8 @@ private Q_SLOTS:
         TfMsgBox &box = createMsgBox();
         // The folder cannot be read either, which the start says.
         QCOMPARE(m_errors->messages().size(), 1);
-        QVERIFY(m_errors->messages().first().endsWith(QStringLiteral("score.nf1\": it is a folder")));
+        QVERIFY(
+            m_errors->messages().first().endsWith(QStringLiteral("score.nf1\": it is a folder")));
         m_errors->clear();
 
         InputBoxAnswer answer(&box, QStringLiteral("Player"), true);

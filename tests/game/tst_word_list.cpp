@@ -364,8 +364,8 @@ private Q_SLOTS:
             QCOMPARE(mkfifo(name.constData(), 0600), 0);
         else
             QCOMPARE(symlink("/dev/zero", name.constData()), 0);
-        const QString message = vorpex::test::errorMessageOf(
-            [&] { vorpex::loadWordList(path, QString(), nullptr); });
+        const QString message =
+            vorpex::test::errorMessageOf([&] { vorpex::loadWordList(path, QString(), nullptr); });
         QCOMPARE(message, u"Cannot read word list \"%1\": it is not a regular file"_qs.arg(path));
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("words.ini"))));
         QVERIFY(!vorpex::isWordListLoading());
