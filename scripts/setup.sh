@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   qt6-svg-dev desktop-file-utils appstream dpkg-dev
+  clang libfuzzer-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds with warnings as errors and runs every test; then builds and
-# runs the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# runs the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer; last, the fuzz
+# targets run over their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,5 +24,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
+
+echo "== fuzz targets (clang, libFuzzer), each over its corpus and a short run"
+./scripts/fuzz.sh --runs 2000
 
 echo "== all tests passed"

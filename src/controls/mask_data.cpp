@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace vorpex {
 
 namespace {
@@ -104,6 +106,115 @@ QRegion regionFromMask(const MaskData &mask)
         return self(self, begin, middle).united(self(self, middle, end));
     };
     return unionOf(unionOf, 0, rects.size());
+}
+
+std::optional<MaskData> bandedMask(const MaskData &mask)
+{
+    std::vector<QRect> rects;
+    rects.reserve(mask.rects.size());
+    for (const MaskRect &r : mask.rects) {
+        const QRect q = toQRect(r);
+        if (!q.isEmpty())
+            rects.push_back(q);
+    }
+    MaskData out;
+    if (rects.empty())
+        return out;
+
+    // Row band edges: every top and bottom.
+    std::vector<int> ys;
+    ys.reserve(rects.size() * 2);
+    for (const QRect &r : rects) {
+        ys.push_back(r.top());
+        ys.push_back(r.top() + r.height());
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    const auto bandOf = [&ys](int y) {
+        return size_t(std::lower_bound(ys.begin(), ys.end(), y) - ys.begin());
+    };
+
+    // The work of the sweep below, known before any of it is done.
+    quint64 work = 0;
+    for (const QRect &r : rects) {
+        work += bandOf(r.top() + r.height()) - bandOf(r.top());
+        if (work > kMaxMaskBandingWork)
+            return std::nullopt;
+    }
+
+    std::sort(rects.begin(), rects.end(),
+              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    using Span = std::pair<int, int>; // left, right (exclusive)
+    std::vector<const QRect *> active;
+    std::vector<Span> spans;
+    std::vector<Span> openSpans; // the band being extended downwards
+    int openTop = 0;
+    int openBottom = 0;
+    size_t next = 0;
+    const auto closeBand = [&]() -> bool {
+        for (const auto &[l, r] : openSpans)
+            out.rects.push_back({l, openTop, r, openBottom});
+        openSpans.clear();
+        return out.rects.size() <= kMaxMaskBandRects;
+    };
+    for (size_t b = 0; b + 1 < ys.size(); ++b) {
+        const int top = ys[b];
+        const int bottom = ys[b + 1];
+        std::erase_if(active, [top](const QRect *r) { return r->top() + r->height() <= top; });
+        while (next < rects.size() && rects[next].top() == top)
+            active.push_back(&rects[next++]);
+
+        spans.clear();
+        for (const QRect *r : active)
+            spans.emplace_back(r->left(), r->left() + r->width());
+        std::sort(spans.begin(), spans.end());
+        size_t joined = 0;
+        for (size_t i = 0; i < spans.size(); ++i) {
+            if (joined > 0 && spans[i].first <= spans[joined - 1].second)
+                spans[joined - 1].second = std::max(spans[joined - 1].second, spans[i].second);
+            else
+                spans[joined++] = spans[i];
+        }
+        spans.resize(joined);
+
+        if (!openSpans.empty() && openBottom == top && spans == openSpans) {
+            openBottom = bottom;
+            continue;
+        }
+        if (!closeBand())
+            return std::nullopt;
+        openSpans = spans;
+        openTop = top;
+        openBottom = bottom;
+    }
+    if (!closeBand())
+        return std::nullopt;
+
+    MaskRect bounds = out.rects.front();
+    for (const MaskRect &r : out.rects) {
+        bounds.left = std::min(bounds.left, r.left);
+        bounds.top = std::min(bounds.top, r.top);
+        bounds.right = std::max(bounds.right, r.right);
+        bounds.bottom = std::max(bounds.bottom, r.bottom);
+    }
+    out.bounds = bounds;
+    return out;
+}
+
+std::optional<QRegion> boundedRegionFromMask(const MaskData &mask)
+{
+    const std::optional<MaskData> banded = bandedMask(mask);
+    if (!banded)
+        return std::nullopt;
+    return regionFromMask(*banded);
+}
+
+qint64 coveredArea(const QRegion &region, const QRect &within)
+{
+    qint64 area = 0;
+    for (const QRect &r : region.intersected(within))
+        area += qint64(r.width()) * r.height();
+    return area;
 }
 
 MaskData maskFromRegion(const QRegion &region)

@@ -40,6 +40,23 @@ QByteArray encodeMaskData(const MaskData &mask);
 
 // The outline as a region: the union of the rectangles.
 QRegion regionFromMask(const MaskData &mask);
+
+// What an outline may cost. A window's shape goes to the display server as the rectangles of
+// its row bands, and a few thousand crossing strips make millions of them: more than the
+// server takes, and gigabytes on the way. Banding costs the sum, over the row bands, of the
+// rectangles each band meets; both are bounded.
+constexpr size_t kMaxMaskBandRects = 16384;
+constexpr quint64 kMaxMaskBandingWork = 2'000'000;
+
+// The outline in row bands, top to bottom and left to right, the rectangles of a band joined
+// where they touch and equal neighbouring bands joined: the rectangles a region holds. Nothing
+// when that would take more than the bounds above.
+std::optional<MaskData> bandedMask(const MaskData &mask);
+// The outline as a region, built within the bounds; nothing when it is too complex.
+std::optional<QRegion> boundedRegionFromMask(const MaskData &mask);
+
+// The pixels of a region inside a rectangle, counted in 64 bits.
+qint64 coveredArea(const QRegion &region, const QRect &within);
 // The rectangles of a region in row bands, top to bottom and left to right.
 MaskData maskFromRegion(const QRegion &region);
 // The rectangles that cover exactly the pixels of an image whose alpha is at least 128.

@@ -1,11 +1,11 @@
 #include "controls/plasma_form.h"
 
+#include "controls/mask_data.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +13,9 @@
 namespace vorpex {
 
 namespace {
-// Mask files are small; a window of the largest picture allowed needs far less than this.
-constexpr qint64 kMaxMaskFileBytes = 16LL * 1024 * 1024;
+// A window the player can hardly see or click is never what a skin meant: an outline must
+// cover at least this share of its window.
+constexpr qint64 kMinCoveredShare = 100; // one hundredth
 
 bool onWayland()
 {
@@ -93,16 +94,25 @@ void TPlasmaForm::ApplyMask()
 void TPlasmaForm::LoadMaskFromFile(const QString &storedPath)
 {
     const QString path = resolvePath(storedPath);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential() ||
-        file.size() > kMaxMaskFileBytes)
-        fail(QStringLiteral("Error Loading Mask"));
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxMaskFileBytes)
-        fail(QStringLiteral("Error Loading Mask"));
-    TPlasmaRegion loaded;
-    loaded.SetRegionData(bytes);
-    m_mask->AssignRegion(loaded.region());
+    // Reported once per run: every skinning of every window meets the same file again.
+    const auto refuse = [&path] { failOnce(QStringLiteral("Error Loading Mask: ") + path); };
+    const FileContents contents = readRegularFile(path, kMaxMaskFileBytes);
+    if (!contents.isRead())
+        refuse();
+    QRegion region;
+    if (const std::optional<MaskData> mask = parseMaskData(contents.bytes)) {
+        const std::optional<QRegion> built = boundedRegionFromMask(*mask);
+        if (!built)
+            refuse();
+        region = *built;
+        const QWidget *window = parentWidget();
+        const QRect area = window ? window->rect() : QRect();
+        // Data without any rectangle forms no region and leaves the window rectangular.
+        if (!region.isEmpty() && !area.isEmpty() &&
+            coveredArea(region, area) * kMinCoveredShare < qint64(area.width()) * area.height())
+            refuse();
+    }
+    m_mask->AssignRegion(region);
     ApplyMask();
 }
 
@@ -171,13 +181,16 @@ bool TPlasmaForm::eventFilter(QObject *watched, QEvent *event)
 
 void TPlasmaForm::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
     QPainter painter(this);
     // Where the window system only clips input by the mask, nothing may be drawn outside it.
     if (m_mask->hasRegion())
         painter.setClipRegion(m_mask->region().translated(-pos()));
-    painter.drawImage(0, 0, m_picture);
+    // Windows that paint their whole surface themselves would otherwise show whatever was on
+    // the screen where the skin's picture is missing or too small.
+    if (!QRect(QPoint(0, 0), m_picture.size()).contains(rect()))
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!m_picture.isNull())
+        painter.drawImage(0, 0, m_picture);
 }
 
 void TPlasmaForm::mousePressEvent(QMouseEvent *event)

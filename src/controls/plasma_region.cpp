@@ -29,8 +29,9 @@ void TPlasmaRegion::SetRegionData(QByteArrayView data)
     m_region = QRegion();
     if (data.isEmpty())
         return;
+    // An outline too complex to send to the display server is none.
     if (const auto mask = parseMaskData(data))
-        m_region = regionFromMask(*mask);
+        m_region = boundedRegionFromMask(*mask).value_or(QRegion());
 }
 
 void TPlasmaRegion::AssignRegion(const QRegion &region)

@@ -3,18 +3,15 @@
 #include "dialogs/high_score_list.h"
 #include "platform/atomic_file.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace vorpex {
 
 namespace {
-
-// Ten entry lines never come near this; it only bounds what a damaged or foreign file costs.
-constexpr qint64 kReadLimit = 1024 * 1024;
 
 // The byte count of the first `lines` lines with their endings.
 qsizetype lengthOfLines(QByteArrayView bytes, int lines)
@@ -59,13 +56,14 @@ QString scoreFileName(int grade)
 QStringList readScoreFile(const QString &path)
 {
     const QString resolved = resolvePath(path);
-    // Not only folders: opening a pipe or device under this name could block or never end.
-    if (resolved.isEmpty() || !QFileInfo(resolved).isFile())
+    const FileContents contents =
+        readRegularFile(resolved, kMaxScoreFileBytes, OverLimit::ReadBeginning);
+    if (contents.isRefused())
+        reportErrorOnce(cannotReadMessage(resolved, contents.reason));
+    if (!contents.isRead())
         return {};
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(kReadLimit);
+    // Only the first ten lines count, so a long file is read only as far as the limit.
+    const QByteArray &bytes = contents.bytes;
     // Cut before decoding, so lines that are dropped anyway cannot decide the encoding.
     const QByteArrayView kept =
         QByteArrayView(bytes).first(lengthOfLines(bytes, kMaxHighScoreEntries));

@@ -2,23 +2,29 @@
 
 #include "dialogs/high_score_file.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 
 namespace vorpex {
 
 void HighScoreTable::load()
 {
-    for (int g = 0; g < kGradeCount; ++g)
+    for (int g = 0; g < kGradeCount; ++g) {
         m_grades[size_t(g)].entries = readScoreFile(scoreFileName(g));
+        if (fileExists(scoreFileName(g)))
+            m_onDisk[size_t(g)] = m_grades[size_t(g)].entries;
+    }
 }
 
-void HighScoreTable::saveAll() const
+void HighScoreTable::saveAll()
 {
     QStringList failures;
-    for (int g = 0; g < kGradeCount; ++g) {
+    for (size_t g = 0; g < size_t(kGradeCount); ++g) {
         try {
-            writeScoreFile(scoreFileName(g), m_grades[size_t(g)].entries);
+            writeScoreFile(scoreFileName(int(g)), m_grades[g].entries);
+            m_onDisk[g] = m_grades[g].entries;
         } catch (const Error &e) {
-            failures.append(e.message());
+            if (m_grades[g].entries != m_onDisk[g])
+                failures.append(e.message());
         }
     }
     if (!failures.isEmpty())
@@ -30,6 +36,7 @@ void HighScoreTable::addEntry(int grade, int place, const QString &line)
     THighScore &record = m_grades[indexOf(grade)];
     insertHighScoreEntry(record.entries, place, line);
     writeScoreFile(scoreFileName(grade), record.entries);
+    m_onDisk[indexOf(grade)] = record.entries;
 }
 
 size_t HighScoreTable::indexOf(int grade)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace vorpex {
 
@@ -26,8 +27,9 @@ public:
     // Grades whose file is missing or unreadable start empty; captions are left as they are.
     void load();
     // Writes all four files, empty ones too. Every file is tried; the failures are thrown
-    // together afterwards.
-    void saveAll() const;
+    // together afterwards, leaving out files that already hold their list (as read or last
+    // written): with a full disk at exit those lose nothing, and the player has quit.
+    void saveAll();
 
     // Inserts the line at the place, keeps the top ten and writes the grade's file. When the
     // write fails the entry stays in memory for the write at exit, and the error is thrown.
@@ -46,6 +48,8 @@ private:
     static size_t indexOf(int grade);
 
     std::array<THighScore, kGradeCount> m_grades;
+    // What each grade's file holds, once known.
+    std::array<std::optional<QStringList>, kGradeCount> m_onDisk;
 };
 
 // The end-of-game check: a positive result that takes one of the first ten places asks for a

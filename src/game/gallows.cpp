@@ -50,6 +50,19 @@ int GallowsPictures::missesLeft(int stage) const
     return vorpex::missesLeft(stage, [this](int n) { return exists(n); });
 }
 
+bool GallowsPictures::takeNoPicturesNotice()
+{
+    constexpr int kStagesLookedFor = 16;
+    if (m_noticed.contains(m_pattern))
+        return false;
+    for (int stage = 0; stage < kStagesLookedFor; ++stage) {
+        if (fileExists(GraphicFileName(m_pattern, stage)))
+            return false;
+    }
+    m_noticed.insert(m_pattern);
+    return true;
+}
+
 std::optional<QImage> GallowsPictures::picture(int stage)
 {
     if (!exists(stage))

@@ -46,6 +46,10 @@ public:
 
     bool exists(int stage) const;
     int missesLeft(int stage) const;
+    // True once for a pattern that names no existing picture at all (the first stages are
+    // looked for), so the player hears of it when a word starts rather than losing it at the
+    // first wrong letter without a gallows.
+    bool takeNoPicturesNotice();
     // The decoded picture of a stage, or none when it is missing or broken.
     std::optional<QImage> picture(int stage);
 
@@ -54,6 +58,7 @@ private:
     Reporter m_reporter;
     QString m_pattern;
     QSet<QString> m_broken;
+    QSet<QString> m_noticed;
 };
 
 } // namespace vorpex

@@ -11,6 +11,7 @@
 #include "controls/window_move.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
+#include "game/quit_settings.h"
 #include "game/settings.h"
 #include "game/word_list.h"
 #include "localisation/skin.h"
@@ -350,7 +351,6 @@ bool TfMain::FormCloseQuery()
         checkHighScore(GradeOfDifficulty, result);
     }
     ProfileFile file(SettingsFile);
-    file.writeString(QStringLiteral("General"), QStringLiteral("Wordlist"), WordListFile);
     OptionValues options;
     options.SetWordLength = SetWordLength;
     options.iMinWordLen = iMinWordLen;
@@ -358,8 +358,10 @@ bool TfMain::FormCloseQuery()
     options.GradeOfDifficulty = GradeOfDifficulty;
     options.iRightPoints = iRightPoints;
     options.iWrongPoints = iWrongPoints;
-    writeOptions(file, options);
-    return true;
+    return mayQuitAfterSettingsWrite(
+        writeSettingsAtQuit(file, WordListFile, options),
+        [](const QString &message) { reportError(message); },
+        [this] { return ShowMsgBox(CapQuit, MsgQuitUnsaved, MsgYesNo, false) == ChoiceYesOk; });
 }
 
 void TfMain::FormDestroy()
@@ -532,6 +534,8 @@ void TfMain::startWord()
                    MsgNotice, false);
         return;
     }
+    if (m_pictures.takeNoPicturesNotice())
+        ShowMsgBox(kTitle, MsgNoPictures, MsgNotice, false);
     Round = WordRound(WordList[*drawn.index], m_extra);
     lWord->setText(Round.DisplayWord());
     m_wordOpen = true;
@@ -704,6 +708,8 @@ void TfMain::LoadMsgText()
     MsgEmptyList = text(lng::Messages, QStringLiteral("The word list holds no words."));
     MsgNoWordFits = text(lng::Messages,
                          QStringLiteral("No word of the word list fits the word length limits."));
+    MsgQuitUnsaved = text(lng::Messages, QStringLiteral("Quit without saving the settings?"));
+    MsgNoPictures = text(lng::Messages, QStringLiteral("The picture set has no pictures."));
     CapNewGame = text(lng::MsgCaption, QStringLiteral("New Game"));
     CapQuit = text(lng::MsgCaption, QStringLiteral("Quit Vorpex"));
     CapLost = text(lng::MsgCaption, QStringLiteral("You lost!"));

@@ -3,6 +3,7 @@
 #include "game/extra_letter_collector.h"
 #include "platform/atomic_file.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "platform/text.h"
@@ -21,9 +22,6 @@ namespace vorpex {
 namespace {
 
 const QString kDefaultWordList = QStringLiteral("english.lst");
-
-// A genuine letters file holds a count and at most a few hundred letters.
-constexpr qint64 kMaxLettersFileBytes = 1 << 20;
 
 bool g_loading = false;
 
@@ -118,15 +116,12 @@ QString describeRead(const QString &path, const QString &reason)
 
 QByteArray readWordListFile(const QString &resolved)
 {
-    if (QFileInfo(resolved).isDir())
-        fail(describeRead(resolved, QStringLiteral("it is a folder")));
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(describeRead(resolved, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(describeRead(resolved, file.errorString()));
-    return bytes;
+    FileContents contents = readRegularFile(resolved, kMaxWordListFileBytes);
+    if (contents.status == FileContents::Status::Missing)
+        fail(describeRead(resolved, QStringLiteral("the file does not exist")));
+    if (contents.isRefused())
+        fail(describeRead(resolved, contents.reason));
+    return std::move(contents.bytes);
 }
 
 bool isSameFile(const QString &a, const QString &b)
@@ -166,14 +161,14 @@ LettersFile inspectLettersFile(const QString &resolved, const QString &wordList)
     if (!info.exists() && !info.isSymLink())
         return result;
     result.kind = LettersFile::Kind::Foreign;
-    if (info.isDir() || info.size() > kMaxLettersFileBytes || isSameFile(resolved, wordList))
+    if (isSameFile(resolved, wordList))
         return result;
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileContents contents = readRegularFile(resolved, kMaxLettersFileBytes);
+    if (contents.isRefused())
+        reportErrorOnce(cannotReadMessage(info.absoluteFilePath(), contents.reason));
+    if (!contents.isRead())
         return result;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return result;
+    const QByteArray &bytes = contents.bytes;
 
     const QString text = decodeText(bytes);
     LineCursor<QChar> cursor = linesOf(text);

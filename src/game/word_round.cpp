@@ -54,7 +54,7 @@ QString buttonCaptionFor(char32_t c)
 bool isPlayableLine(const QString &line, const WordLengthLimits &limits,
                     const ExtraLetterSet &extra)
 {
-    if (line.isEmpty())
+    if (line.isEmpty() || line.size() > kMaxWordLength)
         return false;
     const std::u32string cps = toCodePoints(line);
     if (limits.enabled && (cps.size() < size_t(std::max(limits.minimum, 0)) ||

@@ -40,9 +40,13 @@ struct WordLengthLimits
     int maximum = 5;
 };
 
-// Draws a line that can be played: not empty, within the length limits (measured on the line
-// as stored), with at least one hidden position and no hidden character that lacks a button.
-// Draws uniformly among such lines and never loops without end.
+// No player's word or phrase is longer than this (in UTF-16 units, so the test costs nothing):
+// a longer line is never drawn, and nothing is worked out from it.
+constexpr qsizetype kMaxWordLength = 100;
+
+// Draws a line that can be played: not empty, at most kMaxWordLength long, within the length
+// limits (measured on the line as stored), with at least one hidden position and no hidden
+// character that lacks a button. Draws uniformly among such lines and never loops without end.
 struct DrawResult
 {
     std::optional<int> index;

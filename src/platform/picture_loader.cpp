@@ -1,11 +1,10 @@
 #include "platform/picture_loader.h"
 
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -50,26 +49,12 @@ QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
 
 QByteArray readPictureFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    FileContents contents = readRegularFile(path, kMaxPictureFileBytes);
+    if (contents.status == FileContents::Status::Missing)
         failReading(path, QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        failReading(path, QStringLiteral("it is not a file"));
-    const QString tooBig = QStringLiteral("the file is larger than 64 MB");
-    if (info.size() > kMaxPictureFileBytes)
-        failReading(path, tooBig);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        failReading(path, file.errorString());
-    if (file.isSequential())
-        failReading(path, QStringLiteral("it is not a file"));
-    // One byte more than announced tells a file that grew meanwhile.
-    const QByteArray bytes = file.read(std::min(file.size(), kMaxPictureFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        failReading(path, file.errorString());
-    if (bytes.size() > kMaxPictureFileBytes)
-        failReading(path, tooBig);
-    return bytes;
+    if (contents.isRefused())
+        failReading(path, contents.reason);
+    return std::move(contents.bytes);
 }
 } // namespace
 

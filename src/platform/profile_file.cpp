@@ -2,11 +2,9 @@
 
 #include "platform/atomic_file.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace vorpex {
 
@@ -20,31 +18,69 @@ struct Document
     bool endsWithLineEnd = true;
 };
 
-Document load(const QString &path)
+// Line ends: LF, CR LF and a lone CR (files from old Macs) all end a line; a rewrite keeps
+// the kind of the file's first line end.
+QByteArray firstLineEnd(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n')
+            return "\n";
+        if (bytes[i] == '\r')
+            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? "\r\n" : "\r";
+    }
+    return "\r\n";
+}
+
+QStringList splitLines(QStringView text, bool *endsWithLineEnd)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(start, i - start).toString());
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    *endsWithLineEnd = start == text.size();
+    if (start < text.size())
+        lines.append(text.sliced(start).toString());
+    return lines;
+}
+
+// A file that is there but cannot be read (a folder, a pipe, a device, no permission, too
+// large) reads as empty, as a missing one does, and is reported once per run.
+Document load(const QString &path, FileContents::Status *status = nullptr)
 {
     Document doc;
     const QString resolved = resolvePath(path);
-    QFileInfo info(resolved);
-    if (resolved.isEmpty() || !info.exists() || info.isDir())
+    const FileContents contents = readRegularFile(resolved, kMaxProfileFileBytes);
+    if (status)
+        *status = contents.status;
+    else if (contents.isRefused())
+        reportErrorOnce(cannotReadMessage(resolved, contents.reason));
+    if (!contents.isRead())
         return doc;
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        return doc;
-    const QByteArray bytes = file.readAll();
+    const QByteArray &bytes = contents.bytes;
     doc.bom = hasUtf8Bom(bytes);
-    const qsizetype firstLf = bytes.indexOf('\n');
-    if (firstLf > 0 && bytes[firstLf - 1] != '\r')
-        doc.lineEnd = "\n";
-    doc.endsWithLineEnd = bytes.isEmpty() || bytes.endsWith('\n');
-    QString text = decodeText(bytes);
-    if (text.isEmpty())
-        return doc;
-    doc.lines = text.split(u'\n');
-    if (doc.endsWithLineEnd)
-        doc.lines.removeLast(); // the empty piece after the final line end
-    for (QString &line : doc.lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    doc.lineEnd = firstLineEnd(bytes);
+    doc.lines = splitLines(decodeText(bytes), &doc.endsWithLineEnd);
+    return doc;
+}
+
+// A file that exists but cannot be read is never replaced by one made from nothing; the
+// refused write says why.
+Document loadForWrite(const QString &path)
+{
+    FileContents::Status status = FileContents::Status::Missing;
+    Document doc = load(path, &status);
+    if (status == FileContents::Status::Refused) {
+        const QString resolved = resolvePath(path);
+        // Every write of the run meets it again; saying so once is enough.
+        failOnce(QStringLiteral("Cannot write \"%1\": it is there but cannot be read, so it "
+                                "is left as it is")
+                     .arg(resolved));
     }
     return doc;
 }
@@ -254,7 +290,7 @@ bool ProfileFile::sectionExists(const QString &section) const
 
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    Document doc = load(m_path);
+    Document doc = loadForWrite(m_path);
     const QString sec = oneLine(section);
     const QString k = oneLine(key);
     const QString v = oneLine(value);
@@ -303,7 +339,7 @@ void ProfileFile::writeBool(const QString &section, const QString &key, bool val
 
 void ProfileFile::eraseSection(const QString &section)
 {
-    Document doc = load(m_path);
+    Document doc = loadForWrite(m_path);
     bool changed = false;
     for (qsizetype h = findSection(doc, section); h >= 0; h = findSection(doc, section)) {
         doc.lines.remove(h, sectionEnd(doc, h) - h);

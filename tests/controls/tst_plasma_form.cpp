@@ -2,6 +2,7 @@
 #include "controls/mask_data.h"
 #include "controls/plasma_form.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "support/test_pictures.h"
 #include "support/test_support.h"
 
@@ -146,9 +147,71 @@ private Q_SLOTS:
         m_form->Loaded();
         const QRegion builtIn = regionFromMask(mainWindowMask());
         QCOMPARE(errorOf([&] { m_form->LoadMaskFromFile(name); }),
-                 QStringLiteral("Error Loading Mask"));
+                 QStringLiteral("Error Loading Mask: ") + resolvePath(name));
         QCOMPARE(m_form->Mask().region(), builtIn);
         QCOMPARE(m_window->mask(), builtIn);
+    }
+
+    // A few thousand crossing strips band into millions of rectangles: more than the display
+    // server takes (the program died with it) and gigabytes on the way.
+    void maskBeyondTheBoundsIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        MaskData crossing{{0, 0, 600, 600}, {}};
+        for (int i = 0; i < 3000; ++i) {
+            crossing.rects.push_back({(i * 2) % 600, 0, (i * 2) % 600 + 1, 600});
+            crossing.rects.push_back({0, (i * 2) % 600, 600, (i * 2) % 600 + 1});
+        }
+        QTest::newRow("crossing strips") << encodeMaskData(crossing);
+        MaskData checkers{{0, 0, 600, 200}, {}};
+        for (int y = 0; y < 200; y += 2) {
+            for (int x = 0; x < 600; x += 2)
+                checkers.rects.push_back({x, y, x + 1, y + 1});
+        }
+        QTest::newRow("checkerboard of pixels") << encodeMaskData(checkers);
+        QTest::newRow("one pixel") << encodeMaskData(MaskData{{0, 0, 1, 1}, {{5, 5, 6, 6}}});
+        QTest::newRow("outside the window")
+            << encodeMaskData(MaskData{{}, {{400, 0, 900, 500}, {-50, -50, 0, 0}}});
+    }
+    void maskBeyondTheBoundsIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        readStored(m_form->Mask(), storedMaskData(mainWindowMask()));
+        m_form->Loaded();
+        m_folder->write(QStringLiteral("odd.msk"), bytes);
+        QCOMPARE(errorOf([&] { m_form->LoadMaskFromFile(QStringLiteral("odd.msk")); }),
+                 QStringLiteral("Error Loading Mask: ") + resolvePath(QStringLiteral("odd.msk")));
+        QCOMPARE(m_window->mask(), regionFromMask(mainWindowMask()));
+    }
+
+    void failingMaskIsReportedOncePerRun()
+    {
+        test::RecordedErrors errors;
+        for (int i = 0; i < 3; ++i)
+            guarded([&] { m_form->LoadMaskFromFile(QStringLiteral("gone.msk")); });
+        guarded([&] { m_form->LoadMaskFromFile(QStringLiteral("other.msk")); });
+        QCOMPARE(errors.messages(), (QStringList{QStringLiteral("Error Loading Mask: ") +
+                                                     resolvePath(QStringLiteral("gone.msk")),
+                                                 QStringLiteral("Error Loading Mask: ") +
+                                                     resolvePath(QStringLiteral("other.msk"))}));
+    }
+
+    void withoutPictureAPlainBackgroundIsPainted()
+    {
+        m_window->resize(60, 40);
+        QImage canvas(60, 40, QImage::Format_RGB32);
+        canvas.fill(Qt::magenta); // what was on the screen before
+        m_form->render(&canvas);
+        const QColor plain = m_form->palette().color(QPalette::Window);
+        QCOMPARE(canvas.pixelColor(0, 0), plain);
+        QCOMPARE(canvas.pixelColor(59, 39), plain);
+
+        m_form->setPicture(plainPicture(30, 40, Qt::darkCyan));
+        m_window->setFixedSize(60, 40); // a window larger than its skin's picture
+        canvas.fill(Qt::magenta);
+        m_form->render(&canvas);
+        QCOMPARE(canvas.pixelColor(10, 10), QColor(Qt::darkCyan));
+        QCOMPARE(canvas.pixelColor(50, 10), plain);
     }
 
     void maskFileWithoutRegionMakesTheWindowRectangular_data()
@@ -197,7 +260,8 @@ private Q_SLOTS:
         m_form->LoadPictureFromFile(QStringLiteral("back.jpg"));
         QVERIFY(m_form->picture().isNull());
         QCOMPARE(m_window->size(), QSize(450, 450));
-        QCOMPARE(sampleAt(QPoint(10, 10)), QColor(Qt::magenta));
+        // Nothing of the picture shows; a plain background, not what was there before.
+        QCOMPARE(sampleAt(QPoint(10, 10)), m_form->palette().color(QPalette::Window));
     }
 
     void damagedBackgroundThrowsAndKeepsThePicture()

@@ -11,6 +11,8 @@
 
 using namespace vorpex;
 
+Q_DECLARE_METATYPE(vorpex::MaskData)
+
 namespace {
 void putU32(QByteArray &bytes, quint32 value)
 {
@@ -181,6 +183,54 @@ private Q_SLOTS:
             QVERIFY(QRect(-(1 << 20), -(1 << 20), 1 << 21, 1 << 21)
                         .contains(holder.region().boundingRect()));
         }
+    }
+
+    void bandedMask_data()
+    {
+        QTest::addColumn<MaskData>("mask");
+        QTest::addColumn<MaskData>("bands");
+        QTest::newRow("overlapping rectangles join")
+            << MaskData{{}, {{0, 0, 4, 2}, {2, 0, 6, 2}}} << MaskData{{0, 0, 6, 2}, {{0, 0, 6, 2}}};
+        QTest::newRow("touching rows with equal spans join")
+            << MaskData{{}, {{0, 0, 4, 1}, {0, 1, 4, 3}}} << MaskData{{0, 0, 4, 3}, {{0, 0, 4, 3}}};
+        QTest::newRow("a cross makes three bands")
+            << MaskData{{}, {{2, 0, 3, 5}, {0, 2, 5, 3}}}
+            << MaskData{{0, 0, 5, 5}, {{2, 0, 3, 2}, {0, 2, 5, 3}, {2, 3, 3, 5}}};
+        QTest::newRow("a gap between rows stays")
+            << MaskData{{}, {{0, 4, 2, 5}, {0, 0, 2, 1}}}
+            << MaskData{{0, 0, 2, 5}, {{0, 0, 2, 1}, {0, 4, 2, 5}}};
+        QTest::newRow("nothing") << MaskData{{}, {{3, 3, 3, 9}}} << MaskData{};
+    }
+    void bandedMask()
+    {
+        QFETCH(MaskData, mask);
+        QFETCH(MaskData, bands);
+        const std::optional<MaskData> banded = vorpex::bandedMask(mask);
+        QVERIFY(banded);
+        QCOMPARE(banded->rects, bands.rects);
+        QCOMPARE(banded->bounds, bands.bounds);
+        QCOMPARE(regionFromMask(*banded), regionFromMask(mask));
+    }
+
+    void outlineBeyondTheBoundsIsNone()
+    {
+        // 200 strips each way cross in 40,000 rectangles.
+        MaskData crossing{{}, {}};
+        for (int i = 0; i < 200; ++i) {
+            crossing.rects.push_back({i * 2, 0, i * 2 + 1, 400});
+            crossing.rects.push_back({0, i * 2, 400, i * 2 + 1});
+        }
+        QVERIFY(!vorpex::bandedMask(crossing));
+        QVERIFY(!boundedRegionFromMask(crossing));
+        TPlasmaRegion holder;
+        holder.SetRegionData(encodeMaskData(crossing));
+        QVERIFY(!holder.hasRegion());
+
+        // Fewer strips stay within the bounds and give the same outline as plain unions.
+        crossing.rects.resize(40);
+        const std::optional<QRegion> region = boundedRegionFromMask(crossing);
+        QVERIFY(region);
+        QCOMPARE(*region, regionFromMask(crossing));
     }
 
     void assignedRegionWritesItsRecord()

@@ -100,6 +100,25 @@ private Q_SLOTS:
         QVERIFY(fileExists(3));
     }
 
+    // With a full disk at exit, a list that is on disk already loses nothing: the player, who
+    // has just quit, is not told of it. A list that would lose an entry is still reported.
+    void saveAllReportsOnlyWhatWouldBeLost()
+    {
+        m_folder->write(u"score.nf0"_s, "A|1/1|5|\r\n");
+        HighScoreTable table;
+        table.load();
+        QVERIFY(QFile::remove(m_folder->file(u"score.nf0"_s)));
+        QVERIFY(QDir().mkdir(m_folder->file(u"score.nf0"_s))); // no longer writable
+        QVERIFY(vorpex::test::errorMessageOf([&] { table.saveAll(); }).isEmpty());
+
+        const QString message = vorpex::test::errorMessageOf([&] {
+            vorpex::checkHighScore(table, 0, {50, 1, 1}, [] { return u"New"_s; });
+        });
+        QVERIFY2(message.contains(u"score.nf0"_s), qPrintable(message));
+        QVERIFY2(vorpex::test::errorMessageOf([&] { table.saveAll(); }).contains(u"score.nf0"_s),
+                 "the new entry would be lost");
+    }
+
     void captionsFromLanguageTexts_data()
     {
         QTest::addColumn<QString>("listFor");

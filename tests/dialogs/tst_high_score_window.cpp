@@ -356,6 +356,11 @@ private Q_SLOTS:
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("score.nf1")));
         TfHighScore &w = createWindow();
         TfMsgBox &box = createMsgBox();
+        // The folder cannot be read either, which the start says.
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(
+            m_errors->messages().first().endsWith(QStringLiteral("score.nf1\": it is a folder")));
+        m_errors->clear();
 
         InputBoxAnswer answer(&box, QStringLiteral("Player"), true);
         QVERIFY(w.CheckHighScore(1, GameResult{50, 3, 4}, QStringLiteral("Top"),
@@ -441,7 +446,8 @@ private Q_SLOTS:
         m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|\r\n");
         m_values.skinFile = m_folder->file(QStringLiteral("Skins/none/skin.ini"));
         TfHighScore &w = createWindow();
-        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
         QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Ann|3/4|50|")});
     }
 

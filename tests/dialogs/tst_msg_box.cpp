@@ -657,7 +657,8 @@ private Q_SLOTS:
                                                   "System Button.Button_Default=button.bmp\n");
         m_values.skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
         makeBox();
-        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
         // The skinning stopped at the outline: no background, no button pictures.
         QVERIFY(m_box->PlasmaForm1->picture().isNull());
         QVERIFY(m_box->mask().isEmpty());
@@ -688,7 +689,8 @@ private Q_SLOTS:
         QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
         QVERIFY(secondShown);
         QCOMPARE(firstCaption, QStringLiteral("Yes"));
-        QCOMPARE(m_errors->messages(), QStringList{QStringLiteral("Error Loading Mask")});
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
     }
 };
 

@@ -107,6 +107,24 @@ private Q_SLOTS:
         QCOMPARE(loads, 2);
         QVERIFY(!pictures.exists(2));
     }
+
+    // Without any picture the first wrong letter loses the word: the player hears why once.
+    void setWithoutPicturesIsNoticedOncePerPattern()
+    {
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("images/hang3.jpg"), "x");
+        GallowsPictures pictures([](const QString &) { return QImage(); }, [](const QString &) {});
+        pictures.setPattern(QStringLiteral("images\\none*.jpg"));
+        QVERIFY(pictures.takeNoPicturesNotice());
+        QVERIFY(!pictures.takeNoPicturesNotice());
+        pictures.setPattern(QString());
+        QVERIFY(pictures.takeNoPicturesNotice());
+        // A set that has any of its first pictures is no such set.
+        pictures.setPattern(QStringLiteral("images\\hang*.jpg"));
+        QVERIFY(!pictures.takeNoPicturesNotice());
+        pictures.setPattern(QStringLiteral("images\\none*.jpg"));
+        QVERIFY(!pictures.takeNoPicturesNotice());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGallows)

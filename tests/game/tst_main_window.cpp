@@ -64,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(ini.readString(u"Graphic 1"_s, u"Filename"_s, {}), u"images\\hang*.jpg"_s);
         QCOMPARE(ini.readString(u"Graphic 2"_s, u"Filename"_s, {}), u"images\\hang1*.jpg"_s);
         // Without any skin the window still opens, after saying why it looks plain.
-        QVERIFY(errors.messages().contains(u"Error Loading Mask"_s));
+        QVERIFY(!errors.messages().filter(u"Error Loading Mask: "_s).isEmpty());
     }
 
     void garbageSettingsFileGivesTheDefaults()
@@ -133,7 +133,9 @@ private Q_SLOTS:
         QCOMPARE(ini.readString(u"Options"_s, u"iRightPoints"_s, {}), u"15"_s);
     }
 
-    void settingsThatCannotBeWrittenKeepTheWindowOpen()
+    // A full disk or a read-only file must not trap the player: after the error, a second
+    // question offers to quit without saving the settings.
+    void settingsThatCannotBeWrittenAskToQuitWithoutSaving()
     {
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}));
@@ -144,14 +146,43 @@ private Q_SLOTS:
         game.main->checkHighScore = [&](int, const GameResult &) { ++checks; };
         game.main->show();
         errors.clear();
+        game.answers->queue(MsgBoxAnswerer::FirstButton);  // quit: Yes
+        game.answers->queue(MsgBoxAnswerer::SecondButton); // quit without saving: No
         game.main->close();
         QVERIFY(game.main->isVisible());
         QCOMPARE(errors.messages().size(), 1);
-        QVERIFY(errors.messages().first().contains(u"vorpex20.ini"_s));
+        QVERIFY(errors.messages().first().contains(game.folder.file(u"vorpex20.ini"_s)));
+        QCOMPARE(game.answers->shown().size(), 2);
+        QCOMPARE(game.answers->shown().last().caption, u"Quit Vorpex"_s);
+        QCOMPARE(game.answers->shown().last().text, u"Quit without saving the settings?"_s);
+        QCOMPARE(game.answers->shown().last().mode, int(MsgYesNo));
+
         // Asking again does not offer the same game a second place in the list.
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        game.answers->queue(MsgBoxAnswerer::SecondButton);
         game.main->close();
         QVERIFY(game.main->isVisible());
         QCOMPARE(checks, 1);
+
+        // Yes to the second question ends the program; the folder stays as it was.
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        game.main->close();
+        QVERIFY(!game.main->isVisible());
+        QVERIFY(QFileInfo(game.folder.file(u"vorpex20.ini"_s)).isDir());
+    }
+
+    void pictureSetWithoutPicturesIsToldOnce()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}, 0));
+        game.startWord();
+        QVERIFY(game.main->isWordOpen());
+        QCOMPARE(game.answers->texts(), QStringList{u"The picture set has no pictures."_s});
+        game.main->bStartClick(); // give up
+        game.answers->clear();
+        game.startWord();
+        QVERIFY(game.answers->texts().isEmpty());
     }
 
     void scoring_data()
@@ -592,7 +623,10 @@ private Q_SLOTS:
                           "[fMain]\nBackground=main.bmp\nBackground Mask=gone.msk\n");
         errors.clear();
         TfMain main;
-        QCOMPARE(errors.messages(), QStringList{u"Error Loading Mask"_s});
+        // Reported once, with the file's name after the designed text.
+        QCOMPARE(errors.messages().size(), 1);
+        QVERIFY(errors.messages().first().startsWith(u"Error Loading Mask: "_s));
+        QVERIFY(errors.messages().first().endsWith(u"gone.msk"_s));
         QCOMPARE(main.mask(), regionFromMask(mainWindowMask()));
         // The steps after the skin still ran: the texts are the language file's.
         QCOMPARE(main.TextNextWord, u"Next Word"_s);

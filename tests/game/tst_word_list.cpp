@@ -9,6 +9,9 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using vorpex::WordListContents;
 
 namespace {
@@ -343,6 +346,42 @@ private Q_SLOTS:
             vorpex::Error,
             vorpex::loadWordList(m_folder->file(QStringLiteral("words.lst")), QString(), nullptr));
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("words.ini"))));
+    }
+
+    // A pipe blocked the start for ever; a link to an endless device ate the memory.
+    void specialFileAsListThrowsNamingIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void specialFileAsListThrowsNamingIt()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_folder->file(QStringLiteral("words.lst"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == u"pipe")
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        else
+            QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+        const QString message =
+            vorpex::test::errorMessageOf([&] { vorpex::loadWordList(path, QString(), nullptr); });
+        QCOMPARE(message, u"Cannot read word list \"%1\": it is not a regular file"_qs.arg(path));
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("words.ini"))));
+        QVERIFY(!vorpex::isWordListLoading());
+    }
+
+    void specialLettersFileIsReportedAndLeftAlone()
+    {
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        const QString letters = m_folder->file(QStringLiteral("german.ini"));
+        QCOMPARE(mkfifo(QFile::encodeName(letters).constData(), 0600), 0);
+        vorpex::test::RecordedErrors errors;
+        const WordListContents contents = load(QStringLiteral("german.lst"));
+        QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Ä"_qs, u"ß"_qs, u"Ö"_qs}));
+        QCOMPARE(errors.messages(),
+                 QStringList{u"Cannot read \"%1\": it is not a regular file"_qs.arg(letters)});
+        QVERIFY(!QFileInfo(letters).isFile());
     }
 
     void progressStepsAtEachTenthCrossed_data()

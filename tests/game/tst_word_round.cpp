@@ -125,6 +125,12 @@ private Q_SLOTS:
             << QStringLiteral(u"Öl") << false << QStringLiteral(u"Ö") << true;
         QTest::newRow("ninth extra letter has no button")
             << QStringLiteral(u"aé") << false << QStringLiteral(u"ÄÖÜßÆØÅÀÉ") << false;
+        QTest::newRow("longest line a player could mean")
+            << QString(kMaxWordLength, u'a') << false << "" << true;
+        QTest::newRow("longer line is never drawn")
+            << QString(kMaxWordLength + 1, u'a') << false << "" << false;
+        QTest::newRow("ten megabytes in one line")
+            << QString(10 * 1024 * 1024, u'x') << false << "" << false;
         QTest::newRow("eighth extra letter has one")
             << QStringLiteral(u"aÀ") << false << QStringLiteral(u"ÄÖÜßÆØÅÀÉ") << true;
     }
@@ -152,6 +158,8 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("42")} << true << 1 << 5 << -1;
         QTest::newRow("minimum above maximum")
             << QStringList{QStringLiteral("house")} << true << 6 << 4 << -2;
+        QTest::newRow("one huge line is not a word")
+            << QStringList{QString(10 * 1024 * 1024, u'x')} << false << 3 << 5 << -1;
         QTest::newRow("one fitting among many")
             << (QStringList(500, QStringLiteral("toolongword")) << QStringLiteral("cat")) << true
             << 3 << 5 << 500;

@@ -378,9 +378,9 @@ private Q_SLOTS:
         writeFile(QStringLiteral("other.bmp"), test::solidBmp({300, 200}, Qt::white));
         m_folder->write(QStringLiteral("Skins/test/pics/x.bmp"), test::solidBmp({1, 1}, Qt::white));
         writeSkin(file);
-        QCOMPARE(test::errorMessageOf(
-                     [this] { LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm); }),
-                 QStringLiteral("Error Loading Mask"));
+        QVERIFY(test::errorMessageOf([this] {
+                    LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
+                }).startsWith(QStringLiteral("Error Loading Mask: ")));
         QCOMPARE(m_window->size(), kBackSize);
         QCOMPARE(m_window->PlasmaForm->picture().pixelColor(5, 5), kBackColour);
         QCOMPARE(m_window->mask(), regionFromMask(cornersCut(kBackSize)));

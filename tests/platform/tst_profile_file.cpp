@@ -1,4 +1,5 @@
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/profile_file.h"
 #include "support/test_support.h"
 
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using vorpex::ProfileFile;
@@ -287,6 +289,93 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(
             vorpex::Error,
             f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
+    }
+
+    void loneCarriageReturnsEndLines()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "[General]\rLanguage File=german.lng\r\r"
+                                                    "[Options]\riMinWordLen=4\r");
+        ProfileFile f(ini());
+        QCOMPARE(f.readString(QStringLiteral("General"), QStringLiteral("Language File"), {}),
+                 QStringLiteral("german.lng"));
+        QCOMPARE(f.readInteger(QStringLiteral("Options"), QStringLiteral("iMinWordLen"), 3), 4);
+        QCOMPARE(f.readSections(),
+                 (QStringList{QStringLiteral("General"), QStringLiteral("Options")}));
+    }
+
+    void rewriteKeepsTheFilesLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("lone CR") << QByteArray("\r");
+    }
+    void rewriteKeepsTheFilesLineEnds()
+    {
+        QFETCH(QByteArray, lineEnd);
+        const auto lines = [&](std::initializer_list<const char *> list) {
+            QByteArray bytes;
+            for (const char *line : list)
+                bytes += QByteArray(line) + lineEnd;
+            return bytes;
+        };
+        m_folder->write(QStringLiteral("test.ini"),
+                        lines({"[General]", "a=1", "", "[Options]", "b=2"}));
+        ProfileFile f(ini());
+        f.writeString(QStringLiteral("General"), QStringLiteral("a"), QStringLiteral("3"));
+        f.writeString(QStringLiteral("New"), QStringLiteral("c"), QStringLiteral("4"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
+                 lines({"[General]", "a=3", "", "[Options]", "b=2", "", "[New]", "c=4"}));
+    }
+
+    // A file the program cannot read must never be replaced by one made from nothing.
+    void fileThatCannotBeReadIsNeverRewritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("larger than any profile file") << "large";
+        QTest::newRow("folder") << "folder";
+    }
+    void fileThatCannotBeReadIsNeverRewritten()
+    {
+        QFETCH(QString, kind);
+        const QByteArray name = QFile::encodeName(ini());
+        QByteArray large;
+        if (kind == u"pipe") {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else if (kind == u"large") {
+            large = "[General]\r\nLanguage File=german.lng\r\n" +
+                    QByteArray(int(vorpex::kMaxProfileFileBytes), ';');
+            m_folder->write(QStringLiteral("test.ini"), large);
+        } else {
+            QVERIFY(QDir().mkdir(ini()));
+        }
+        vorpex::test::RecordedErrors errors;
+        ProfileFile f(ini());
+        // Reads go on as for a missing file, and say once why.
+        QCOMPARE(f.readString(QStringLiteral("General"), QStringLiteral("Language File"),
+                              QStringLiteral("d")),
+                 QStringLiteral("d"));
+        QCOMPARE(f.readString(QStringLiteral("General"), QStringLiteral("Other"), {}), QString());
+        QCOMPARE(errors.messages().size(), 1);
+        QVERIFY2(errors.messages().first().startsWith(u"Cannot read \"" + ini() + u'"'),
+                 qPrintable(errors.messages().first()));
+
+        const QString message = vorpex::test::errorMessageOf([&] {
+            f.writeString(QStringLiteral("General"), QStringLiteral("Language File"),
+                          QStringLiteral("english.lng"));
+        });
+        QVERIFY2(message.startsWith(u"Cannot write \"" + ini() + u'"'), qPrintable(message));
+        QVERIFY(!vorpex::test::errorMessageOf([&] {
+                     f.eraseSection(QStringLiteral("General"));
+                 }).isEmpty());
+        const QFileInfo info(ini());
+        if (kind == u"pipe")
+            QVERIFY(info.exists() && !info.isFile() && !info.isDir());
+        else if (kind == u"large")
+            QCOMPARE(m_folder->read(QStringLiteral("test.ini")), large);
+        else
+            QVERIFY(info.isDir());
     }
 
     void pathIsMatchedWithoutRegardToCase()
