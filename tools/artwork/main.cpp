@@ -1,13 +1,16 @@
 // The artwork generator: draws every picture the game ships, the same way on every run.
 //
-//   vorpex_artwork --app DIR --about DIR [--preview DIR]
+//   vorpex_artwork --app DIR --about DIR [--options DIR] [--preview DIR]
 //
-// --app writes the gallows pictures and the skins into the program folder, --about writes the
-// about window's built-in pictures and their resource file, --preview writes review
-// composites (PNG) that are not shipped.
+// --app writes the gallows pictures, the skins and the importable chalkboard set into the
+// program folder, --about writes the about window's built-in pictures and their resource
+// file, --options the options dialog's, --preview writes review composites (PNG) that are
+// not shipped.
 
 #include "about_art.h"
+#include "chalk_set.h"
 #include "gallows_scene.h"
+#include "options_art.h"
 #include "platform/error.h"
 #include "preview.h"
 #include "skins.h"
@@ -22,6 +25,7 @@ struct Options
 {
     QString appDir;
     QString aboutDir;
+    QString optionsDir;
     QString previewDir;
 };
 
@@ -36,13 +40,15 @@ bool parse(const QStringList &args, Options &options)
             options.appDir = value;
         else if (arg == u"--about")
             options.aboutDir = value;
+        else if (arg == u"--options")
+            options.optionsDir = value;
         else if (arg == u"--preview")
             options.previewDir = value;
         else
             return false;
     }
     return !(options.appDir.isEmpty() && options.aboutDir.isEmpty() &&
-             options.previewDir.isEmpty());
+             options.optionsDir.isEmpty() && options.previewDir.isEmpty());
 }
 
 } // namespace
@@ -54,16 +60,21 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Options options;
     if (!parse(QGuiApplication::arguments(), options)) {
-        std::fputs("usage: vorpex_artwork [--app DIR] [--about DIR] [--preview DIR]\n", stderr);
+        std::fputs(
+            "usage: vorpex_artwork [--app DIR] [--about DIR] [--options DIR] [--preview DIR]\n",
+            stderr);
         return 2;
     }
     try {
         if (!options.appDir.isEmpty()) {
             vorpex::art::writeGallowsPictures(options.appDir);
             vorpex::art::writeSkins(options.appDir);
+            vorpex::art::writeChalkSet(options.appDir);
         }
         if (!options.aboutDir.isEmpty())
             vorpex::art::writeAboutPictures(options.aboutDir);
+        if (!options.optionsDir.isEmpty())
+            vorpex::art::writeOptionsPictures(options.optionsDir);
         if (!options.previewDir.isEmpty())
             vorpex::art::writePreviews(options.previewDir);
     } catch (const vorpex::Error &e) {
