@@ -1,11 +1,12 @@
 // The artwork generator: draws every picture the game ships, the same way on every run.
 //
-//   vorpex_artwork --app DIR --about DIR [--options DIR] [--preview DIR]
+//   vorpex_artwork --app DIR --about DIR [--options DIR] [--icons DIR --icon-name NAME]
+//                  [--preview DIR]
 //
 // --app writes the gallows pictures, the skins and the importable chalkboard set into the
 // program folder, --about writes the about window's built-in pictures and their resource
-// file, --options the options dialog's, --preview writes review composites (PNG) that are
-// not shipped.
+// file, --options the options dialog's, --icons writes the program's icon as an icon theme
+// for installing, named NAME, --preview writes review composites (PNG) that are not shipped.
 
 #include "about_art.h"
 #include "chalk_set.h"
@@ -27,6 +28,8 @@ struct Options
     QString aboutDir;
     QString optionsDir;
     QString previewDir;
+    QString iconsDir;
+    QString iconName;
 };
 
 bool parse(const QStringList &args, Options &options)
@@ -44,11 +47,18 @@ bool parse(const QStringList &args, Options &options)
             options.optionsDir = value;
         else if (arg == u"--preview")
             options.previewDir = value;
+        else if (arg == u"--icons")
+            options.iconsDir = value;
+        else if (arg == u"--icon-name")
+            options.iconName = value;
         else
             return false;
     }
+    if (options.iconsDir.isEmpty() != options.iconName.isEmpty())
+        return false;
     return !(options.appDir.isEmpty() && options.aboutDir.isEmpty() &&
-             options.optionsDir.isEmpty() && options.previewDir.isEmpty());
+             options.optionsDir.isEmpty() && options.previewDir.isEmpty() &&
+             options.iconsDir.isEmpty());
 }
 
 } // namespace
@@ -60,9 +70,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Options options;
     if (!parse(QGuiApplication::arguments(), options)) {
-        std::fputs(
-            "usage: vorpex_artwork [--app DIR] [--about DIR] [--options DIR] [--preview DIR]\n",
-            stderr);
+        std::fputs("usage: vorpex_artwork [--app DIR] [--about DIR] [--options DIR] "
+                   "[--icons DIR --icon-name NAME] [--preview DIR]\n",
+                   stderr);
         return 2;
     }
     try {
@@ -75,6 +85,8 @@ int main(int argc, char **argv)
             vorpex::art::writeAboutPictures(options.aboutDir);
         if (!options.optionsDir.isEmpty())
             vorpex::art::writeOptionsPictures(options.optionsDir);
+        if (!options.iconsDir.isEmpty())
+            vorpex::art::writeThemeIcons(options.iconsDir, options.iconName);
         if (!options.previewDir.isEmpty())
             vorpex::art::writePreviews(options.previewDir);
     } catch (const vorpex::Error &e) {
