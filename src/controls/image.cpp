@@ -20,6 +20,12 @@ void TImage::setPicture(const QImage &picture)
     update();
 }
 
+void TImage::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    update();
+}
+
 QSize TImage::sizeHint() const
 {
     return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
@@ -30,6 +36,11 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_picture);
+        return;
+    }
     painter.drawImage(0, 0, m_picture);
 }
 

@@ -17,6 +17,9 @@ public:
     virtual void loadFromFile(const QString &storedPath);
     void setPicture(const QImage &picture);
     const QImage &picture() const { return m_picture; }
+    // Stretched, the picture is scaled to fill the control instead of shown unscaled.
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
 
     QSize sizeHint() const override;
 
@@ -25,6 +28,7 @@ protected:
 
 private:
     QImage m_picture;
+    bool m_stretch = false;
 };
 
 } // namespace vorpex

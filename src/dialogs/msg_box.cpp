@@ -250,6 +250,9 @@ void TfMsgBox::showEvent(QShowEvent *event)
             move(screen->availableGeometry().center() - rect().center());
         m_placed = true;
     }
+    // Over whichever window asks, also where no window manager raises a new showing (the box
+    // is made at start, before the dialogs that later ask through it).
+    raise();
     QDialog::showEvent(event);
     guarded([this] { FormShow(); });
 }

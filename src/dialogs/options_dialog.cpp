@@ -244,6 +244,7 @@ void TfOptions::connectHandlers()
             [this] { guarded([this] { chbEnabledClick(); }); });
     connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
+    connectPictureSetGroup();
 }
 
 void TfOptions::FormCreate()
@@ -294,7 +295,7 @@ void TfOptions::FormShow()
 {
     // A skin that fails is reported; the dialog still fills its controls and stays usable.
     guarded([this] { LoadSkin(); });
-    // The picture-set list is rebuilt here, before the languages.
+    LoadGraphicList();
     LoadLanguages();
     // The skin list is rebuilt here, after the languages.
 
@@ -431,7 +432,9 @@ void TfOptions::lEnabledClick()
 
 void TfOptions::bCloseClick()
 {
-    // The ticked picture set becomes the default set here, before the game values.
+    // The ticked picture set becomes the default set first: a failed write keeps the dialog
+    // open with nothing else changed.
+    storeTickedPictureSet();
     OptionControls controls;
     controls.lengthLimited = chbEnabled->isChecked();
     controls.minLength = seMin->value();

@@ -93,6 +93,17 @@ public:
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
+    // The picture-set group (options_picture_sets.cpp).
+    void LoadGraphicList();
+    void clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
+                             bool ticked);
+    void clbgraphicsMouseMove(QPoint pos);
+    void clbgraphicsClick();
+    void clbgraphicsClickCheck(int row);
+    void bImportClick();
+    void bExportClick();
+    void bDeleteClick();
+
 public Q_SLOTS:
     // Only bClose closes the dialog: Escape and the system's close do nothing.
     void reject() override;
@@ -109,6 +120,13 @@ private:
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);
+    // The picture-set group (options_picture_sets.cpp).
+    void connectPictureSetGroup();
+    void showPreviewOf(int row);
+    bool pictureSetSelected();
+    void storeTickedPictureSet();
+    void paintDialogBackground(QPainter &painter, const QRect &area) const;
+    QString pictureSetText(const QString &section, const QString &english) const;
 
     MainWindowOptions &m_main;
     QList<LanguageEntry> m_languages;

@@ -8,15 +8,17 @@
 
 namespace vorpex {
 
-namespace {
-
-struct Document
+struct ProfileDocument
 {
     QStringList lines;
     QByteArray lineEnd = "\r\n";
     bool bom = false;
     bool endsWithLineEnd = true;
 };
+
+namespace {
+
+using Document = ProfileDocument;
 
 // Line ends: LF, CR LF and a lone CR (files from old Macs) all end a line; a rewrite keeps
 // the kind of the file's first line end.
@@ -187,6 +189,54 @@ qsizetype sectionEnd(const Document &doc, qsizetype h)
     return i;
 }
 
+// Stores the value in the document; the rules of ProfileFile::writeString.
+void writeInto(Document &doc, const QString &section, const QString &key, const QString &value)
+{
+    const QString sec = oneLine(section);
+    const QString k = oneLine(key);
+    const QString v = oneLine(value);
+
+    // The first occurrence of the key in any section of that name is the one reads find.
+    bool inSection = false;
+    for (QString &line : doc.lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) {
+            inSection = sameName(name, sec);
+            continue;
+        }
+        QString existing;
+        if (inSection && keyValueOf(line, &existing, nullptr) && sameName(existing, k)) {
+            line = existing + u'=' + v;
+            return;
+        }
+    }
+
+    const qsizetype header = findSection(doc, sec);
+    if (header >= 0) {
+        // After the section's last non-blank line, so blank separator lines stay below it.
+        qsizetype at = sectionEnd(doc, header);
+        while (at > header + 1 && doc.lines[at - 1].trimmed().isEmpty())
+            --at;
+        doc.lines.insert(at, k + u'=' + v);
+    } else {
+        if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty())
+            doc.lines.append(QString());
+        doc.lines.append(u'[' + sec + u']');
+        doc.lines.append(k + u'=' + v);
+    }
+}
+
+// Removes every section of that name; answers whether there was one.
+bool eraseFrom(Document &doc, const QString &section)
+{
+    bool changed = false;
+    for (qsizetype h = findSection(doc, section); h >= 0; h = findSection(doc, section)) {
+        doc.lines.remove(h, sectionEnd(doc, h) - h);
+        changed = true;
+    }
+    return changed;
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
@@ -283,6 +333,32 @@ QStringList ProfileFile::readKeys(const QString &section) const
     return keys;
 }
 
+QList<ProfileSection> ProfileFile::readAllSections() const
+{
+    const Document doc = load(m_path);
+    QList<ProfileSection> sections;
+    for (const QString &line : doc.lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) {
+            sections.append(ProfileSection{name, {}});
+            continue;
+        }
+        QString k, v;
+        if (!sections.isEmpty() && keyValueOf(line, &k, &v))
+            sections.last().entries.append({k, cutToMaxLength(unquote(v))});
+    }
+    return sections;
+}
+
+QString ProfileSection::value(const QString &key, const QString &def) const
+{
+    for (const auto &[k, v] : entries) {
+        if (sameName(k, key))
+            return v;
+    }
+    return cutToMaxLength(def);
+}
+
 bool ProfileFile::sectionExists(const QString &section) const
 {
     return findSection(load(m_path), section) >= 0;
@@ -291,39 +367,7 @@ bool ProfileFile::sectionExists(const QString &section) const
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     Document doc = loadForWrite(m_path);
-    const QString sec = oneLine(section);
-    const QString k = oneLine(key);
-    const QString v = oneLine(value);
-
-    // The first occurrence of the key in any section of that name is the one reads find.
-    bool inSection = false;
-    for (QString &line : doc.lines) {
-        const QString name = sectionOf(line);
-        if (!name.isNull()) {
-            inSection = sameName(name, sec);
-            continue;
-        }
-        QString existing;
-        if (inSection && keyValueOf(line, &existing, nullptr) && sameName(existing, k)) {
-            line = existing + u'=' + v;
-            save(m_path, doc);
-            return;
-        }
-    }
-
-    const qsizetype header = findSection(doc, sec);
-    if (header >= 0) {
-        // After the section's last non-blank line, so blank separator lines stay below it.
-        qsizetype at = sectionEnd(doc, header);
-        while (at > header + 1 && doc.lines[at - 1].trimmed().isEmpty())
-            --at;
-        doc.lines.insert(at, k + u'=' + v);
-    } else {
-        if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty())
-            doc.lines.append(QString());
-        doc.lines.append(u'[' + sec + u']');
-        doc.lines.append(k + u'=' + v);
-    }
+    writeInto(doc, section, key, value);
     save(m_path, doc);
 }
 
@@ -340,13 +384,46 @@ void ProfileFile::writeBool(const QString &section, const QString &key, bool val
 void ProfileFile::eraseSection(const QString &section)
 {
     Document doc = loadForWrite(m_path);
-    bool changed = false;
-    for (qsizetype h = findSection(doc, section); h >= 0; h = findSection(doc, section)) {
-        doc.lines.remove(h, sectionEnd(doc, h) - h);
-        changed = true;
-    }
-    if (changed)
+    if (eraseFrom(doc, section))
         save(m_path, doc);
+}
+
+ProfileEdit::ProfileEdit(const ProfileFile &file)
+    : m_path(file.path()), m_doc(std::make_unique<Document>(loadForWrite(file.path())))
+{
+}
+
+ProfileEdit::~ProfileEdit() = default;
+
+void ProfileEdit::writeString(const QString &section, const QString &key, const QString &value)
+{
+    writeInto(*m_doc, section, key, value);
+    m_changed = true;
+}
+
+void ProfileEdit::eraseSection(const QString &section)
+{
+    if (eraseFrom(*m_doc, section))
+        m_changed = true;
+}
+
+void ProfileEdit::renameSection(const QString &from, const QString &to)
+{
+    const QString name = oneLine(to);
+    for (QString &line : m_doc->lines) {
+        const QString current = sectionOf(line);
+        if (!current.isNull() && sameName(current, from)) {
+            line = u'[' + name + u']';
+            m_changed = true;
+        }
+    }
+}
+
+void ProfileEdit::commit()
+{
+    if (m_changed)
+        save(m_path, *m_doc);
+    m_changed = false;
 }
 
 } // namespace vorpex

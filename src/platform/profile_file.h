@@ -1,9 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
+
 namespace vorpex {
+
+// One section as it stands in the file, its keys and values in file order.
+struct ProfileSection
+{
+    QString name;
+    QList<std::pair<QString, QString>> entries;
+
+    // The first value of the key (letter case ignored), or the default.
+    QString value(const QString &key, const QString &def) const;
+};
 
 // One INI profile file, addressed by its path. Every operation goes to the file afresh, so
 // two objects on one path see each other's writes at once. Section and key names are matched
@@ -30,6 +44,9 @@ public:
     // Keys of a section in file order.
     QStringList readKeys(const QString &section) const;
     bool sectionExists(const QString &section) const;
+    // Every section in file order with its keys, read in one pass; values are read as
+    // readString reads them. Unlike readSections, not limited to 8192 bytes of names.
+    QList<ProfileSection> readAllSections() const;
 
     // Writes create the file and append a missing section; they replace the file atomically
     // and throw an error that names the file when it cannot be written.
@@ -43,6 +60,33 @@ public:
 
 private:
     QString m_path;
+};
+
+struct ProfileDocument;
+
+// Changes to a profile file gathered in memory and written in one atomic replacement, so an
+// edit of many keys either lands whole or leaves the file as it was. The file is read when
+// the edit is made; writes follow the rules of ProfileFile.
+class ProfileEdit
+{
+public:
+    explicit ProfileEdit(const ProfileFile &file);
+    ~ProfileEdit();
+    ProfileEdit(const ProfileEdit &) = delete;
+    ProfileEdit &operator=(const ProfileEdit &) = delete;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void eraseSection(const QString &section);
+    // Gives every section of that name the new name; keys and their order stay.
+    void renameSection(const QString &from, const QString &to);
+    // Writes the file when anything changed; throws an error that names the file when it
+    // cannot be written, and the file then stays as it was.
+    void commit();
+
+private:
+    QString m_path;
+    std::unique_ptr<ProfileDocument> m_doc;
+    bool m_changed = false;
 };
 
 } // namespace vorpex

@@ -1,14 +1,17 @@
 // The artwork generator: draws every picture the game ships, the same way on every run.
 //
-//   vorpex_artwork --app DIR --about DIR [--icons DIR --icon-name NAME] [--preview DIR]
+//   vorpex_artwork --app DIR --about DIR [--options DIR] [--icons DIR --icon-name NAME]
+//                  [--preview DIR]
 //
-// --app writes the gallows pictures and the skins into the program folder, --about writes the
-// about window's built-in pictures and their resource file, --icons writes the program's icon
-// as an icon theme for installing, named NAME, --preview writes review composites (PNG) that
-// are not shipped.
+// --app writes the gallows pictures, the skins and the importable chalkboard set into the
+// program folder, --about writes the about window's built-in pictures and their resource
+// file, --options the options dialog's, --icons writes the program's icon as an icon theme
+// for installing, named NAME, --preview writes review composites (PNG) that are not shipped.
 
 #include "about_art.h"
+#include "chalk_set.h"
 #include "gallows_scene.h"
+#include "options_art.h"
 #include "platform/error.h"
 #include "preview.h"
 #include "skins.h"
@@ -23,6 +26,7 @@ struct Options
 {
     QString appDir;
     QString aboutDir;
+    QString optionsDir;
     QString previewDir;
     QString iconsDir;
     QString iconName;
@@ -39,6 +43,8 @@ bool parse(const QStringList &args, Options &options)
             options.appDir = value;
         else if (arg == u"--about")
             options.aboutDir = value;
+        else if (arg == u"--options")
+            options.optionsDir = value;
         else if (arg == u"--preview")
             options.previewDir = value;
         else if (arg == u"--icons")
@@ -51,7 +57,8 @@ bool parse(const QStringList &args, Options &options)
     if (options.iconsDir.isEmpty() != options.iconName.isEmpty())
         return false;
     return !(options.appDir.isEmpty() && options.aboutDir.isEmpty() &&
-             options.previewDir.isEmpty() && options.iconsDir.isEmpty());
+             options.optionsDir.isEmpty() && options.previewDir.isEmpty() &&
+             options.iconsDir.isEmpty());
 }
 
 } // namespace
@@ -63,8 +70,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Options options;
     if (!parse(QGuiApplication::arguments(), options)) {
-        std::fputs("usage: vorpex_artwork [--app DIR] [--about DIR] [--icons DIR --icon-name NAME] "
-                   "[--preview DIR]\n",
+        std::fputs("usage: vorpex_artwork [--app DIR] [--about DIR] [--options DIR] "
+                   "[--icons DIR --icon-name NAME] [--preview DIR]\n",
                    stderr);
         return 2;
     }
@@ -72,9 +79,12 @@ int main(int argc, char **argv)
         if (!options.appDir.isEmpty()) {
             vorpex::art::writeGallowsPictures(options.appDir);
             vorpex::art::writeSkins(options.appDir);
+            vorpex::art::writeChalkSet(options.appDir);
         }
         if (!options.aboutDir.isEmpty())
             vorpex::art::writeAboutPictures(options.aboutDir);
+        if (!options.optionsDir.isEmpty())
+            vorpex::art::writeOptionsPictures(options.optionsDir);
         if (!options.iconsDir.isEmpty())
             vorpex::art::writeThemeIcons(options.iconsDir, options.iconName);
         if (!options.previewDir.isEmpty())

@@ -1,0 +1,285 @@
+#include "dialogs/picture_set_list.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/profile_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <climits>
+
+namespace vorpex {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+const QString kDefaultGraphic = QStringLiteral("Default Graphic");
+const QString kName = QStringLiteral("Name");
+const QString kFilename = QStringLiteral("Filename");
+const QString kAuthorName = QStringLiteral("Author Name");
+const QString kAuthorMail = QStringLiteral("Author E-Mail");
+const QString kSectionPrefix = QStringLiteral("Graphic ");
+
+QString withoutBars(QString field)
+{
+    return field.replace(u'|', u' ');
+}
+
+// The sections of a file by name, merged the way reads see them: the first value of a key
+// in any section of that name wins.
+class SectionIndex
+{
+public:
+    explicit SectionIndex(QList<ProfileSection> sections) : m_sections(std::move(sections))
+    {
+        for (qsizetype i = 0; i < m_sections.size(); ++i)
+            m_byName[m_sections.at(i).name.toCaseFolded()].append(i);
+    }
+
+    bool contains(const QString &name) const { return m_byName.contains(name.toCaseFolded()); }
+
+    QString value(const QString &name, const QString &key, const QString &def) const
+    {
+        for (qsizetype i : m_byName.value(name.toCaseFolded())) {
+            for (const auto &[k, v] : m_sections.at(i).entries) {
+                if (k.compare(key, Qt::CaseInsensitive) == 0)
+                    return v;
+            }
+        }
+        return def;
+    }
+
+private:
+    QList<ProfileSection> m_sections;
+    QHash<QString, QList<qsizetype>> m_byName;
+};
+
+int countSets(const SectionIndex &index)
+{
+    int n = 0;
+    while (index.contains(picture_sets::sectionName(n + 1)))
+        ++n;
+    return n;
+}
+
+// An exchange file is a small INI text; anything else (a picture chosen by mistake, a huge
+// or binary file) is refused before it is parsed or written over.
+void checkExchangeFile(const QString &path, bool mustExist)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (mustExist)
+            fail(QStringLiteral("Cannot read \"%1\": the file does not exist").arg(path));
+        return;
+    }
+    if (!info.isFile())
+        fail(QStringLiteral("\"%1\" is not a file").arg(path));
+    if (info.size() > picture_sets::kMaxExchangeFileBytes)
+        fail(QStringLiteral("\"%1\" is too large for a picture-set exchange file").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
+    if (file.readAll().contains('\0'))
+        fail(QStringLiteral("\"%1\" is not a picture-set exchange file").arg(path));
+}
+
+// "Graphic 12" gives 12; any other name gives 0.
+qint64 setNumberOf(const QString &section)
+{
+    if (!section.startsWith(kSectionPrefix, Qt::CaseInsensitive))
+        return 0;
+    const QString digits = section.mid(kSectionPrefix.size());
+    if (digits.isEmpty() || digits.size() > 15)
+        return 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return 0;
+    }
+    return digits.toLongLong();
+}
+
+} // namespace
+
+QString PictureSet::rowText() const
+{
+    QString row;
+    for (const QString *field : {&name, &pattern, &authorName, &authorMail})
+        row += withoutBars(*field) + u'|';
+    return row;
+}
+
+PictureSet PictureSet::fromRowText(const QString &text)
+{
+    const QStringList fields = text.split(u'|');
+    auto field = [&](qsizetype i) { return i < fields.size() ? fields.at(i) : QString(); };
+    return {field(0), field(1), field(2), field(3)};
+}
+
+namespace picture_sets {
+
+QString notEntered()
+{
+    return QStringLiteral("not entered");
+}
+
+QString sectionName(int number)
+{
+    return kSectionPrefix + QString::number(number);
+}
+
+Rows read(const ProfileFile &settings, const QString &graphicSection)
+{
+    const SectionIndex index(settings.readAllSections());
+    Rows rows;
+    for (int n = 1; index.contains(sectionName(n)); ++n) {
+        const QString section = sectionName(n);
+        rows.sets.append({index.value(section, kName, {}), index.value(section, kFilename, {}),
+                          index.value(section, kAuthorName, {}),
+                          index.value(section, kAuthorMail, {})});
+        if (graphicSection == section)
+            rows.ticked = n - 1;
+    }
+    return rows;
+}
+
+int importFile(ProfileFile &settings, const QString &exchangeFile)
+{
+    checkExchangeFile(exchangeFile, true);
+    const QList<ProfileSection> sets = ProfileFile(exchangeFile).readAllSections();
+    if (sets.size() > kMaxImportSets)
+        fail(QStringLiteral("\"%1\" lists %2 picture sets; an import takes at most %3")
+                 .arg(exchangeFile)
+                 .arg(sets.size())
+                 .arg(kMaxImportSets));
+
+    const QString folder = QFileInfo(exchangeFile).absolutePath();
+    const int listed = countSets(SectionIndex(settings.readAllSections()));
+    ProfileEdit edit(settings);
+    for (qsizetype i = 0; i < sets.size(); ++i) {
+        const ProfileSection &set = sets.at(i);
+        const QString section = sectionName(listed + 1 + int(i));
+        // A set hidden behind a gap in the numbers would otherwise lend this one its keys.
+        edit.eraseSection(section);
+        auto field = [&](const QString &key) { return withoutBars(set.value(key, notEntered())); };
+        QString file = fileNamePart(field(kFilename));
+        if (file == u"." || file == u"..")
+            file.clear();
+        edit.writeString(section, kName, field(kName));
+        const QString separator = folder.endsWith(u'/') ? QString() : QStringLiteral("/");
+        edit.writeString(section, kFilename, folder + separator + file);
+        edit.writeString(section, kAuthorName, field(kAuthorName));
+        edit.writeString(section, kAuthorMail, field(kAuthorMail));
+    }
+    edit.commit();
+    return int(sets.size());
+}
+
+QString exportSet(const ProfileFile &settings, int position, const QString &exchangeFile)
+{
+    const QString source = sectionName(position + 1);
+    const SectionIndex from(settings.readAllSections());
+    if (position < 0 || !from.contains(source))
+        fail(QStringLiteral("Out of Range"));
+
+    checkExchangeFile(exchangeFile, false);
+    ProfileFile target(exchangeFile);
+    const QList<ProfileSection> present = target.readAllSections();
+    qint64 highest = 0;
+    for (const ProfileSection &s : present)
+        highest = qMax(highest, setNumberOf(s.name));
+    if (highest >= INT_MAX)
+        fail(QStringLiteral("\"%1\" holds no free picture-set number").arg(exchangeFile));
+    const QString section = sectionName(int(highest + 1));
+
+    ProfileEdit edit(target);
+    edit.writeString(section, kName, from.value(source, kName, notEntered()));
+    edit.writeString(section, kFilename, fileNamePart(from.value(source, kFilename, notEntered())));
+    edit.writeString(section, kAuthorName, from.value(source, kAuthorName, notEntered()));
+    edit.writeString(section, kAuthorMail, from.value(source, kAuthorMail, notEntered()));
+    edit.commit();
+    return section;
+}
+
+void deleteSet(ProfileFile &settings, int position)
+{
+    const int count = countSets(SectionIndex(settings.readAllSections()));
+    if (position < 0 || position >= count)
+        fail(QStringLiteral("Out of Range"));
+    ProfileEdit edit(settings);
+    edit.eraseSection(sectionName(position + 1));
+    for (int n = position + 2; n <= count; ++n)
+        edit.renameSection(sectionName(n), sectionName(n - 1));
+    if (count == 1)
+        edit.writeString(kGeneral, kDefaultGraphic, QString());
+    edit.commit();
+}
+
+int tickAfterDelete(int ticked, int removed, int count)
+{
+    if (ticked < 0 || ticked < removed)
+        return ticked;
+    if (ticked > removed)
+        return ticked - 1;
+    return count > 1 ? 0 : -1;
+}
+
+QString fileNamePart(const QString &pattern)
+{
+    qsizetype cut = -1;
+    for (QChar separator : {u'\\', u'/', u':'})
+        cut = qMax(cut, pattern.lastIndexOf(separator));
+    return pattern.mid(cut + 1);
+}
+
+QString previewFile(const QString &pattern)
+{
+    const qsizetype star = pattern.indexOf(u'*');
+    if (star < 0)
+        return QString();
+    return QString(pattern).replace(star, 1, QString::number(kPreviewStage));
+}
+
+QUrl mailLink(const QString &address)
+{
+    if (address.trimmed().isEmpty())
+        return QUrl();
+    for (QChar c : address) {
+        if (c.isSpace() || c == u'?' || c == u'&' || c.category() == QChar::Other_Control)
+            return QUrl();
+    }
+    return QUrl(u"mailto:" + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
+                QUrl::StrictMode);
+}
+
+HotAreas HotAreas::of(const RowLayout &layout, int listTop, int lastRowBottom)
+{
+    auto span = [&](int left, int right) {
+        return QRect(left, listTop, qMax(0, right - left), qMax(0, lastRowBottom - listTop));
+    };
+    return {{span(0, layout.textLeft), span(layout.columnLeft(1), layout.columnRight(1)),
+             span(layout.columnLeft(2), layout.columnRight(2)),
+             span(layout.columnLeft(3), layout.columnRight(3))}};
+}
+
+int HotAreas::areaAt(QPoint point) const
+{
+    for (int i = 0; i < int(areas.size()); ++i) {
+        if (areas[size_t(i)].contains(point))
+            return i;
+    }
+    return -1;
+}
+
+bool HotAreas::showsHand(QPoint point, int rowHeight, int rowCount) const
+{
+    if (rowHeight <= 0 || areaAt(point) != 3)
+        return false;
+    const int row = point.y() / rowHeight + (point.y() % rowHeight ? 1 : 0);
+    return row <= rowCount;
+}
+
+} // namespace picture_sets
+
+} // namespace vorpex
