@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "dialogs/language_list.h"
+#include "dialogs/skin_list.h"
 
 #include <QDialog>
 #include <QImage>
@@ -93,6 +94,17 @@ public:
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
+    // The skins group.
+    void LoadSkinList();
+    void clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
+                          bool ticked);
+    void clbSkinsClickCheck(int row);
+    void bImportSkinClick();
+    void bDeleteSkinClick();
+    // Closing: the ticked skin becomes the stored current skin.
+    void storeCurrentSkin();
+    const SkinList &skinList() const { return m_skinList; }
+
 public Q_SLOTS:
     // Only bClose closes the dialog: Escape and the system's close do nothing.
     void reject() override;
@@ -115,6 +127,14 @@ private:
     QImage m_checked;
     QImage m_notChecked;
     bool m_placed = false;
+
+    // The skins group, in options_skins.cpp.
+    void connectSkinHandlers();
+    void showSkinRows();
+    void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
+    void applySkinNow();
+    QString skinText(const char16_t *section, const char16_t *english) const;
+    SkinList m_skinList{QString()};
 };
 
 } // namespace vorpex
