@@ -3,6 +3,7 @@
 
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
+#include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "localisation/skin.h"
 #include "support/game_fixture.h"
@@ -50,7 +51,7 @@ private Q_SLOTS:
     void everyOrderEndsWhereTheLastSkinAlonePuts_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *w : {"fMain", "fMsgBox", "fHighScore"})
+        for (const char *w : {"fMain", "fOptions", "fMsgBox", "fHighScore"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
@@ -67,6 +68,8 @@ private Q_SLOTS:
         std::function<std::unique_ptr<QWidget>()> make;
         if (window == u"fMain")
             make = [] { return std::make_unique<TfMain>(); };
+        else if (window == u"fOptions")
+            make = [&] { return std::make_unique<TfOptions>(*game.main); };
         else if (window == u"fMsgBox")
             make = [&] { return std::make_unique<TfMsgBox>(values); };
         else
