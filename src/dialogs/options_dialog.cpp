@@ -73,6 +73,7 @@ TfOptions::TfOptions(MainWindowOptions &main, QWidget *parent)
     setFixedSize(kSize);
     createControls();
     connectHandlers();
+    connectSkinHandlers();
     FormCreate();
 }
 
@@ -297,7 +298,7 @@ void TfOptions::FormShow()
     guarded([this] { LoadSkin(); });
     LoadGraphicList();
     LoadLanguages();
-    // The skin list is rebuilt here, after the languages.
+    LoadSkinList();
 
     const PlayOptions options = m_main.playOptions();
     cbGradeOfDifficulty->setCurrentIndex(options.GradeOfDifficulty);
@@ -443,7 +444,7 @@ void TfOptions::bCloseClick()
     controls.rightPoints = ePointRight->text();
     controls.wrongPoints = ePointWrong->text();
     m_main.setPlayOptions(closedOptions(m_main.playOptions(), controls));
-    // The ticked skin is stored as the current one here, after the game values.
+    storeCurrentSkin();
     m_main.UpdateHangMan();
     done(QDialog::Accepted);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "dialogs/language_list.h"
+#include "dialogs/skin_list.h"
 
 #include <QDialog>
 #include <QImage>
@@ -103,6 +104,16 @@ public:
     void bImportClick();
     void bExportClick();
     void bDeleteClick();
+    // The skins group.
+    void LoadSkinList();
+    void clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
+                          bool ticked);
+    void clbSkinsClickCheck(int row);
+    void bImportSkinClick();
+    void bDeleteSkinClick();
+    // Closing: the ticked skin becomes the stored current skin.
+    void storeCurrentSkin();
+    const SkinList &skinList() const { return m_skinList; }
 
 public Q_SLOTS:
     // Only bClose closes the dialog: Escape and the system's close do nothing.
@@ -133,6 +144,14 @@ private:
     QImage m_checked;
     QImage m_notChecked;
     bool m_placed = false;
+
+    // The skins group, in options_skins.cpp.
+    void connectSkinHandlers();
+    void showSkinRows();
+    void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
+    void applySkinNow();
+    QString skinText(const char16_t *section, const char16_t *english) const;
+    SkinList m_skinList{QString()};
 };
 
 } // namespace vorpex

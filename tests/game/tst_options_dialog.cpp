@@ -225,8 +225,9 @@ private Q_SLOTS:
 
     void unwritableSettingsKeepTheLanguageAndTheDialog()
     {
-        m_errors->clear();
         showDialog();
+        // The fixture has no Skins folder, which the showing reports; only the language counts.
+        m_errors->clear();
         const QString before = main().LanguageFile;
         QFile::remove(m_game->folder.file(u"vorpex20.ini"_s));
         QVERIFY(QDir().mkpath(m_game->folder.file(u"vorpex20.ini"_s)));

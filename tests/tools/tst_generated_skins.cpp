@@ -1,5 +1,5 @@
 // Checks the artwork the build draws into the program folder against the design: gallows
-// pictures, both skins with every picture and mask they name, and the about window's
+// pictures, every shipped skin with every picture and mask it names, and the about window's
 // built-in pictures.
 
 #include "controls/mask_data.h"
@@ -110,6 +110,17 @@ std::vector<Skin> listedSkins()
         const QString file = list.readString(section, QStringLiteral("Filename"), QString());
         skins.push_back({section, vorpex::resolvePath(vorpex::joinPath(kApp + u"/Skins", file))});
     }
+    return skins;
+}
+
+// The skin that ships in its own folder for the player to import, not listed.
+const Skin kSeaside{QStringLiteral("Seaside"), kApp + u"/Skins/Seaside/seaside.sfn"};
+
+// Every skin the program ships, listed or waiting to be imported.
+std::vector<Skin> shippedSkins()
+{
+    std::vector<Skin> skins = listedSkins();
+    skins.push_back(kSeaside);
     return skins;
 }
 
@@ -261,11 +272,28 @@ private Q_SLOTS:
                  QStringLiteral("Vorpex Team"));
     }
 
+    void unlistedSkinDescribesItself()
+    {
+        for (const Skin &skin : listedSkins())
+            QVERIFY(skin.title != kSeaside.title);
+        QVERIFY2(QFileInfo(kSeaside.descriptionFile).isFile(),
+                 qPrintable(kSeaside.descriptionFile));
+        const ProfileFile description(kSeaside.descriptionFile);
+        const QString general = QStringLiteral("General");
+        QCOMPARE(description.readString(general, QStringLiteral("Title"), {}), kSeaside.title);
+        QCOMPARE(description.readString(general, QStringLiteral("Author"), {}),
+                 QStringLiteral("Vorpex Team"));
+        QCOMPARE(description.readString(general, QStringLiteral("Author E-Mail"), {}),
+                 QStringLiteral("team@vorpex.example"));
+        QCOMPARE(description.readString(general, QStringLiteral("Author Homepage"), {}),
+                 QStringLiteral("https://vorpex.example"));
+    }
+
     void skinPictures_data()
     {
         QTest::addColumn<QString>("descriptionFile");
         QTest::addColumn<QString>("window");
-        for (const Skin &skin : listedSkins()) {
+        for (const Skin &skin : shippedSkins()) {
             for (const QString &window : kWindows)
                 QTest::newRow(qPrintable(skin.title + u' ' + window))
                     << skin.descriptionFile << window;
@@ -395,7 +423,7 @@ private Q_SLOTS:
     void mainLayout_data()
     {
         QTest::addColumn<QString>("descriptionFile");
-        for (const Skin &skin : listedSkins())
+        for (const Skin &skin : shippedSkins())
             QTest::newRow(qPrintable(skin.title)) << skin.descriptionFile;
     }
 
@@ -453,16 +481,23 @@ private Q_SLOTS:
         }
     }
 
+    void everySkinPlacesWhatAnySkinMoves_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : kWindows)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+
     // A skin applied over another moves only the controls it names, so a control that one
     // shipped skin moves must be placed by all of them, or switching back leaves it astray.
     void everySkinPlacesWhatAnySkinMoves()
     {
+        QFETCH(QString, window);
         QList<QStringList> placed;
         QStringList all;
-        for (const Skin &skin : listedSkins()) {
+        for (const Skin &skin : shippedSkins()) {
             QStringList keys;
-            for (const QString &key :
-                 ProfileFile(skin.descriptionFile).readKeys(QStringLiteral("fMain"))) {
+            for (const QString &key : ProfileFile(skin.descriptionFile).readKeys(window)) {
                 if (isLayoutKey(key))
                     keys.append(key.toLower());
             }
@@ -477,6 +512,61 @@ private Q_SLOTS:
         QVERIFY(!all.isEmpty());
         for (const QStringList &keys : placed)
             QCOMPARE(keys, all);
+        // The shipped skins place every control a skin can place, so ticking back from any
+        // skin, a player's own included, strands none.
+        const QHash<QString, QStringList> controls = {
+            {QStringLiteral("fMain"),
+             {QStringLiteral("PlasmaForm"), QStringLiteral("lCaption"), QStringLiteral("lWord"),
+              QStringLiteral("lScore"), QStringLiteral("bStart"), QStringLiteral("bHint"),
+              QStringLiteral("bWordList"), QStringLiteral("bAbout"), QStringLiteral("bExit"),
+              QStringLiteral("bReset"), QStringLiteral("bHighscore"), QStringLiteral("bOptions"),
+              QStringLiteral("pJPEGBack"), QStringLiteral("LabelScore"),
+              QStringLiteral("LabelGame"), QStringLiteral("pbCaption"),
+              QStringLiteral("pbMinimize"), QStringLiteral("pbClose"), QStringLiteral("FEJpeg1")}},
+            {QStringLiteral("fOptions"),
+             {QStringLiteral("PlasmaForm"),
+              QStringLiteral("lCaption"),
+              QStringLiteral("lLanguage"),
+              QStringLiteral("lGraphic"),
+              QStringLiteral("bClose"),
+              QStringLiteral("bImport"),
+              QStringLiteral("bExport"),
+              QStringLiteral("bDelete"),
+              QStringLiteral("pGradeOfDifficulty"),
+              QStringLiteral("lPointRight"),
+              QStringLiteral("lPointWrong"),
+              QStringLiteral("ePointRight"),
+              QStringLiteral("ePointWrong"),
+              QStringLiteral("pWordLength"),
+              QStringLiteral("lMin"),
+              QStringLiteral("lMax"),
+              QStringLiteral("lEnabled"),
+              QStringLiteral("chbEnabled"),
+              QStringLiteral("seMin"),
+              QStringLiteral("seMax"),
+              QStringLiteral("pSkins"),
+              QStringLiteral("bImportSkin"),
+              QStringLiteral("bDeleteSkin"),
+              QStringLiteral("cbLanguage"),
+              QStringLiteral("cbGradeOfDifficulty"),
+              QStringLiteral("PaintBox1"),
+              QStringLiteral("jpegPreview"),
+              QStringLiteral("clbgraphics"),
+              QStringLiteral("clbSkins")}},
+            {QStringLiteral("fHighScore"),
+             {QStringLiteral("pfHighscore"), QStringLiteral("lCaption"), QStringLiteral("bClose"),
+              QStringLiteral("HighScore3D"), QStringLiteral("cbDifficulty"),
+              QStringLiteral("PaintBox1")}},
+            {QStringLiteral("fMsgBox"),
+             {QStringLiteral("PlasmaForm1"), QStringLiteral("Gauge3D"), QStringLiteral("lCaption"),
+              QStringLiteral("lText"), QStringLiteral("Image"), QStringLiteral("Button1"),
+              QStringLiteral("Button2"), QStringLiteral("eText"), QStringLiteral("PaintBox1")}},
+        };
+        for (const QString &control : controls.value(window)) {
+            for (const char *suffix : {".left", ".top"})
+                QVERIFY2(all.contains(control.toLower() + QString::fromLatin1(suffix)),
+                         qPrintable(control));
+        }
     }
 
     void aboutPictures_data()

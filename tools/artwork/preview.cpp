@@ -6,6 +6,7 @@
 #include "output_files.h"
 #include "paint_kit.h"
 #include "platform/fonts.h"
+#include "seaside_skin.h"
 #include "skins.h"
 #include "window_art.h"
 
@@ -107,7 +108,7 @@ QImage mainPreview(const SkinPlan &plan)
 {
     const SkinStyle &s = plan.style;
     const MainLayout &l = plan.layout;
-    const WindowArt art = mainWindowArt(s, l);
+    const WindowArt art = plan.mainArt(s, l);
     QImage image = frameFor(kMainSize);
     QPainter p;
     beginSmooth(p, image);
@@ -172,15 +173,32 @@ void listRows(QPainter &p, const SkinStyle &s, QPoint at, int width, const QList
     }
 }
 
+// The place a skin gives a control of a window.
+QRect at(const WindowPlaces &places, const char *name)
+{
+    return placeOf(places, QString::fromLatin1(name));
+}
+
 QImage optionsPreview(const SkinPlan &plan)
 {
     using namespace options;
     const SkinStyle &s = plan.style;
+    // The skin's places of the controls hide the designed ones.
+    const WindowPlaces &places = plan.optionsPlaces;
+    const QRect lCaption = at(places, "lCaption"), lLanguage = at(places, "lLanguage"),
+                cbLanguage = at(places, "cbLanguage"), lGraphic = at(places, "lGraphic"),
+                clbgraphics = at(places, "clbgraphics"), jpegPreview = at(places, "jpegPreview"),
+                bImport = at(places, "bImport"), bExport = at(places, "bExport"),
+                bDelete = at(places, "bDelete"),
+                pGradeOfDifficulty = at(places, "pGradeOfDifficulty"),
+                pWordLength = at(places, "pWordLength"), pSkins = at(places, "pSkins"),
+                clbSkins = at(places, "clbSkins"), bImportSkin = at(places, "bImportSkin"),
+                bDeleteSkin = at(places, "bDeleteSkin"), bClose = at(places, "bClose");
     QImage image = frameFor(kOptionsSize);
     QPainter p;
     beginSmooth(p, image);
     p.translate(kMargin, kMargin);
-    p.drawImage(0, 0, onBackdrop(optionsWindowArt(s)));
+    p.drawImage(0, 0, onBackdrop(plan.optionsArt(s)));
     label(p, lCaption, QStringLiteral("Options"));
     label(p, lLanguage, QStringLiteral("Language:"));
     widget(p, cbLanguage, QStringLiteral("English   Vorpex Team   team@vorpex.example"), true);
@@ -234,11 +252,14 @@ QImage highScorePreview(const SkinPlan &plan)
 {
     using namespace highscore;
     const SkinStyle &s = plan.style;
+    const WindowPlaces &places = plan.highScorePlaces;
+    const QRect lCaption = at(places, "lCaption"), table = at(places, "HighScore3D"),
+                cbDifficulty = at(places, "cbDifficulty"), bClose = at(places, "bClose");
     QImage image = frameFor(kHighScoreSize);
     QPainter p;
     beginSmooth(p, image);
     p.translate(kMargin, kMargin);
-    p.drawImage(0, 0, onBackdrop(highScoreWindowArt(s)));
+    p.drawImage(0, 0, onBackdrop(plan.highScoreArt(s)));
     label(p, lCaption, QStringLiteral("Highscore - FREE Vorpex"));
     p.drawImage(table.topLeft(), highScoreTablePicture(s));
     p.save();
@@ -272,11 +293,17 @@ QImage msgBoxPreview(const SkinPlan &plan, BoxMode mode)
 {
     using namespace msgbox;
     const SkinStyle &s = plan.style;
+    const WindowPlaces &places = plan.msgBoxPlaces;
+    const QRect lCaption = at(places, "lCaption"), gauge = at(places, "Gauge3D"),
+                lText = at(places, "lText"), button1 = at(places, "Button1"),
+                button2 = at(places, "Button2");
+    const QRect buttonCentred =
+        msgbox::buttonCentred.translated(0, button1.top() - msgbox::button1.top());
     QImage image = frameFor(kMsgBoxSize);
     QPainter p;
     beginSmooth(p, image);
     p.translate(kMargin, kMargin);
-    p.drawImage(0, 0, onBackdrop(msgBoxWindowArt(s)));
+    p.drawImage(0, 0, onBackdrop(plan.msgBoxArt(s)));
     QString title = QStringLiteral("Quit Vorpex");
     QString text = QStringLiteral("Do you really want to quit Vorpex?");
     if (mode == BoxMode::Progress) {
@@ -377,7 +404,7 @@ QImage closeUp(int first, int second)
 
 void writePreviews(const QString &dir)
 {
-    for (const SkinPlan &plan : {defaultSkin(), parchmentSkin()}) {
+    for (const SkinPlan &plan : {defaultSkin(), parchmentSkin(), seasideSkin()}) {
         const QString prefix = dir + u'/' + plan.folder.toLower() + u'_';
         writePng(prefix + u"main.png", mainPreview(plan));
         writePng(prefix + u"options.png", optionsPreview(plan));

@@ -2,6 +2,7 @@
 
 #include "control_art.h"
 #include "output_files.h"
+#include "seaside_skin.h"
 #include "window_art.h"
 
 #include <QList>
@@ -82,13 +83,18 @@ QStringList section(const QString &name, const Keys &keys)
     return lines;
 }
 
-Keys mainSection(SkinWriter &out, const SkinPlan &plan, const QList<MainLayout> &allLayouts)
+void addPlaces(Keys &keys, const WindowPlaces &places)
+{
+    for (const auto &[key, value] : placeKeys(places))
+        keys.append({key, QString::number(value)});
+}
+
+Keys mainSection(SkinWriter &out, const SkinPlan &plan)
 {
     const SkinStyle &s = plan.style;
     Keys keys;
-    addWindow(keys, out, QStringLiteral("main"), mainWindowArt(s, plan.layout));
-    for (const auto &[key, value] : layoutKeys(plan.layout, allLayouts))
-        keys.append({key, QString::number(value)});
+    addWindow(keys, out, QStringLiteral("main"), plan.mainArt(s, plan.layout));
+    addPlaces(keys, mainPlaces(plan.layout));
     addButtonGroup(keys, out, QStringLiteral("Letter Buttons"), QStringLiteral("letter"), s,
                    s.letter, kLetterButton);
     addButtonGroup(keys, out, QStringLiteral("Big Buttons"), QStringLiteral("big"), s, s.big,
@@ -122,7 +128,8 @@ Keys optionsSection(SkinWriter &out, const SkinPlan &plan)
 {
     const SkinStyle &s = plan.style;
     Keys keys;
-    addWindow(keys, out, QStringLiteral("options"), optionsWindowArt(s));
+    addWindow(keys, out, QStringLiteral("options"), plan.optionsArt(s));
+    addPlaces(keys, plan.optionsPlaces);
     addDialogButtons(keys, out, s);
     keys.append(
         {QStringLiteral("Panel.Bitmap"),
@@ -142,7 +149,8 @@ Keys highScoreSection(SkinWriter &out, const SkinPlan &plan)
 {
     const SkinStyle &s = plan.style;
     Keys keys;
-    addWindow(keys, out, QStringLiteral("highscore"), highScoreWindowArt(s));
+    addWindow(keys, out, QStringLiteral("highscore"), plan.highScoreArt(s));
+    addPlaces(keys, plan.highScorePlaces);
     addDialogButtons(keys, out, s);
     keys.append({QStringLiteral("HighScore3D.Bitmap"),
                  out.jpeg(QStringLiteral("panels\\table.jpg"), highScoreTablePicture(s))});
@@ -153,7 +161,8 @@ Keys msgBoxSection(SkinWriter &out, const SkinPlan &plan)
 {
     const SkinStyle &s = plan.style;
     Keys keys;
-    addWindow(keys, out, QStringLiteral("msgbox"), msgBoxWindowArt(s));
+    addWindow(keys, out, QStringLiteral("msgbox"), plan.msgBoxArt(s));
+    addPlaces(keys, plan.msgBoxPlaces);
     addButtonGroup(keys, out, QStringLiteral("System Button"), QStringLiteral("system"), s,
                    s.system, kSmallButton);
     keys.append({QStringLiteral("Gauge3D.BackImg"),
@@ -167,7 +176,7 @@ Keys msgBoxSection(SkinWriter &out, const SkinPlan &plan)
     return keys;
 }
 
-void writeSkin(const QString &skinsDir, const SkinPlan &plan, const QList<MainLayout> &allLayouts)
+void writeSkin(const QString &skinsDir, const SkinPlan &plan)
 {
     SkinWriter out(skinsDir + u'/' + plan.folder);
     QStringList lines;
@@ -177,7 +186,7 @@ void writeSkin(const QString &skinsDir, const SkinPlan &plan, const QList<MainLa
                                                 {QStringLiteral("Author"), kAuthor},
                                                 {QStringLiteral("Author E-Mail"), kEmail},
                                                 {QStringLiteral("Author Homepage"), kHomepage}});
-    lines += section(QStringLiteral("fMain"), mainSection(out, plan, allLayouts));
+    lines += section(QStringLiteral("fMain"), mainSection(out, plan));
     lines += section(QStringLiteral("fOptions"), optionsSection(out, plan));
     lines += section(QStringLiteral("fHighScore"), highScoreSection(out, plan));
     lines += section(QStringLiteral("fMsgBox"), msgBoxSection(out, plan));
@@ -219,14 +228,13 @@ SkinPlan parchmentSkin()
 void writeSkins(const QString &appDir)
 {
     const QString skinsDir = appDir + u"/Skins";
-    const SkinPlan skins[] = {defaultSkin(), parchmentSkin()};
-    QList<MainLayout> layouts;
-    for (const SkinPlan &plan : skins)
-        layouts.append(plan.layout);
+    const SkinPlan skins[] = {defaultSkin(), parchmentSkin(), seasideSkin()};
     QStringList list =
         section(QStringLiteral("General"), {{QStringLiteral("Current Skin"), skins[0].title}});
     for (const SkinPlan &plan : skins) {
-        writeSkin(skinsDir, plan, layouts);
+        writeSkin(skinsDir, plan);
+        if (!plan.listed)
+            continue;
         list += section(plan.title,
                         {{QStringLiteral("Author"), kAuthor},
                          {QStringLiteral("Author E-Mail"), kEmail},

@@ -64,13 +64,6 @@ inline const char *const kSmallButtonNames[3] = {"bReset", "bHighscore", "bOptio
 
 QList<QRect> letterButtonRects();
 
-// The skin keys that place the controls of a layout, in the order the skin engine applies
-// them: every control that this layout or any of the others moves away from its designed
-// place. A skin applied over another moves only the controls it names, so each skin names
-// every control that some skin moves, and switching skins brings them all back.
-QList<QPair<QString, int>> layoutKeys(const MainLayout &layout,
-                                      const QList<MainLayout> &allLayouts);
-
 // The options dialog.
 namespace options {
 constexpr QRect lCaption(16, 2, 198, 13);

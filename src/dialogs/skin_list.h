@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace vorpex {
+
+// One skin of the skin list, with the five fields a row of the options dialog's list keeps.
+struct SkinEntry
+{
+    QString title;
+    QString author;
+    QString email;
+    QString homepage;
+    QString fileName; // relative to the Skins folder, or a full path
+
+    // Each field followed by "|", the form the list's rows are kept in.
+    QString rowText() const;
+    // Splits a row at its bars; text after the fifth bar is ignored.
+    static SkinEntry fromRowText(const QString &text);
+
+    bool operator==(const SkinEntry &) const = default;
+};
+
+// The skins of Skins\skins.ini as the options dialog lists them: the rows in file order, the
+// ticked row (the skin in force) and the selected row. Imports and deletes change the list file
+// at once; "Current Skin" changes only through storeCurrent.
+class SkinList
+{
+public:
+    // What import found; refused titles could not be a section of the list file safely.
+    enum class ImportResult { Added, TitleRefused };
+    // Why "Delete" does nothing.
+    enum class DeleteRefusal { None, NothingSelected, LastSkin };
+
+    explicit SkinList(QString programFolder);
+
+    QString skinsFolder() const;
+    QString listFile() const;
+
+    // Creates the list file with its default content when it is missing; throws when it cannot
+    // be written.
+    void createIfMissing();
+    // Reads the rows, ticking the one titled "Current Skin" (letter case counts). No row is
+    // selected afterwards.
+    void fill();
+    // Reads the rows again after an import, keeping the tick on the skin in force: the list
+    // file's "Current Skin" still names the skin of the last close.
+    void refill();
+
+    const QList<SkinEntry> &entries() const { return m_entries; }
+    int count() const { return int(m_entries.size()); }
+    int ticked() const { return m_ticked; }
+    int selected() const { return m_selected; }
+    void select(int row);
+    // Ticks the row and unticks every other; a row ticked again stays ticked, so one skin is
+    // always the one in force.
+    void tick(int row);
+
+    // The full path of the description file a row stands for.
+    QString skinFileOf(int row) const;
+    QString skinFileFor(const QString &fileName) const;
+
+    // Adds or replaces the skin that a description file describes; throws when the list file
+    // cannot be written. The added row is selected.
+    ImportResult importSkin(const QString &descriptionFile);
+    // How a chosen description file is recorded: inside the Skins folder relative to it in
+    // lower case, elsewhere as the full path.
+    QString storedFileName(const QString &descriptionFile) const;
+    static bool isUsableTitle(const QString &title);
+
+    DeleteRefusal deleteRefusal() const;
+    // Removes the selected row and its section; answers whether the tick moved, in which case
+    // the newly ticked row is the skin in force. Throws, changing nothing, when the list file
+    // cannot be written.
+    bool removeSelected();
+
+    // Writes the ticked row's title as "Current Skin" where it differs from the stored one.
+    void storeCurrent();
+
+private:
+    void read(const QString &tickTitle);
+
+    QString m_programFolder;
+    QList<SkinEntry> m_entries;
+    int m_ticked = -1;
+    int m_selected = -1;
+};
+
+} // namespace vorpex
