@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
@@ -14,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     vorpex::Application app(argc, argv);
+    vorpex::installAccessibility();
     // Relative names (picture sets, letters files, score files) resolve in the program folder.
     QDir::setCurrent(vorpex::programFolder());
 

@@ -8,10 +8,12 @@
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/window_move.h"
+#include "controls/word_label.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/settings.h"
 #include "game/word_list.h"
+#include "localisation/platform_language.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
@@ -158,7 +160,7 @@ void TfMain::createControls()
     pbClose = addComponent(new TPaintBox(this), QStringLiteral("pbClose"));
     pbClose->setGeometry(491, 4, 12, 14);
 
-    lWord = addComponent(new QLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
+    lWord = addComponent(new TWordLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
                          QStringLiteral("lWord"));
     lWord->setFont(designFont(13, true));
     lWord->setAlignment(Qt::AlignCenter);
@@ -437,6 +439,7 @@ void TfMain::LoadToList(const QString &path)
         guarded([this] { LoadSkin(); });
     lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
     lCaption->adjustSize();
+    describeForScreenReaders();
     update();
 }
 
@@ -658,6 +661,8 @@ void TfMain::LoadMsgText()
     TextNextWord = text(lng::Buttons, QStringLiteral("Next Word"));
     TextGiveUp = text(lng::Buttons, QStringLiteral("Give Up"));
     updateStartCaption();
+    usePlatformLanguage(LanguageFile);
+    describeForScreenReaders();
 }
 
 void TfMain::LoadSkin()

@@ -151,6 +151,8 @@ public:
     // Language and skin.
     void LoadMsgText();
     void LoadSkin();
+    // Names for screen readers and the order of Tab; after every language load and list load.
+    void describeForScreenReaders();
 
 protected:
     void showEvent(QShowEvent *event) override;
