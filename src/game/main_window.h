@@ -151,13 +151,14 @@ public:
     // Language and skin.
     void LoadMsgText();
     void LoadSkin();
-    // Names for screen readers and the order of Tab; after every language load and list load.
+    // Names for screen readers and the first focus; after every language load and list load.
     void describeForScreenReaders();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
@@ -176,6 +177,7 @@ private:
     void showStage(int stage);
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
+    QList<QWidget *> keyboardOrder() const;
 
     std::optional<GameResult> m_checkedAtQuit;
     QRandomGenerator m_random;

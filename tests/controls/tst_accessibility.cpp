@@ -10,6 +10,7 @@
 #include "controls/word_label.h"
 #include "support/accessible_tree.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleValueInterface>
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,6 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 using test::AccessibleEvents;
 
 namespace {
+const char kNoBus[] = "Qt hands no accessibility events on: run in screen_reader_session.sh";
+
 QAccessibleInterface *iface(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -67,6 +70,7 @@ private Q_SLOTS:
         TPanel3D panel;
         panel.setCaption(u"0"_s);
         AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
         panel.setCaption(u"10"_s);
         panel.setCaption(u"10"_s);
         const auto changes = events.of(&panel, QAccessible::NameChanged);
@@ -79,6 +83,7 @@ private Q_SLOTS:
         TGauge3D gauge;
         gauge.setMaxValue(200);
         AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
         gauge.setValue(50);
         QAccessibleInterface *bar = iface(&gauge);
         QCOMPARE(bar->role(), QAccessible::ProgressBar);
@@ -138,8 +143,10 @@ private Q_SLOTS:
 
     void namedSpotIsAButtonThatPresses()
     {
-        TPaintBox spot;
+        QWidget window;
+        TPaintBox &spot = *new TPaintBox(&window);
         spot.setAccessibleName(u"Close"_s);
+        window.show();
         QSignalSpy clicked(&spot, &TPaintBox::clicked);
         QAccessibleInterface *button = iface(&spot);
         QCOMPARE(button->role(), QAccessible::Button);
@@ -155,7 +162,10 @@ private Q_SLOTS:
 
     void unnamedStripIsLeftOut()
     {
-        TPaintBox strip;
+        QWidget window;
+        TPaintBox &strip = *new TPaintBox(&window);
+        window.show();
+        QVERIFY(strip.isVisible());
         QVERIFY(iface(&strip)->state().invisible);
         QVERIFY(!iface(&strip)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
@@ -198,7 +208,8 @@ private Q_SLOTS:
         QWidget other(&window);
         other.setFocusPolicy(Qt::TabFocus);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         other.setFocus();
         const QImage plain = link->grab().toImage();
         link->setFocus();
@@ -221,6 +232,7 @@ private Q_SLOTS:
         QCOMPARE(iface(&word)->text(QAccessible::Name), u"leer, A, leer"_s);
 
         AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
         word.setText(u"_ a b "_s);
         const auto changes = events.of(&word, QAccessible::NameChanged);
         QCOMPARE(changes.size(), 1);

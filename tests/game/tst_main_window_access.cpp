@@ -18,6 +18,8 @@ using test::GameFixture;
 using test::MsgBoxAnswerer;
 
 namespace {
+const char kNoBus[] = "Qt hands no accessibility events on: run in screen_reader_session.sh";
+
 GameFixture::Options oneWord(const QString &word)
 {
     GameFixture::Options o;
@@ -64,6 +66,9 @@ void playTo(GameFixture &game, Phase phase)
 class TestMainWindowAccess : public QObject
 {
     Q_OBJECT
+
+    // The fixture has no skin; what the error report would show is recorded instead.
+    test::RecordedErrors m_errors;
 
 private Q_SLOTS:
     void initTestCase() { installAccessibility(); }
@@ -132,6 +137,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, unavailable);
         GameFixture game(oneWord(u"apple"_s));
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
         playTo(game, Phase(phase));
         QObject *object = ::control(*game.main, control);
         QVERIFY(object);
@@ -155,6 +162,7 @@ private Q_SLOTS:
         GameFixture game(oneWord(u"apple"_s));
         game.startWord();
         AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
         game.press(u'p');
         auto word = events.of(game.main->lWord, QAccessible::NameChanged);
         QCOMPARE(word.size(), 1);
@@ -185,6 +193,7 @@ private Q_SLOTS:
         GameFixture game(o);
         game.startWord();
         AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
         game.press(u'q');
         QCOMPARE(events.of(game.main->lWord, QAccessible::NameChanged).last().name, u"O, X"_s);
         const auto alerts = events.of(game.box.get(), QAccessible::Alert);
@@ -197,6 +206,7 @@ private Q_SLOTS:
         GameFixture game(oneWord(u"apple"_s));
         game.startWord();
         AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
         game.main->bHint->click();
         QVERIFY(events.has(game.main->lWord, QAccessible::NameChanged));
         QVERIFY(!events.of(game.main->lWord, QAccessible::NameChanged)
@@ -253,29 +263,38 @@ private Q_SLOTS:
         QCOMPARE(field, u"Please enter your name"_s);
     }
 
-    // Tab goes from the start button through the letters to the commands between words.
-    void tabOrderFollowsTheGame()
-    {
-        GameFixture game(oneWord(u"apple"_s));
-        TfMain &main = *game.main;
-        QCOMPARE(main.bStart->nextInFocusChain(), main.bHint);
-        QCOMPARE(main.bHint->nextInFocusChain(), letter(main, u'A'));
-        QCOMPARE(letter(main, u'Z')->nextInFocusChain(), main.bWordList);
-        QCOMPARE(main.bWordList->nextInFocusChain(), main.bReset);
-        QCOMPARE(main.bReset->nextInFocusChain(), main.bHighscore);
-        QCOMPARE(main.bHighscore->nextInFocusChain(), main.bOptions);
-        QCOMPARE(main.bOptions->nextInFocusChain(), main.bAbout);
-        QCOMPARE(main.bAbout->nextInFocusChain(), main.bExit);
-        QCOMPARE(main.focusWidget(), main.bStart);
-    }
-
-    void extraLettersJoinTheTabOrder()
+    // Tab goes from the start button through the letters still to guess to the commands
+    // between words, and round again; Shift+Tab goes back.
+    void tabFollowsTheGame()
     {
         GameFixture game(oneWord(u"äpfel"_s));
         TfMain &main = *game.main;
-        QCOMPARE(main.ExtraButtons.size(), 1);
-        QCOMPARE(letter(main, u'Z')->nextInFocusChain(), main.ExtraButtons.first());
-        QCOMPARE(main.ExtraButtons.first()->nextInFocusChain(), main.bWordList);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QTRY_COMPARE(QApplication::focusWidget(), main.bStart);
+        auto tabs = [&](int count, bool back = false) {
+            QWidgetList seen;
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab);
+                seen.append(QApplication::focusWidget());
+            }
+            return seen;
+        };
+        // Between words the letters and the hint are unavailable and passed by.
+        QCOMPARE(tabs(7), (QWidgetList{main.bWordList, main.bReset, main.bHighscore, main.bOptions,
+                                       main.bAbout, main.bExit, main.bStart}));
+        QCOMPARE(tabs(1, true), QWidgetList{main.bExit});
+        main.bStart->setFocus();
+        main.bStart->click();
+        game.press(u'b');
+        const QWidgetList open = tabs(3);
+        QCOMPARE(open, (QWidgetList{main.bHint, letter(main, u'A'), letter(main, u'C')}));
+        // D to Z, then the extra letter, then past the commands a word leaves unavailable.
+        const QWidgetList toTheEnd = tabs(25);
+        QCOMPARE(toTheEnd.at(22), letter(main, u'Z'));
+        QCOMPARE(toTheEnd.at(23), main.ExtraButtons.first());
+        QCOMPARE(toTheEnd.at(24), main.bHighscore);
         QCOMPARE(iface(main.ExtraButtons.first())->text(QAccessible::Name), u"Ä"_s);
     }
 
@@ -286,6 +305,7 @@ private Q_SLOTS:
         GameFixture game(oneWord(u"apple"_s));
         TfMain &main = *game.main;
         main.show();
+        main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTRY_COMPARE(QApplication::focusWidget(), main.bStart);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

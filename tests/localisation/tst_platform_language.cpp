@@ -84,13 +84,14 @@ private Q_SLOTS:
         QCOMPARE(QLocale().language(), QLocale::English);
     }
 
-    // Swedish comes from Qt's older, all-in-one catalogue.
+    // Swedish comes from Qt's older, all-in-one catalogue, which lacks some newer texts.
     void swedishFileGivesSwedishFileDialogs()
     {
         usePlatformLanguage(shipped(u"swedish.lng"_s));
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        QCOMPARE(lookInText(dialog), u"Leta i:"_s);
+        QCOMPARE(dialog.labelText(QFileDialog::FileName), u"Fil&namn:"_s);
+        QCOMPARE(dialog.labelText(QFileDialog::Accept), u"&Öppna"_s);
     }
 
     void spokenWordsFollowTheLanguage()

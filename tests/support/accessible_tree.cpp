@@ -2,6 +2,7 @@
 
 #include <QAccessibleValueInterface>
 #include <QStringList>
+#include <QTest>
 
 namespace vorpex::test {
 
@@ -128,14 +129,19 @@ AccessibleEvents::AccessibleEvents()
 {
     recorded.clear();
     previousHandler = QAccessible::installUpdateHandler(record);
-    QAccessible::setActive(true);
+    const bool active = QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    Q_UNUSED(active);
 }
 
 AccessibleEvents::~AccessibleEvents()
 {
     QAccessible::installUpdateHandler(previousHandler);
-    QAccessible::setActive(false);
     recorded.clear();
+}
+
+bool AccessibleEvents::listening() const
+{
+    return QAccessible::isActive();
 }
 
 const QList<AccessibleEvents::Event> &AccessibleEvents::events() const

@@ -28,11 +28,14 @@ public:
         QString value; // its value text, or the new value of a value change
     };
 
+    // Waits a few seconds for the accessibility bus to switch Qt's events on.
     AccessibleEvents();
     ~AccessibleEvents();
     AccessibleEvents(const AccessibleEvents &) = delete;
     AccessibleEvents &operator=(const AccessibleEvents &) = delete;
 
+    // Whether Qt hands its events on: only with a reader's bus (screen_reader_session.sh).
+    bool listening() const;
     const QList<Event> &events() const;
     void clear();
     // The events of one kind raised by one object.
