@@ -369,6 +369,9 @@ QAccessibleInterface *vorpexAccessibleFactory(const QString &className, QObject 
         return new AccessibleLink(static_cast<TLabel *>(object));
     if (className == u"vorpex::TWordLabel")
         return new AccessibleWordLabel(static_cast<TWordLabel *>(object));
+    // The main window is a plain widget, which Qt would call a client area.
+    if (className == u"vorpex::TfMain" && static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == u"vorpex::OwnerDrawComboBox")
         return new AccessibleOwnerDrawComboBox(static_cast<OwnerDrawComboBox *>(object));
     return nullptr;
