@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 
+#include "controls/button3d.h"
 #include "controls/gauge3d.h"
 #include "controls/high_score_layout.h"
 #include "controls/highscore3d.h"
@@ -17,6 +18,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWindow>
 
@@ -25,6 +27,61 @@
 namespace vorpex {
 
 namespace {
+
+// A picture button: a push button named by its caption without the access-key mark, whose
+// letter is its key with Alt. A used letter button says whether it was a hit or a miss.
+class AccessibleButton3D : public QAccessibleWidget
+{
+public:
+    explicit AccessibleButton3D(TButton3D *button) : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            if (!button()->accessibleName().isEmpty())
+                return button()->accessibleName();
+            return spokenLetterButton(button()->text(), SpokenMark::None, spokenWords());
+        case QAccessible::Accelerator:
+            return accessKey().toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->isDefault();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction() && !accessKey().isEmpty())
+            return {accessKey().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    TButton3D *button() const { return static_cast<TButton3D *>(widget()); }
+    QKeySequence accessKey() const { return QKeySequence::mnemonic(button()->text()); }
+};
 
 // A picture panel: a line of text such as the score, headed by its accessible name when the
 // window gives it one ("Your Score: 30"); a panel without caption that holds controls is a
@@ -353,6 +410,8 @@ QAccessibleInterface *vorpexAccessibleFactory(const QString &className, QObject 
 {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (className == u"vorpex::TButton3D")
+        return new AccessibleButton3D(static_cast<TButton3D *>(object));
     if (className == u"vorpex::THighScore3D")
         return new AccessibleHighScore3D(static_cast<THighScore3D *>(object));
     if (className == u"vorpex::TPanel3D")

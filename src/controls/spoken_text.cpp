@@ -77,15 +77,15 @@ QString spokenHighScoreRow(int rank, const QString &item, const SpokenWords &wor
     return row;
 }
 
-QString spokenLetterButton(QStringView caption, LetterUse use, const SpokenWords &words)
+QString spokenLetterButton(QStringView caption, SpokenMark mark, const SpokenWords &words)
 {
     const QString letter = captionWithoutAccessKey(caption);
-    switch (use) {
-    case LetterUse::Hit:
+    switch (mark) {
+    case SpokenMark::Hit:
         return letter + QStringLiteral(", ") + words.hit;
-    case LetterUse::Miss:
+    case SpokenMark::Miss:
         return letter + QStringLiteral(", ") + words.miss;
-    case LetterUse::Unused:
+    case SpokenMark::None:
         break;
     }
     return letter;

@@ -35,8 +35,8 @@ QString spokenRatio(QStringView text, const QString &of);
 QString spokenHighScoreRow(int rank, const QString &item, const SpokenWords &words);
 
 // A letter button as it is heard: its letter, and once used whether it was a hit or a miss.
-enum class LetterUse { Unused, Hit, Miss };
-QString spokenLetterButton(QStringView caption, LetterUse use, const SpokenWords &words);
+enum class SpokenMark { None, Hit, Miss };
+QString spokenLetterButton(QStringView caption, SpokenMark mark, const SpokenWords &words);
 
 // A caption without its access-key marks: "&A" is "A", "&&" one "&".
 QString captionWithoutAccessKey(QStringView caption);

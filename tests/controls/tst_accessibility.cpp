@@ -1,4 +1,5 @@
 #include "controls/accessibility.h"
+#include "controls/button3d.h"
 #include "controls/gauge3d.h"
 #include "controls/highscore3d.h"
 #include "controls/label.h"
@@ -35,6 +36,37 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase() { installAccessibility(); }
     void init() { setSpokenWords(SpokenWords()); }
+
+    void pictureButtonReadsLikeAPushButton()
+    {
+        QWidget window;
+        auto *letter = new TButton3D(u"&A"_s, &window);
+        auto *command = new TButton3D(u"Next Word"_s, &window);
+        command->setDefault(true);
+        QSignalSpy clicked(letter, &QPushButton::clicked);
+        window.show();
+        QAccessibleInterface *a = iface(letter);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), u"A"_s);
+        QCOMPARE(a->text(QAccessible::Accelerator),
+                 QKeySequence(u"Alt+A"_s).toString(QKeySequence::NativeText));
+        QCOMPARE(a->actionInterface()
+                     ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                     .value(0),
+                 QKeySequence(u"Alt+A"_s).toString(QKeySequence::NativeText));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(iface(command)->state().defaultButton);
+        QVERIFY(iface(command)->text(QAccessible::Accelerator).isEmpty());
+        QCOMPARE(iface(command)->text(QAccessible::Name), u"Next Word"_s);
+
+        letter->setEnabled(false);
+        QVERIFY(a->state().disabled);
+        QVERIFY(!a->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+    }
 
     void panelReadsItsHeadingAndCaption_data()
     {

@@ -83,16 +83,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("use");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("unused") << u"&A"_s << int(LetterUse::Unused) << u"A"_s;
-        QTest::newRow("hit") << u"&E"_s << int(LetterUse::Hit) << u"E, hit"_s;
-        QTest::newRow("miss") << u"&Ä"_s << int(LetterUse::Miss) << u"Ä, miss"_s;
+        QTest::newRow("unused") << u"&A"_s << int(SpokenMark::None) << u"A"_s;
+        QTest::newRow("hit") << u"&E"_s << int(SpokenMark::Hit) << u"E, hit"_s;
+        QTest::newRow("miss") << u"&Ä"_s << int(SpokenMark::Miss) << u"Ä, miss"_s;
     }
     void letterButtonSaysHowItWasUsed()
     {
         QFETCH(QString, caption);
         QFETCH(int, use);
         QFETCH(QString, spoken);
-        QCOMPARE(spokenLetterButton(caption, LetterUse(use), SpokenWords()), spoken);
+        QCOMPARE(spokenLetterButton(caption, SpokenMark(use), SpokenWords()), spoken);
     }
 
     void accessKeyMarksAreDropped_data()
