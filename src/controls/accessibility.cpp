@@ -1,6 +1,7 @@
 #include "controls/accessibility.h"
 
 #include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
 #include "controls/gauge3d.h"
 #include "controls/high_score_layout.h"
 #include "controls/highscore3d.h"
@@ -18,6 +19,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWindow>
@@ -258,6 +260,133 @@ private:
     mutable QHash<int, QAccessible::Id> m_rows;
 };
 
+// One row of a check list: its text (the first field of the row's item) and its tick; a
+// reader's toggle ticks it as Space does.
+class AccessibleCheckListRow : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleCheckListRow(TCheckListBox3D *list, int row) : m_list(list), m_row(row) {}
+
+    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_list);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !isValid())
+            return QString();
+        const QString item = m_list->item(m_row);
+        const qsizetype bar = item.indexOf(u'|');
+        return bar < 0 ? item : item.left(bar);
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect row = m_list->itemRect(m_row);
+        return QRect(m_list->viewport()->mapToGlobal(row.topLeft()), row.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invisible = true;
+            return s;
+        }
+        s.checkable = true;
+        s.checked = m_list->checked(m_row);
+        s.selectable = true;
+        s.selected = m_list->currentRow() == m_row;
+        s.focusable = true;
+        s.focused = s.selected && m_list->hasFocus();
+        s.disabled = !m_list->isEnabled();
+        s.offscreen = !m_list->viewport()->rect().intersects(m_list->itemRect(m_row));
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        return isValid() && m_list->isEnabled() ? QStringList{toggleAction()} : QStringList();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != toggleAction() || !isValid() || !m_list->isEnabled())
+            return;
+        m_list->setCurrentRow(m_row);
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(m_list, &space);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<TCheckListBox3D> m_list;
+    int m_row;
+};
+
+// A check list: a list named by its label, one checkable item per row.
+class AccessibleCheckListBox3D : public QAccessibleWidget
+{
+public:
+    explicit AccessibleCheckListBox3D(TCheckListBox3D *list)
+        : QAccessibleWidget(list, QAccessible::List)
+    {
+    }
+    ~AccessibleCheckListBox3D() override
+    {
+        for (QAccessible::Id id : std::as_const(m_rows))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto found = m_rows.constFind(index); found != m_rows.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto *row = new AccessibleCheckListRow(list(), index);
+        m_rows.insert(index, QAccessible::registerAccessibleInterface(row));
+        return row;
+    }
+    int indexOfChild(const QAccessibleInterface *row) const override
+    {
+        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == row)
+                return it.key() < childCount() ? it.key() : -1;
+        }
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int row = list()->rowAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return row >= 0 ? child(row) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return list()->hasFocus() ? child(list()->currentRow()) : nullptr;
+    }
+
+private:
+    TCheckListBox3D *list() const { return static_cast<TCheckListBox3D *>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_rows;
+};
+
 // An invisible spot of a window: a button when the window names it (minimise, close), else
 // a strip that only drags the window and that readers leave out.
 class AccessiblePaintBox : public QAccessibleWidget
@@ -296,12 +425,17 @@ private:
     bool named() const { return !box()->accessibleName().isEmpty(); }
 };
 
-// A link label: its text, and a press that opens it.
-class AccessibleLink : public QAccessibleWidget
+// A clickable label: a link with a press that opens it when it takes the focus; one that only
+// stands beside the control it toggles is read as the label it looks like.
+class AccessibleClickLabel : public QAccessibleWidget
 {
 public:
-    explicit AccessibleLink(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit AccessibleClickLabel(TLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
 
+    QAccessible::Role role() const override
+    {
+        return isLink() ? QAccessible::Link : QAccessible::StaticText;
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
@@ -311,16 +445,19 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.linked = true;
+        s.linked = isLink();
         return s;
     }
     QStringList actionNames() const override
     {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        QStringList names = QAccessibleWidget::actionNames();
+        if (isLink())
+            names.prepend(pressAction());
+        return names;
     }
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && isLink())
             label()->click();
         else
             QAccessibleWidget::doAction(action);
@@ -328,6 +465,7 @@ public:
 
 private:
     TLabel *label() const { return static_cast<TLabel *>(widget()); }
+    bool isLink() const { return label()->focusPolicy() != Qt::NoFocus; }
 };
 
 // The word label: a line of text read letter by letter.
@@ -425,7 +563,9 @@ QAccessibleInterface *vorpexAccessibleFactory(const QString &className, QObject 
     if (className == u"vorpex::TImage")
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == u"vorpex::TLabel")
-        return new AccessibleLink(static_cast<TLabel *>(object));
+        return new AccessibleClickLabel(static_cast<TLabel *>(object));
+    if (className == u"vorpex::TCheckListBox3D")
+        return new AccessibleCheckListBox3D(static_cast<TCheckListBox3D *>(object));
     if (className == u"vorpex::TWordLabel")
         return new AccessibleWordLabel(static_cast<TWordLabel *>(object));
     // The main window is a plain widget, which Qt would call a client area.
@@ -469,6 +609,26 @@ void announceAlert(QObject *window)
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(window, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceCurrentRow(QObject *list, int row)
+{
+    if (!QAccessible::isActive() || row < 0)
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceRowTicked(QObject *list, int row)
+{
+    if (!QAccessible::isActive() || row < 0)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(list, changed);
+    event.setChild(row);
     QAccessible::updateAccessibility(&event);
 }
 

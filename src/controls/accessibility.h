@@ -16,6 +16,9 @@ void announceNameChanged(QObject *control);
 void announceValueChanged(QObject *control, int value);
 // The control's children (the rows of a table) are others now.
 void announceChildrenChanged(QObject *control);
+// A row of a list became the current one, or its tick changed.
+void announceCurrentRow(QObject *list, int row);
+void announceRowTicked(QObject *list, int row);
 // An alert: a notice a reader speaks at once, whatever has the focus.
 void announceAlert(QObject *window);
 

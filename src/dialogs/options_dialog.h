@@ -109,6 +109,8 @@ private:
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);
+    // Names the controls for screen readers after their labels; after every translation.
+    void describeForScreenReaders();
 
     MainWindowOptions &m_main;
     QList<LanguageEntry> m_languages;

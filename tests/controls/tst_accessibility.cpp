@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 #include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
 #include "controls/gauge3d.h"
 #include "controls/highscore3d.h"
 #include "controls/label.h"
@@ -269,6 +270,47 @@ private Q_SLOTS:
         const auto changes = events.of(&word, QAccessible::NameChanged);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.first().name, u"leer, A, B"_s);
+    }
+
+    void checkListReadsItsRowsAndTicks()
+    {
+        QWidget window;
+        auto *list = new TCheckListBox3D(&window);
+        list->setGeometry(0, 0, 200, 60);
+        list->setAccessibleName(u"Choose a picture set"_s);
+        list->addItem(u"Gallows|images\\hang*.jpg|"_s, true);
+        list->addItem(u"Storm"_s);
+        QSignalSpy ticked(list, &TCheckListBox3D::itemChecked);
+        window.show();
+        QAccessibleInterface *node = iface(list);
+        QCOMPARE(node->role(), QAccessible::List);
+        QCOMPARE(node->text(QAccessible::Name), u"Choose a picture set"_s);
+        QCOMPARE(node->childCount(), 2);
+        QAccessibleInterface *first = node->child(0);
+        QAccessibleInterface *second = node->child(1);
+        QCOMPARE(first->role(), QAccessible::ListItem);
+        QCOMPARE(first->text(QAccessible::Name), u"Gallows"_s);
+        QCOMPARE(second->text(QAccessible::Name), u"Storm"_s);
+        QVERIFY(first->state().checkable);
+        QVERIFY(first->state().checked);
+        QVERIFY(!second->state().checked);
+        QCOMPARE(first->parent(), node);
+        QCOMPARE(node->indexOfChild(second), 1);
+
+        // A reader's toggle ticks the row as Space does, and the owner hears of it.
+        AccessibleEvents events;
+        QVERIFY2(events.listening(), kNoBus);
+        second->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(second->state().checked);
+        QVERIFY(second->state().selected);
+        QCOMPARE(ticked.size(), 1);
+        QCOMPARE(ticked.first().first().toInt(), 1);
+        const auto changes = events.of(list, QAccessible::StateChanged);
+        QVERIFY(!changes.isEmpty());
+
+        list->removeItem(0);
+        QCOMPARE(node->childCount(), 1);
+        QVERIFY(!second->isValid());
     }
 
     void ownerDrawnListReadsTheWholeLine()

@@ -4,6 +4,7 @@
 #include "controls/button3d.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
+#include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "support/accessible_tree.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
         auto splash = std::make_unique<TfSplash>();
         auto box = std::make_unique<TfMsgBox>(*main);
         setMsgBox(box.get());
+        auto options = std::make_unique<TfOptions>(*main);
         auto scores = std::make_unique<TfHighScore>(*main);
         MsgBoxAnswerer answers(box.get());
         QStringList boxes;
@@ -138,6 +140,14 @@ private Q_SLOTS:
         QVERIFY(table.contains(u"list item \"1: Ann, 3 of 4, 50 points\""_s) ||
                 table.contains(u"list item \"1: Ann, 3 von 4, 50 Punkte\""_s));
         scores->hide();
+
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options.get()));
+        const QString settings = accessibleTree(options.get());
+        keep(languageFile + u": options"_s, settings);
+        QVERIFY(settings.contains(u"check box \"Limit word length\""_s) ||
+                settings.contains(u"check box \"Wortlänge begrenzen\""_s));
+        options->bClose->click();
 
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash.get()));

@@ -2,13 +2,19 @@
 #include "controls/button3d.h"
 #include "controls/paint_box.h"
 #include "controls/panel3d.h"
+#include "controls/check_list_box3d.h"
+#include "controls/label.h"
+#include "controls/owner_draw_combo_box.h"
 #include "dialogs/msg_box.h"
+#include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace vorpex;
@@ -148,6 +154,33 @@ private Q_SLOTS:
         QCOMPARE(node->text(QAccessible::Name), name);
         QCOMPARE(bool(node->state().disabled), unavailable);
         QVERIFY(!node->state().invisible);
+    }
+
+    // Every control of the options dialog is named by the label beside it.
+    void optionsAreNamedByTheirLabels()
+    {
+        GameFixture game(oneWord(u"apple"_s));
+        TfOptions options(*game.main);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        const struct
+        {
+            QObject *control;
+            QString name;
+        } expected[] = {{options.chbEnabled, u"Limit word length"_s},
+                        {options.seMin, u"Min. length"_s},
+                        {options.seMax, u"Max. length"_s},
+                        {options.ePointRight, u"Points for right letter:"_s},
+                        {options.cbLanguage, u"Language:"_s},
+                        {options.clbgraphics, u"Picture set:"_s}};
+        for (const auto &e : expected) {
+            QAccessibleInterface *node = iface(e.control);
+            QVERIFY(node);
+            QCOMPARE(node->text(QAccessible::Name), e.name);
+        }
+        QCOMPARE(iface(options.chbEnabled)->role(), QAccessible::CheckBox);
+        QCOMPARE(iface(options.lEnabled)->role(), QAccessible::StaticText);
+        QCOMPARE(iface(options.cbLanguage)->text(QAccessible::Value), u"English, Vorpex Team"_s);
     }
 
     void dragStripIsLeftOut()
