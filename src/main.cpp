@@ -1,3 +1,4 @@
+#include "controls/accessibility.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
@@ -17,6 +18,7 @@
 int main(int argc, char *argv[])
 {
     vorpex::Application app(argc, argv);
+    vorpex::installAccessibility();
     // Window managers match the windows to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORPEX_APP_ID));
 

@@ -1,5 +1,7 @@
 #include "controls/check_list_box3d.h"
 
+#include "controls/accessibility.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +44,7 @@ void TCheckListBox3D::insertItem(int row, const QString &text, bool ticked)
         ++m_current;
     updateScrollRange();
     viewport()->update();
+    announceChildrenChanged(this);
 }
 
 void TCheckListBox3D::removeItem(int row)
@@ -57,6 +60,7 @@ void TCheckListBox3D::removeItem(int row)
     }
     updateScrollRange();
     viewport()->update();
+    announceChildrenChanged(this);
 }
 
 void TCheckListBox3D::clear()
@@ -66,6 +70,7 @@ void TCheckListBox3D::clear()
     m_current = -1;
     updateScrollRange();
     viewport()->update();
+    announceChildrenChanged(this);
     if (hadCurrent)
         Q_EMIT currentRowChanged(m_current);
 }
@@ -94,6 +99,7 @@ void TCheckListBox3D::setChecked(int row, bool ticked)
         return;
     m_items[row].ticked = ticked;
     viewport()->update(itemRect(row));
+    announceRowTicked(this, row);
 }
 
 void TCheckListBox3D::setCurrentRow(int row)
@@ -106,6 +112,8 @@ void TCheckListBox3D::setCurrentRow(int row)
         return;
     m_current = row;
     viewport()->update();
+    if (hasFocus())
+        announceCurrentRow(this, m_current);
     Q_EMIT currentRowChanged(m_current);
 }
 
@@ -178,6 +186,7 @@ void TCheckListBox3D::toggle(int row)
         return;
     m_items[row].ticked = !m_items[row].ticked;
     viewport()->update(itemRect(row));
+    announceRowTicked(this, row);
     Q_EMIT itemChecked(row);
 }
 

@@ -1,5 +1,6 @@
 #include "controls/gauge3d.h"
 
+#include "controls/accessibility.h"
 #include "controls/gauge_arithmetic.h"
 #include "platform/error.h"
 
@@ -42,6 +43,7 @@ void TGauge3D::setValue(int value)
         return;
     m_value = clamped;
     repaint();
+    announceValueChanged(this, m_value);
 }
 
 int TGauge3D::Percentage() const

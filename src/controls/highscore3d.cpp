@@ -1,5 +1,6 @@
 #include "controls/highscore3d.h"
 
+#include "controls/accessibility.h"
 #include "controls/high_score_layout.h"
 
 #include <QFontMetrics>
@@ -18,6 +19,7 @@ void THighScore3D::setTable_Caption(const QString &caption)
         return;
     m_tableCaption = caption;
     repaint();
+    announceNameChanged(this);
 }
 
 void THighScore3D::setTable_Caption_Height(int height)
@@ -34,6 +36,7 @@ void THighScore3D::setItems(const QStringList &items)
         return;
     m_items = items;
     repaint();
+    announceChildrenChanged(this);
 }
 
 void THighScore3D::setItems_Top(int top)

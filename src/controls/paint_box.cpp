@@ -6,6 +6,12 @@ namespace vorpex {
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent) {}
 
+void TPaintBox::click()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
 void TPaintBox::mousePressEvent(QMouseEvent *event)
 {
     m_clicks.press(*event);

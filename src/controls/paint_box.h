@@ -15,6 +15,9 @@ class TPaintBox : public QWidget
 public:
     explicit TPaintBox(QWidget *parent = nullptr);
 
+    // A click that comes from elsewhere than the mouse, as a screen reader's press.
+    void click();
+
 Q_SIGNALS:
     // Any mouse button, double clicks included; pos is in the box's coordinates.
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);

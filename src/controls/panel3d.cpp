@@ -1,5 +1,7 @@
 #include "controls/panel3d.h"
 
+#include "controls/accessibility.h"
+
 #include <QPainter>
 
 namespace vorpex {
@@ -12,6 +14,7 @@ void TPanel3D::setCaption(const QString &caption)
         return;
     m_caption = caption;
     update();
+    announceNameChanged(this);
 }
 
 void TPanel3D::setPicture(const QImage &picture)

@@ -5,6 +5,7 @@
 #include "controls/owner_draw_combo_box.h"
 #include "controls/paint_box.h"
 #include "controls/plasma_form.h"
+#include "controls/spoken_text.h"
 #include "controls/window_move.h"
 #include "dialogs/difficulty_line.h"
 #include "dialogs/main_values.h"
@@ -146,8 +147,19 @@ void TfHighScore::FormShow()
     cbDifficulty->addItems(gradeNames);
 
     const QString listFor = QStringLiteral("Highscore-List for");
-    m_table.setCaptions(language.readString(QString::fromUtf16(lng::Messages), listFor, listFor),
-                        gradeNames);
+    const QString listForText =
+        language.readString(QString::fromUtf16(lng::Messages), listFor, listFor);
+    m_table.setCaptions(listForText, gradeNames);
+
+    // A reader hears each line of the grade list as it is drawn: the grade and its best entry.
+    cbDifficulty->setAccessibleName(listForText);
+    for (int g = 0; g < cbDifficulty->count(); ++g) {
+        const QStringList entries = g < kGradeCount ? m_table.entries(g) : QStringList();
+        QString line = cbDifficulty->itemText(g);
+        if (!entries.isEmpty())
+            line += QStringLiteral(", ") + spokenHighScoreRow(1, entries.first(), spokenWords());
+        cbDifficulty->setItemData(g, line, Qt::AccessibleTextRole);
+    }
 
     const int grade = m_main.currentGrade();
     cbDifficulty->setCurrentIndex(grade);

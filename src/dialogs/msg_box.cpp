@@ -1,5 +1,6 @@
 #include "dialogs/msg_box.h"
 
+#include "controls/accessibility.h"
 #include "controls/button3d.h"
 #include "controls/gauge3d.h"
 #include "controls/image.h"
@@ -132,6 +133,10 @@ void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop
     lText->move(lText->x(), textTop);
     lText->setAlignment(align);
     lText->setText(text);
+    // A reader names the box by its title and reads the message with it; the prompt of the
+    // input box names its field.
+    setAccessibleDescription(text);
+    eText->setAccessibleName(text);
 }
 
 void TfMsgBox::centreButton1()
@@ -255,6 +260,8 @@ void TfMsgBox::showEvent(QShowEvent *event)
     raise();
     QDialog::showEvent(event);
     guarded([this] { FormShow(); });
+    if (mode == MsgNotice || mode == MsgWonNotice || mode == MsgLostNotice)
+        announceAlert(this);
 }
 
 void TfMsgBox::hideEvent(QHideEvent *event)

@@ -326,6 +326,7 @@ void TfOptions::translateDialog(const QString &languageFile)
     // Left-aligned labels grow with their text, as the right-aligned point labels cannot.
     for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax})
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    describeForScreenReaders();
 }
 
 void TfOptions::LoadLanguages()
@@ -341,6 +342,7 @@ void TfOptions::LoadLanguages()
     } else {
         cbLanguage->setCurrentIndex(-1);
     }
+    describeForScreenReaders();
 }
 
 void TfOptions::cbLanguageChange()

@@ -138,6 +138,8 @@ private:
     void storeTickedPictureSet();
     void paintDialogBackground(QPainter &painter, const QRect &area) const;
     QString pictureSetText(const QString &section, const QString &english) const;
+    // Names the controls for screen readers after their labels; after every translation.
+    void describeForScreenReaders();
 
     MainWindowOptions &m_main;
     QList<LanguageEntry> m_languages;

@@ -57,6 +57,8 @@ void makeLink(QLabel *label)
     palette.setColor(QPalette::WindowText, Qt::blue);
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
+    // Reachable with Tab after the OK button, which keeps Enter.
+    label->setFocusPolicy(Qt::TabFocus);
 }
 } // namespace
 
@@ -89,6 +91,9 @@ TfSplash::TfSplash(QWidget *parent)
     bOK = addComponent(new TButton3D(this), QStringLiteral("bOK"));
     bOK->setGeometry(QRect(QPoint((kSize.width() - kOkSize.width()) / 2, kOkTop), kOkSize));
     bOK->setDefault(true);
+
+    setTabOrder(bOK, Label6);
+    setTabOrder(Label6, lURL);
 
     connect(bOK, &QPushButton::clicked, this, [this] { guarded([this] { bOKClick(); }); });
     connect(lURL, &TLabel::clicked, this, [this] { guarded([this] { lURLClick(); }); });
@@ -124,6 +129,7 @@ void TfSplash::FormShow()
     bOK->move((width() - bOK->width()) / 2, bOK->y());
     bOK->setText(QStringLiteral("OK"));
     pInfo->show();
+    bOK->setFocus();
 }
 
 void TfSplash::bOKClick()

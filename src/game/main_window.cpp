@@ -9,11 +9,13 @@
 #include "controls/plasma_form.h"
 #include "controls/reading_order.h"
 #include "controls/window_move.h"
+#include "controls/word_label.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/quit_settings.h"
 #include "game/settings.h"
 #include "game/word_list.h"
+#include "localisation/platform_language.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
@@ -165,7 +167,7 @@ void TfMain::createControls()
     pbClose = addComponent(new TPaintBox(this), QStringLiteral("pbClose"));
     pbClose->setGeometry(491, 4, 12, 14);
 
-    lWord = addComponent(new QLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
+    lWord = addComponent(new TWordLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
                          QStringLiteral("lWord"));
     lWord->setFont(designFont(13, true));
     lWord->setTextFormat(Qt::PlainText);
@@ -457,6 +459,7 @@ void TfMain::LoadToList(const QString &path)
     orderTabs();
     lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
     lCaption->adjustSize();
+    describeForScreenReaders();
     update();
 }
 
@@ -721,6 +724,8 @@ void TfMain::LoadMsgText()
     MsgOneMissLeft = text(lng::Messages, QStringLiteral("1 miss left"));
     updateStartCaption();
     showMissesLeft();
+    usePlatformLanguage(LanguageFile);
+    describeForScreenReaders();
 }
 
 void TfMain::LoadSkin()

@@ -171,11 +171,14 @@ public:
     // Language and skin.
     void LoadMsgText() override;
     void LoadSkin();
+    // Names for screen readers and the first focus; after every language load and list load.
+    void describeForScreenReaders();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createControls();
@@ -197,6 +200,7 @@ private:
     void orderTabs();
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
+    QList<QWidget *> keyboardOrder() const;
 
     void setPlayOptionsNow(const PlayOptions &options);
     void takePendingPoints();

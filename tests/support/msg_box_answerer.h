@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace vorpex {
 class TfMsgBox;
 }
@@ -31,6 +33,9 @@ public:
     const QList<Shown> &shown() const { return m_shown; }
     QStringList texts() const;
     void clear() { m_shown.clear(); }
+
+    // Looks at each modal showing before it is answered.
+    std::function<void(TfMsgBox &box)> onShown;
 
 private:
     void poll();
