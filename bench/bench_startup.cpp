@@ -30,6 +30,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +40,24 @@ using namespace vorpex;
 using namespace vorpex::bench;
 
 namespace {
+
+// Qt's warnings (the offscreen platform has no window masks) would drown the figures.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Processor time this process has used, user and system.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 qint64 nowNs()
 {
@@ -66,8 +86,8 @@ int runChild(const QString &kind, int argc, char *argv[])
     const qint64 paintedNs = nowNs();
     if (!painted)
         return 2;
-    std::printf("painted %lld rss %ld peak %ld app %ld\n", (long long)paintedNs, residentKb(),
-                peakResidentKb(), appKb);
+    std::printf("painted %lld rss %ld peak %ld app %ld cpu %.3f\n", (long long)paintedNs,
+                residentKb(), peakResidentKb(), appKb, cpuMs());
     std::fflush(stdout);
     // Quit without the teardown, which a start does not include; the score files are not
     // written by a start either.
@@ -80,6 +100,7 @@ struct ChildResult
     double rssMb = 0;
     double peakMb = 0;
     double addedMb = 0;
+    double cpuMs = 0;
 };
 
 bool launch(const QString &kind, const QString &folder, ChildResult *result)
@@ -94,21 +115,23 @@ bool launch(const QString &kind, const QString &folder, ChildResult *result)
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return false;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 8 || f[0] != "painted")
+    if (f.size() != 10 || f[0] != "painted")
         return false;
     result->ms = double(f[1].toLongLong() - started) / 1e6;
     result->rssMb = f[3].toDouble() / 1024;
     result->peakMb = f[5].toDouble() / 1024;
     result->addedMb = (f[3].toDouble() - f[7].toDouble()) / 1024;
+    result->cpuMs = f[9].toDouble();
     return true;
 }
 
 struct Series
 {
-    std::vector<double> ms, rss, peak, added;
+    std::vector<double> ms, cpu, rss, peak, added;
     void add(const ChildResult &r)
     {
         ms.push_back(r.ms);
+        cpu.push_back(r.cpuMs);
         rss.push_back(r.rssMb);
         peak.push_back(r.peakMb);
         added.push_back(r.addedMb);
@@ -126,12 +149,13 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return runChild(QString::fromLocal8Bit(argv[2]), argc, argv);
 
     Application app(argc, argv);
     setErrorReporter([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
-    int runs = 9;
+    int runs = 15;
     QString source = QStringLiteral(VORPEX_BENCH_APP_DIR);
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -172,6 +196,8 @@ int main(int argc, char *argv[])
     std::printf("                      bare window    program    ratio\n");
     std::printf("start-up time        %9.1f ms %7.1f ms %8.2f\n", median(bare.ms),
                 median(program.ms), ratio(median(program.ms), median(bare.ms)));
+    std::printf("processor time       %9.1f ms %7.1f ms %8.2f\n", median(bare.cpu),
+                median(program.cpu), ratio(median(program.cpu), median(bare.cpu)));
     std::printf("resident memory      %9.1f MB %7.1f MB %8.2f\n", median(bare.rss),
                 median(program.rss), ratio(median(program.rss), median(bare.rss)));
     std::printf("peak resident memory %9.1f MB %7.1f MB %8.2f\n", median(bare.peak),

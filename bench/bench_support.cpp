@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -93,7 +92,7 @@ ProgramWindows::ProgramWindows()
     setMsgBox(fMsgBox.get());
     fHighScore = std::make_unique<TfHighScore>(*fMain);
     setHighScoreWindow(fHighScore.get());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));
+    QApplication::setWindowIcon(programIcon());
     fMain->showAboutWindow = [this] { fSplash->exec(); };
     fMain->showHighScoreWindow = [this] { fHighScore->exec(); };
     fMain->checkHighScore = [this](int grade, const GameResult &result) {
