@@ -119,6 +119,7 @@ TfMain::TfMain(QWidget *parent)
     setFixedSize(kSize);
     createControls();
     chooseWordListFile = [this] {
+        makeOpenDialog1();
         OpenDialog1->setDirectory(QDir::currentPath());
         if (OpenDialog1->exec() != QDialog::Accepted)
             return QString();
@@ -207,13 +208,6 @@ void TfMain::createControls()
     LabelGame->setCaption(QStringLiteral("0 / 0"));
     setTag(LabelGame, kTagLabelGame);
 
-    OpenDialog1 = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters(
-        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
-    OpenDialog1->setDefaultSuffix(QStringLiteral("lst"));
-
     connectClick(bExit, &TfMain::bExitClick);
     connectClick(bAbout, &TfMain::bAboutClick);
     connectClick(bWordList, &TfMain::bWordListClick);
@@ -229,6 +223,20 @@ void TfMain::createControls()
     connect(pbMinimize, &TPaintBox::clicked, this,
             [this] { guarded([this] { pbMinimizeClick(); }); });
     connect(pbClose, &TPaintBox::clicked, this, [this] { guarded([this] { pbCloseClick(); }); });
+}
+
+// A file dialog costs as much to make as the rest of the window, and most games never open
+// it: it is made when the word-list button first asks for it.
+void TfMain::makeOpenDialog1()
+{
+    if (OpenDialog1)
+        return;
+    OpenDialog1 = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilters(
+        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
+    OpenDialog1->setDefaultSuffix(QStringLiteral("lst"));
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())

@@ -112,7 +112,8 @@ public:
     TFEJpeg *FEJpeg1;
     TPanel3D *LabelScore;
     TPanel3D *LabelGame;
-    QFileDialog *OpenDialog1;
+    // Made on first use.
+    QFileDialog *OpenDialog1 = nullptr;
 
     int score() const;
     int stage() const;
@@ -159,6 +160,7 @@ protected:
 
 private:
     void createControls();
+    void makeOpenDialog1();
     void createLetterButtons();
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());

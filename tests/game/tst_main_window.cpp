@@ -11,6 +11,7 @@
 #include "platform/tag.h"
 #include "support/game_fixture.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QtTest>
 
@@ -490,6 +491,46 @@ private Q_SLOTS:
         game.main->chooseWordListFile = [] { return QString(); };
         game.main->bWordListClick();
         QCOMPARE(game.main->WordListFile, chosen);
+    }
+
+    // The file dialog is made when the word-list button first asks for a list, then kept.
+    void wordListDialogIsMadeWhenFirstAskedFor()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        errors.clear();
+        TfMain &main = *game.main;
+        QVERIFY(!main.OpenDialog1);
+        QVERIFY(main.findChildren<QFileDialog *>().isEmpty());
+
+        int shown = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (main.OpenDialog1 && main.OpenDialog1->isVisible()) {
+                ++shown;
+                main.OpenDialog1->reject();
+            }
+        });
+        closer.start(10);
+        QCOMPARE(main.chooseWordListFile(), QString());
+        QFileDialog *dialog = main.OpenDialog1;
+        QVERIFY(dialog);
+        QCOMPARE(shown, 1);
+        QCOMPARE(dialog->objectName(), u"OpenDialog1"_s);
+        QCOMPARE(dialog->parentWidget(), &main);
+        QVERIFY(main.components().contains(dialog));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s}));
+        QCOMPARE(dialog->defaultSuffix(), u"lst"_s);
+        QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
+
+        QCOMPARE(main.chooseWordListFile(), QString());
+        QCOMPARE(main.OpenDialog1, dialog);
+        QCOMPARE(shown, 2);
+        QCOMPARE(main.findChildren<QFileDialog *>().size(), 1);
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 
     void listThatDisappearedIsReported()
