@@ -646,7 +646,7 @@ bool TfMain::UpdateHangMan()
 
 void TfMain::LoadMsgText()
 {
-    const ProfileFile file(LanguageFile);
+    const ProfileFile file = ProfileFile::readOnce(LanguageFile);
     auto text = [&](const char16_t *section, const QString &key) {
         return file.readString(QString::fromUtf16(section), key, key);
     };

@@ -10,15 +10,17 @@
 
 namespace vorpex {
 
-namespace {
-
-struct Document
+struct ProfileFile::Document
 {
     QStringList lines;
     QByteArray lineEnd = "\r\n";
     bool bom = false;
     bool endsWithLineEnd = true;
 };
+
+namespace {
+
+using Document = ProfileFile::Document;
 
 Document load(const QString &path)
 {
@@ -155,10 +157,22 @@ qsizetype sectionEnd(const Document &doc, qsizetype h)
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
+ProfileFile ProfileFile::readOnce(QString path)
+{
+    ProfileFile file(std::move(path));
+    file.m_reading = std::make_shared<const Document>(load(file.m_path));
+    return file;
+}
+
+ProfileFile::Document ProfileFile::current() const
+{
+    return m_reading ? *m_reading : load(m_path);
+}
+
 QString ProfileFile::readString(const QString &section, const QString &key,
                                 const QString &def) const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     bool inSection = false;
     for (const QString &line : doc.lines) {
         const QString name = sectionOf(line);
@@ -211,7 +225,7 @@ bool ProfileFile::readBool(const QString &section, const QString &key, bool def)
 
 QStringList ProfileFile::readSections() const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     QStringList names;
     // The original lists the names NUL-separated in an 8192-byte buffer that ends with one
     // more NUL; only the names that fit whole are kept.
@@ -231,7 +245,7 @@ QStringList ProfileFile::readSections() const
 
 QStringList ProfileFile::readKeys(const QString &section) const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     QStringList keys;
     bool inSection = false;
     for (const QString &line : doc.lines) {
@@ -249,11 +263,12 @@ QStringList ProfileFile::readKeys(const QString &section) const
 
 bool ProfileFile::sectionExists(const QString &section) const
 {
-    return findSection(load(m_path), section) >= 0;
+    return findSection(current(), section) >= 0;
 }
 
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    m_reading.reset();
     Document doc = load(m_path);
     const QString sec = oneLine(section);
     const QString k = oneLine(key);
@@ -303,6 +318,7 @@ void ProfileFile::writeBool(const QString &section, const QString &key, bool val
 
 void ProfileFile::eraseSection(const QString &section)
 {
+    m_reading.reset();
     Document doc = load(m_path);
     bool changed = false;
     for (qsizetype h = findSection(doc, section); h >= 0; h = findSection(doc, section)) {

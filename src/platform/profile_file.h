@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace vorpex {
 
 // One INI profile file, addressed by its path. Every operation goes to the file afresh, so
@@ -16,6 +18,11 @@ public:
     static constexpr int kSectionListBytes = 8192;
 
     explicit ProfileFile(QString path);
+
+    // Reads the file once and answers the object's later reads from that reading; for one
+    // operation that reads many keys, such as translating or skinning a window. A write
+    // through the object drops the reading, and reads go to the file again.
+    static ProfileFile readOnce(QString path);
 
     const QString &path() const { return m_path; }
 
@@ -41,8 +48,13 @@ public:
     // The whole-number rule of readInteger, for callers that parse such values themselves.
     static bool parseInteger(const QString &text, int *value);
 
+    struct Document; // the file's lines as read
+
 private:
+    Document current() const;
+
     QString m_path;
+    std::shared_ptr<const Document> m_reading;
 };
 
 } // namespace vorpex
