@@ -16,6 +16,16 @@ struct ProfileFile::Document
     QByteArray lineEnd = "\r\n";
     bool bom = false;
     bool endsWithLineEnd = true;
+
+    // The lines taken apart once, for a reading that answers many reads.
+    struct Line
+    {
+        QString section; // null unless the line is a section header
+        QString key;     // empty unless the line holds a key
+        QString value;
+    };
+    QList<Line> parsed;
+    bool isParsed = false;
 };
 
 namespace {
@@ -160,7 +170,17 @@ ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 ProfileFile ProfileFile::readOnce(QString path)
 {
     ProfileFile file(std::move(path));
-    file.m_reading = std::make_shared<const Document>(load(file.m_path));
+    Document doc = load(file.m_path);
+    doc.parsed.reserve(doc.lines.size());
+    for (const QString &line : std::as_const(doc.lines)) {
+        Document::Line parsed;
+        parsed.section = sectionOf(line);
+        if (parsed.section.isNull())
+            keyValueOf(line, &parsed.key, &parsed.value);
+        doc.parsed.append(parsed);
+    }
+    doc.isParsed = true;
+    file.m_reading = std::make_shared<const Document>(std::move(doc));
     return file;
 }
 
@@ -174,6 +194,15 @@ QString ProfileFile::readString(const QString &section, const QString &key,
 {
     const Document doc = current();
     bool inSection = false;
+    if (doc.isParsed) {
+        for (const Document::Line &line : doc.parsed) {
+            if (!line.section.isNull())
+                inSection = sameName(line.section, section);
+            else if (inSection && !line.key.isEmpty() && sameName(line.key, key))
+                return cutToMaxLength(unquote(line.value));
+        }
+        return cutToMaxLength(def);
+    }
     for (const QString &line : doc.lines) {
         const QString name = sectionOf(line);
         if (!name.isNull()) {

@@ -103,6 +103,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         m_folder->write(QStringLiteral("test.ini"), content);
         QCOMPARE(ProfileFile(ini()).readString(section, key, QStringLiteral("dflt")), expected);
+        // A reading kept for many reads finds the same.
+        QCOMPARE(ProfileFile::readOnce(ini()).readString(section, key, QStringLiteral("dflt")),
+                 expected);
     }
 
     void missingFileReadsAsEmptyAndIsNotCreated()
