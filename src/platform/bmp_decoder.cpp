@@ -56,8 +56,11 @@ QImage decodePlainBitmap(QByteArrayView bytes)
     for (qint64 y = 0; y < rows; ++y) {
         const uchar *in = file + offset + stride * (height < 0 ? y : rows - 1 - y);
         auto *out = reinterpret_cast<QRgb *>(picture.scanLine(int(y)));
-        for (qint64 x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        // Blue, green and red in little-endian order are a pixel's low three bytes; the fourth
+        // byte read belongs to the next pixel or the row's padding, except at the last pixel.
+        for (qint64 x = 0; x < width - 1; ++x, in += 3)
+            out[x] = 0xFF000000u | (qFromLittleEndian<quint32>(in) & 0x00FFFFFFu);
+        out[width - 1] = qRgb(in[2], in[1], in[0]);
     }
     return picture;
 }
