@@ -8,6 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool imagemagick
+  qt6-svg-dev desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -31,23 +31,6 @@ constexpr int kGradeItemHeight = 16;
 // black for the grade in force, the classic light grey of a button face for the others.
 const QColor kGradeInForceColour(0, 0, 0);
 const QColor kOtherGradeColour(192, 192, 192);
-
-// The buttons of this window take their pictures by tag, as in the options dialog.
-QString buttonGroupOf(int tag)
-{
-    switch (tag) {
-    case 0:
-        return QStringLiteral("Letter Buttons");
-    case 1:
-        return QStringLiteral("Big Buttons");
-    case 2:
-        return QStringLiteral("Small Buttons");
-    case 3:
-        return QStringLiteral("Labels");
-    default:
-        return QString();
-    }
-}
 } // namespace
 
 TfHighScore::TfHighScore(const MainWindowValues &main, QWidget *parent)
@@ -128,7 +111,7 @@ void TfHighScore::LoadSkin()
     LoadSkinOutlineAndBackground(skin, pfHighscore);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {
-            const QString group = buttonGroupOf(tagOf(button));
+            const QString group = dialogButtonGroup(tagOf(button));
             if (!group.isEmpty())
                 LoadButtonPictures(skin, button, group);
         }

@@ -505,6 +505,7 @@ void TfMain::bStartClick()
 
 void TfMain::startWord()
 {
+    takePendingPoints();
     ResetHangman();
     const DrawResult drawn =
         drawWord(WordList, {SetWordLength, iMinWordLen, iMaxWordLen}, m_extra, m_random);

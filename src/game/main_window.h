@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "dialogs/grade_table.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/main_values.h"
 #include "game/gallows.h"
@@ -27,7 +28,7 @@ class TPlasmaForm;
 
 // The main window: the program itself. It holds every setting and the whole game state; the
 // other windows read their paths and values from it.
-class TfMain : public QWidget, public TForm, public MainWindowValues
+class TfMain : public QWidget, public TForm, public MainWindowOptions
 {
     Q_OBJECT
 public:
@@ -42,6 +43,16 @@ public:
     QString currentSkinFile() const override { return SkinFile; }
     QString currentLanguageFile() const override { return LanguageFile; }
     int currentGrade() const override { return GradeOfDifficulty; }
+
+    // What the options dialog shows and changes.
+    PlayOptions playOptions() const override;
+    void setPlayOptions(const PlayOptions &options) override;
+    QWidget *mainWindow() override { return this; }
+    void setLanguageFile(const QString &path) override { LanguageFile = path; }
+    QString graphicSection() const override { return GraphicSection; }
+    QString graphicPattern() const override { return GraphicPattern; }
+    void setGraphicSet(const QString &section, const QString &pattern) override;
+    void setSkinFile(const QString &path) override { SkinFile = path; }
 
     // The other windows join through these; each runs modally and returns when it closes.
     std::function<void()> showAboutWindow;
@@ -147,10 +158,10 @@ public:
     // Gallows pictures.
     void ResetHangman();
     bool IncHangMan();
-    bool UpdateHangMan();
+    bool UpdateHangMan() override;
 
     // Language and skin.
-    void LoadMsgText();
+    void LoadMsgText() override;
     void LoadSkin();
 
 protected:
@@ -177,7 +188,11 @@ private:
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
 
+    void setPlayOptionsNow(const PlayOptions &options);
+    void takePendingPoints();
+
     std::optional<GameResult> m_checkedAtQuit;
+    std::optional<GradePoints> m_pendingPoints;
     QRandomGenerator m_random;
     GallowsPictures m_pictures;
     ExtraLetterSet m_extra;

@@ -28,25 +28,6 @@ QString settings::skinListPath()
     return joinPath(programFolder(), QStringLiteral("Skins\\skins.ini"));
 }
 
-int normalisedGrade(int grade)
-{
-    return grade >= 0 && grade <= 3 ? grade : 1;
-}
-
-GradePoints pointsForGrade(int grade, int userRight, int userWrong)
-{
-    switch (normalisedGrade(grade)) {
-    case 0:
-        return {20, 10};
-    case 2:
-        return {10, 20};
-    case 3:
-        return {userRight, userWrong};
-    default:
-        return {10, 10};
-    }
-}
-
 OptionValues readOptions(const ProfileFile &settings)
 {
     OptionValues o;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/grade_table.h"
+
 #include <QString>
 
 namespace vorpex {
@@ -12,16 +14,6 @@ QString fileName();     // "vorpex20.ini"
 QString filePath();     // in the program folder
 QString skinListPath(); // "Skins\skins.ini" in the program folder
 } // namespace settings
-
-// The four difficulty grades: 0 "Beginner", 1 "Normal", 2 "Profi", 3 "User defined".
-struct GradePoints
-{
-    int right = 10;
-    int wrong = 10;
-};
-// A grade outside 0 to 3, negative ones included, becomes Normal.
-int normalisedGrade(int grade);
-GradePoints pointsForGrade(int grade, int userRight, int userWrong);
 
 // The [Options] keys, read at start and written on quit.
 struct OptionValues

@@ -1,6 +1,7 @@
 #include "localisation/skin.h"
 
 #include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
 #include "controls/form.h"
 #include "controls/gauge3d.h"
@@ -105,6 +106,8 @@ void layoutComponent(const ProfileFile &file, const QString &section, QWidget *w
         applyKeys(file, section, w, {Height, Left, Top, Width});
     if (qobject_cast<QComboBox *>(w))
         applyKeys(file, section, w, {Left, Top, Width});
+    if (qobject_cast<TCheckListBox3D *>(w))
+        applyKeys(file, section, w, {Height, Left, Top, Width});
     if (qobject_cast<QLineEdit *>(w))
         applyKeys(file, section, w, {Left, Top});
     if (qobject_cast<QSpinBox *>(w))
@@ -152,6 +155,22 @@ void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QStrin
         button->setButton_Selected(buttonPicture(skin, selected));
     if (skin.hasFile(down))
         button->setButton_Down(buttonPicture(skin, down));
+}
+
+QString dialogButtonGroup(int tag)
+{
+    switch (tag) {
+    case 0:
+        return QStringLiteral("Letter Buttons");
+    case 1:
+        return QStringLiteral("Big Buttons");
+    case 2:
+        return QStringLiteral("Small Buttons");
+    case 3:
+        return QStringLiteral("Labels");
+    default:
+        return QString();
+    }
 }
 
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group)

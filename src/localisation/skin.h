@@ -47,6 +47,9 @@ void ApplySkinLayout(QWidget *window, const QString &skinFile);
 // The three pictures of a button from its group; a missing file keeps the earlier picture, and
 // the normal picture gives the button its size.
 void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QString &group);
+// The button group of a tag in the options dialog and the high-score window; none for tags
+// other than 0 to 3.
+QString dialogButtonGroup(int tag);
 // A panel's picture from its group; the panel takes the picture's size.
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group);
 // The picture named under a key of the image's window section; throws when it cannot be read.

@@ -66,7 +66,6 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("fOptions.lPointRight.Caption"),
           QStringLiteral("fOptions.lPointWrong.Caption"),
           QStringLiteral("fOptions.lEnabled.Caption"),
-          QStringLiteral("fOptions.chbEnabled.Caption"),
           QStringLiteral("fOptions.lMin.Caption"),
           QStringLiteral("fOptions.lMax.Caption"),
           QStringLiteral("fOptions.bImportSkin.Caption"),
@@ -151,6 +150,13 @@ private Q_SLOTS:
                          qPrintable(where + u" empty"));
             }
         }
+        // The 13 x 13 check box shows no text: its label lEnabled carries it.
+        QVERIFY(file.readKeys(QStringLiteral("Translations"))
+                    .contains(QStringLiteral("fOptions.chbEnabled.Caption")));
+        QCOMPARE(file.readString(QStringLiteral("Translations"),
+                                 QStringLiteral("fOptions.chbEnabled.Caption"),
+                                 QStringLiteral("missing")),
+                 QString());
         QCOMPARE(file.readString(QStringLiteral("General"), QStringLiteral("Author"), QString()),
                  QStringLiteral("Vorpex Team"));
         QCOMPARE(

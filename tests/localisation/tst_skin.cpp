@@ -1,4 +1,5 @@
 #include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
 #include "controls/form.h"
 #include "controls/gauge3d.h"
@@ -50,6 +51,8 @@ public:
         cbLanguage->setGeometry(50, 150, 120, 22);
         Gauge3D = addComponent(new TGauge3D(this), QStringLiteral("Gauge3D"));
         Gauge3D->setGeometry(20, 200, 150, 20);
+        clbSkins = addComponent(new TCheckListBox3D(this), QStringLiteral("clbSkins"));
+        clbSkins->setGeometry(8, 8, 302, 81);
     }
     QWidget *formWidget() override { return this; }
 
@@ -71,6 +74,7 @@ public:
     TButton3D *letter;
     QComboBox *cbLanguage;
     TGauge3D *Gauge3D;
+    TCheckListBox3D *clbSkins;
 };
 
 MaskData cornersCut(QSize size)
@@ -164,6 +168,10 @@ private Q_SLOTS:
             << QByteArray("[fMain]\ncbLanguage.Left=60\ncbLanguage.Top=160\n"
                           "cbLanguage.Width=90\ncbLanguage.Height=80\n")
             << "cbLanguage" << QRect(60, 160, 90, 22);
+        QTest::newRow("picture list box takes all four")
+            << QByteArray("[fMain]\nclbSkins.Height=60\nclbSkins.Left=3\nclbSkins.Top=4\n"
+                          "clbSkins.Width=100\n")
+            << "clbSkins" << QRect(3, 4, 100, 60);
         QTest::newRow("gauge takes Left and Top only")
             << QByteArray("[fMain]\nGauge3D.Left=9\nGauge3D.Top=37\nGauge3D.Width=270\n")
             << "Gauge3D" << QRect(9, 37, 150, 20);

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QSvgGenerator>
 
 #include <cmath>
 #include <cstring>
@@ -152,26 +153,98 @@ QImage aboutOkButton(ButtonState state)
     return buttonPicture(style, style.big, state, kBigButton);
 }
 
-// The program's icon: the default skin's title emblem at a size window managers like.
-QImage programIcon()
+// The program's icon: the default skin's title emblem, a meadow under the sun in a round
+// badge, with a gallows, drawn to fill a square of the given side. Shapes are cut to the badge
+// rather than clipped, so the picture is the same in a raster and in SVG.
+void paintProgramIcon(QPainter &p, qreal side)
 {
-    constexpr int kSide = 64;
-    QImage icon(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
+    // Drawn in a large space: cutting shapes turns curves into short lines, too short to see.
+    constexpr qreal kUnit = 50; // one unit of the 20 x 20 emblem
+    const auto u = [](qreal x, qreal y) { return QPointF(x * kUnit, y * kUnit); };
+    const auto ellipse = [&](qreal left, qreal top, qreal width, qreal height) {
+        QPainterPath path;
+        path.addEllipse(QRectF(u(left, top), QSizeF(width * kUnit, height * kUnit)));
+        return path;
+    };
+    const SkinStyle style = meadowStyle();
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSide / 20.0, kSide / 20.0);
-    paintEmblem(p, meadowStyle(), QPointF(10, 10));
-    return icon;
+    p.scale(side / (20 * kUnit), side / (20 * kUnit));
+    const QPainterPath badge = ellipse(1, 1, 18, 18);
+    p.fillPath(badge,
+               verticalGradient(kUnit, 19 * kUnit, QColor(120, 196, 244), QColor(214, 240, 252)));
+    p.fillPath(ellipse(9.8, 3.8, 6.4, 6.4), QColor(255, 214, 70));
+    p.fillPath(ellipse(-4, 12, 22, 14).intersected(badge), QColor(104, 180, 80));
+    p.fillPath(ellipse(8, 14, 18, 12).intersected(badge), QColor(84, 160, 64));
+    // A gallows on the hill tells a menu full of icons which game this is.
+    QPainterPath gallows;
+    gallows.moveTo(u(6, 12.6));
+    gallows.lineTo(u(6, 4.6));
+    gallows.lineTo(u(11.4, 4.6));
+    const QColor wood(96, 62, 30);
+    p.strokePath(gallows, QPen(wood, 1.3 * kUnit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // The brace ends inside the post and the beam.
+    QPainterPath brace;
+    brace.moveTo(u(6, 7.4));
+    brace.lineTo(u(8.8, 4.6));
+    p.strokePath(brace, QPen(wood, 0.9 * kUnit, Qt::SolidLine, Qt::FlatCap));
+    QPainterPath rope;
+    rope.moveTo(u(11, 5.2));
+    rope.lineTo(u(11, 7.4));
+    rope.addEllipse(u(11, 8.3), 0.9 * kUnit, 0.9 * kUnit);
+    p.strokePath(rope, QPen(QColor(120, 84, 44), 0.6 * kUnit));
+    p.setPen(QPen(style.captionLine, 1.1 * kUnit));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(badge);
+    p.restore();
 }
 
-void writeAboutPictures(const QString &dir)
+namespace {
+// Icons keep their transparency, which the shipped pictures do not have.
+QByteArray pngWithAlpha(const QImage &image)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    programIcon().save(&buffer, "PNG");
-    writeBytes(dir + u"/icon.png", png);
+    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+    return png;
+}
+} // namespace
+
+QImage programIcon(int side)
+{
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    paintProgramIcon(p, side);
+    p.end();
+    return icon;
+}
+
+void writeThemeIcons(const QString &dir, const QString &name)
+{
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        writeBytes(
+            QStringLiteral("%1/hicolor/%2x%2/apps/%3.png").arg(dir, QString::number(side), name),
+            pngWithAlpha(programIcon(side)));
+    }
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(256, 256));
+    generator.setViewBox(QRect(0, 0, 256, 256));
+    generator.setTitle(QStringLiteral("Vorpex"));
+    QPainter p(&generator);
+    paintProgramIcon(p, 256);
+    p.end();
+    writeBytes(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(dir, name), svg);
+}
+
+void writeAboutPictures(const QString &dir)
+{
+    writeBytes(dir + u"/icon.png", pngWithAlpha(programIcon(64)));
     writeBmp(dir + u"/background.bmp", aboutBackground());
     writeJpeg(dir + u"/info.jpg", aboutInfoPanel(), 92);
     writeJpeg(dir + u"/ok_default.jpg", aboutOkButton(ButtonState::Default), 92);

@@ -1,10 +1,11 @@
 // The artwork generator: draws every picture the game ships, the same way on every run.
 //
-//   vorpex_artwork --app DIR --about DIR [--preview DIR]
+//   vorpex_artwork --app DIR --about DIR [--icons DIR --icon-name NAME] [--preview DIR]
 //
 // --app writes the gallows pictures and the skins into the program folder, --about writes the
-// about window's built-in pictures and their resource file, --preview writes review
-// composites (PNG) that are not shipped.
+// about window's built-in pictures and their resource file, --icons writes the program's icon
+// as an icon theme for installing, named NAME, --preview writes review composites (PNG) that
+// are not shipped.
 
 #include "about_art.h"
 #include "gallows_scene.h"
@@ -23,6 +24,8 @@ struct Options
     QString appDir;
     QString aboutDir;
     QString previewDir;
+    QString iconsDir;
+    QString iconName;
 };
 
 bool parse(const QStringList &args, Options &options)
@@ -38,11 +41,17 @@ bool parse(const QStringList &args, Options &options)
             options.aboutDir = value;
         else if (arg == u"--preview")
             options.previewDir = value;
+        else if (arg == u"--icons")
+            options.iconsDir = value;
+        else if (arg == u"--icon-name")
+            options.iconName = value;
         else
             return false;
     }
+    if (options.iconsDir.isEmpty() != options.iconName.isEmpty())
+        return false;
     return !(options.appDir.isEmpty() && options.aboutDir.isEmpty() &&
-             options.previewDir.isEmpty());
+             options.previewDir.isEmpty() && options.iconsDir.isEmpty());
 }
 
 } // namespace
@@ -54,7 +63,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Options options;
     if (!parse(QGuiApplication::arguments(), options)) {
-        std::fputs("usage: vorpex_artwork [--app DIR] [--about DIR] [--preview DIR]\n", stderr);
+        std::fputs("usage: vorpex_artwork [--app DIR] [--about DIR] [--icons DIR --icon-name NAME] "
+                   "[--preview DIR]\n",
+                   stderr);
         return 2;
     }
     try {
@@ -64,6 +75,8 @@ int main(int argc, char **argv)
         }
         if (!options.aboutDir.isEmpty())
             vorpex::art::writeAboutPictures(options.aboutDir);
+        if (!options.iconsDir.isEmpty())
+            vorpex::art::writeThemeIcons(options.iconsDir, options.iconName);
         if (!options.previewDir.isEmpty())
             vorpex::art::writePreviews(options.previewDir);
     } catch (const vorpex::Error &e) {

@@ -1,0 +1,309 @@
+#include "controls/check_list_box3d.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace vorpex {
+
+TCheckListBox3D::TCheckListBox3D(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every pixel is painted here, so nothing beneath needs painting first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+    verticalScrollBar()->setSingleStep(1);
+    updateScrollRange();
+}
+
+void TCheckListBox3D::setDrawItem(DrawItem draw)
+{
+    m_drawItem = std::move(draw);
+    viewport()->update();
+}
+
+void TCheckListBox3D::addItem(const QString &text, bool ticked)
+{
+    insertItem(count(), text, ticked);
+}
+
+void TCheckListBox3D::insertItem(int row, const QString &text, bool ticked)
+{
+    row = std::clamp(row, 0, count());
+    m_items.insert(row, Row{text, ticked});
+    if (m_current >= row)
+        ++m_current;
+    updateScrollRange();
+    viewport()->update();
+}
+
+void TCheckListBox3D::removeItem(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_items.removeAt(row);
+    if (m_current == row) {
+        m_current = -1;
+        Q_EMIT currentRowChanged(m_current);
+    } else if (m_current > row) {
+        --m_current;
+    }
+    updateScrollRange();
+    viewport()->update();
+}
+
+void TCheckListBox3D::clear()
+{
+    m_items.clear();
+    const bool hadCurrent = m_current >= 0;
+    m_current = -1;
+    updateScrollRange();
+    viewport()->update();
+    if (hadCurrent)
+        Q_EMIT currentRowChanged(m_current);
+}
+
+QString TCheckListBox3D::item(int row) const
+{
+    return row >= 0 && row < count() ? m_items[row].text : QString();
+}
+
+void TCheckListBox3D::setItem(int row, const QString &text)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_items[row].text = text;
+    viewport()->update(itemRect(row));
+}
+
+bool TCheckListBox3D::checked(int row) const
+{
+    return row >= 0 && row < count() && m_items[row].ticked;
+}
+
+void TCheckListBox3D::setChecked(int row, bool ticked)
+{
+    if (row < 0 || row >= count() || m_items[row].ticked == ticked)
+        return;
+    m_items[row].ticked = ticked;
+    viewport()->update(itemRect(row));
+}
+
+void TCheckListBox3D::setCurrentRow(int row)
+{
+    if (row < -1 || row >= count())
+        row = -1;
+    if (row >= 0)
+        ensureVisible(row);
+    if (row == m_current)
+        return;
+    m_current = row;
+    viewport()->update();
+    Q_EMIT currentRowChanged(m_current);
+}
+
+int TCheckListBox3D::topRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TCheckListBox3D::setTopRow(int row)
+{
+    verticalScrollBar()->setValue(row);
+}
+
+QRect TCheckListBox3D::itemRect(int row) const
+{
+    return {0, (row - topRow()) * kItemHeight, viewport()->width(), kItemHeight};
+}
+
+QRect TCheckListBox3D::textRect(int row) const
+{
+    return itemRect(row).adjusted(kCheckColumnWidth, 0, 0, 0);
+}
+
+int TCheckListBox3D::rowAt(QPoint pos) const
+{
+    if (pos.y() < 0 || pos.x() < 0 || pos.x() >= viewport()->width())
+        return -1;
+    const int row = topRow() + pos.y() / kItemHeight;
+    return row < count() ? row : -1;
+}
+
+void TCheckListBox3D::setBitmap(const QImage &picture)
+{
+    m_bitmap = picture;
+    if (picture.width() > 0)
+        resize(picture.width(), height());
+    if (picture.height() > 0)
+        resize(width(), picture.height());
+    viewport()->update();
+}
+
+QSize TCheckListBox3D::sizeHint() const
+{
+    return m_bitmap.isNull() ? QSize(120, 4 * kItemHeight) : m_bitmap.size();
+}
+
+int TCheckListBox3D::visibleRows() const
+{
+    return std::max(1, viewport()->height() / kItemHeight);
+}
+
+void TCheckListBox3D::updateScrollRange()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setPageStep(visibleRows());
+    bar->setRange(0, std::max(0, count() - visibleRows()));
+}
+
+void TCheckListBox3D::ensureVisible(int row)
+{
+    if (row < topRow())
+        setTopRow(row);
+    else if (row >= topRow() + visibleRows())
+        setTopRow(row - visibleRows() + 1);
+}
+
+void TCheckListBox3D::toggle(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_items[row].ticked = !m_items[row].ticked;
+    viewport()->update(itemRect(row));
+    Q_EMIT itemChecked(row);
+}
+
+void TCheckListBox3D::drawPlainCheck(QPainter &painter, const QWidget *list, QPoint at, bool ticked)
+{
+    QStyleOptionButton option;
+    option.initFrom(list);
+    option.rect = QRect(at, QSize(kItemHeight, kItemHeight));
+    option.state &= ~QStyle::State_HasFocus;
+    option.state |= ticked ? QStyle::State_On : QStyle::State_Off;
+    list->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, list);
+}
+
+void TCheckListBox3D::drawDefaultItem(QPainter &painter, int row, const QRect &rect, bool selected,
+                                      bool ticked) const
+{
+    const QRect whole(0, rect.top(), rect.right() + 1, rect.height());
+    if (selected)
+        painter.fillRect(whole, palette().color(QPalette::Highlight));
+    drawPlainCheck(painter, this, whole.topLeft(), ticked);
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(rect.adjusted(1, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item(row));
+}
+
+void TCheckListBox3D::paintEvent(QPaintEvent *)
+{
+    {
+        QPainter painter(viewport());
+        painter.setFont(font());
+        if (m_bitmap.isNull())
+            painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+        else
+            painter.drawImage(0, 0, m_bitmap);
+        // Only the rows in sight are drawn, however long the list.
+        const int last = std::min(count(), topRow() + visibleRows() + 1);
+        for (int row = topRow(); row < last; ++row) {
+            painter.save();
+            const QRect text = textRect(row);
+            if (m_drawItem)
+                m_drawItem(painter, row, text, row == m_current, m_items[row].ticked);
+            else
+                drawDefaultItem(painter, row, text, row == m_current, m_items[row].ticked);
+            painter.restore();
+        }
+    }
+    Q_EMIT OnPaint();
+}
+
+void TCheckListBox3D::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void TCheckListBox3D::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    const QPoint pos = event->position().toPoint();
+    const int row = rowAt(pos);
+    if (row < 0)
+        return;
+    setCurrentRow(row);
+    if (pos.x() < kCheckColumnWidth)
+        toggle(row);
+}
+
+void TCheckListBox3D::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A quick second click on a tick toggles it again; it makes no second click.
+    mousePressEvent(event);
+    m_pressed = false;
+}
+
+void TCheckListBox3D::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed && event->button() == Qt::LeftButton;
+    m_pressed = false;
+    if (wasPressed && viewport()->rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void TCheckListBox3D::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT mouseMoved(event->position().toPoint());
+}
+
+void TCheckListBox3D::keyPressEvent(QKeyEvent *event)
+{
+    const int last = count() - 1;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        toggle(m_current);
+        break;
+    case Qt::Key_Up:
+        setCurrentRow(std::max(0, m_current - 1));
+        break;
+    case Qt::Key_Down:
+        setCurrentRow(std::min(last, m_current + 1));
+        break;
+    case Qt::Key_Home:
+        setCurrentRow(last >= 0 ? 0 : -1);
+        break;
+    case Qt::Key_End:
+        setCurrentRow(last);
+        break;
+    case Qt::Key_PageUp:
+        setCurrentRow(std::max(0, m_current - visibleRows()));
+        break;
+    case Qt::Key_PageDown:
+        setCurrentRow(std::min(last, m_current + visibleRows()));
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TCheckListBox3D::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+} // namespace vorpex

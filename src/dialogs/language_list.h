@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace vorpex {
+
+// One entry of the language list: a language file of the program folder and the three keys of
+// its [General] section, "-" where a key is missing or the file cannot be read.
+struct LanguageEntry
+{
+    QString fileName; // without folder, e.g. "english.lng"
+    QString name;
+    QString author;
+    QString email;
+};
+
+// Files larger than this are listed by name only: a language file is a few kilobytes, and the
+// list reads every file of the folder at each showing.
+constexpr qint64 kMaxListedLanguageFileBytes = 1024 * 1024;
+
+// Every "*.lng" file of the folder, by name.
+QList<LanguageEntry> readLanguageList(const QString &folder);
+LanguageEntry readLanguageEntry(const QString &folder, const QString &fileName);
+
+// The entry as the list holds it: the four fields, each followed by "|".
+QString languageEntryText(const LanguageEntry &entry);
+
+// The first entry whose file name equals the file-name part of the language file in use,
+// letter case counting; -1 when none does.
+int languageEntryInUse(const QList<LanguageEntry> &entries, const QString &languageFile);
+
+} // namespace vorpex

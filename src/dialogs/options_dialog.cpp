@@ -1,0 +1,469 @@
+#include "dialogs/options_dialog.h"
+
+#include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
+#include "controls/fe_jpeg.h"
+#include "controls/label.h"
+#include "controls/owner_draw_combo_box.h"
+#include "controls/paint_box.h"
+#include "controls/panel3d.h"
+#include "controls/plasma_form.h"
+#include "controls/plasma_region.h"
+#include "controls/window_move.h"
+#include "dialogs/grade_table.h"
+#include "dialogs/high_score_list.h"
+#include "dialogs/main_values.h"
+#include "dialogs/play_options.h"
+#include "localisation/skin.h"
+#include "localisation/translation.h"
+#include "platform/error.h"
+#include "platform/fonts.h"
+#include "platform/paths.h"
+#include "platform/profile_file.h"
+#include "platform/tag.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace vorpex {
+
+namespace {
+constexpr QSize kSmallButton{96, 38};
+constexpr QSize kBigButton{141, 47};
+constexpr int kLanguageItemHeight = 16;
+constexpr int kLanguageListRows = 12;
+// The language list's columns: name from the left edge, author from +80, e-mail from +200.
+constexpr int kAuthorColumn = 80;
+constexpr int kEmailColumn = 200;
+constexpr int kPointBoxLength = 3;
+
+const QString kExchangeFilter = QStringLiteral("Vorpex Graphic Filelist (*.hgf)");
+const QString kExchangeSuffix = QStringLiteral("hgf");
+
+QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char16_t *text,
+                  QRect geometry, bool bold)
+{
+    auto *l =
+        form.addComponent(new QLabel(QString::fromUtf16(text), parent), QString::fromUtf16(name));
+    l->setFont(designFont(11, bold));
+    l->setGeometry(geometry);
+    return l;
+}
+} // namespace
+
+TfOptions::TfOptions(MainWindowOptions &main, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_main(main)
+{
+    setObjectName(QStringLiteral("fOptions"));
+    setWindowTitle(QStringLiteral("fOptions"));
+    setFont(designFont(11));
+    setFixedSize(kSize);
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+TfOptions::~TfOptions()
+{
+    FormDestroy();
+}
+
+void TfOptions::createControls()
+{
+    // Back to front.
+    PlasmaForm = addComponent(new TPlasmaForm(this), QStringLiteral("PlasmaForm"));
+    PlasmaForm->setMoveable(false);
+    lCaption =
+        makeLabel(*this, this, u"lCaption", u"Einstellungen - FREE Vorpex", {16, 2, 198, 13}, true);
+    // The title may be longer than its designed width in another language.
+    lCaption->setMinimumWidth(198);
+    PaintBox1 = addComponent(new TPaintBox(this), QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(2, 0, 447, 17);
+
+    lLanguage = makeLabel(*this, this, u"lLanguage", u"Sprache wählen:", {8, 36, 96, 13}, true);
+    cbLanguage = addComponent(new OwnerDrawComboBox(this), QStringLiteral("cbLanguage"));
+    cbLanguage->setGeometry(113, 32, 320, 22);
+    cbLanguage->setItemHeight(kLanguageItemHeight);
+    cbLanguage->setMaxVisibleItems(kLanguageListRows);
+    // Its entries come from the language files themselves and are not translated.
+    setTag(cbLanguage, -1);
+    cbLanguage->setDrawItem([this](QPainter &painter, int index, const QRect &rect, bool focused) {
+        cbLanguageDrawItem(painter, index, rect, focused);
+    });
+
+    createPictureSetGroup();
+    createGradeGroup();
+    createWordLengthGroup();
+    createSkinGroup();
+
+    bClose =
+        addComponent(new TButton3D(QStringLiteral("Schließen"), this), QStringLiteral("bClose"));
+    bClose->setFont(designFont(11, true));
+    bClose->setGeometry({{155, 392}, kBigButton});
+    setTag(bClose, 1);
+    bClose->setDefault(true);
+    for (TButton3D *b : {bImport, bExport, bDelete, bImportSkin, bDeleteSkin})
+        b->setAutoDefault(false);
+
+    ImportDialog = addComponent(new QFileDialog(this), QStringLiteral("ImportDialog"));
+    ImportDialog->setWindowTitle(QStringLiteral("Import ..."));
+    ImportDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    ImportDialog->setFileMode(QFileDialog::ExistingFile);
+    ImportDialog->setNameFilter(kExchangeFilter);
+    ImportDialog->setDefaultSuffix(kExchangeSuffix);
+    ExportDialog = addComponent(new QFileDialog(this), QStringLiteral("ExportDialog"));
+    ExportDialog->setWindowTitle(QStringLiteral("Export ..."));
+    ExportDialog->setAcceptMode(QFileDialog::AcceptSave);
+    ExportDialog->setNameFilter(kExchangeFilter);
+    ExportDialog->setDefaultSuffix(kExchangeSuffix);
+}
+
+void TfOptions::createPictureSetGroup()
+{
+    lGraphic = makeLabel(*this, this, u"lGraphic", u"Grafik wählen", {8, 64, 79, 13}, true);
+    clbgraphics = addComponent(new TCheckListBox3D(this), QStringLiteral("clbgraphics"));
+    clbgraphics->setGeometry(16, 88, 305, 49);
+    jpegPreview = addComponent(new TFEJpeg(this), QStringLiteral("jpegPreview"));
+    jpegPreview->setGeometry(328, 88, 105, 89);
+    auto button = [&](const char16_t *name, const char16_t *caption, int left) {
+        auto *b = addComponent(new TButton3D(QString::fromUtf16(caption), this),
+                               QString::fromUtf16(name));
+        b->setFont(designFont(11, true));
+        b->setGeometry({{left, 139}, kSmallButton});
+        setTag(b, 2);
+        return b;
+    };
+    bImport = button(u"bImport", u"Import ...", 16);
+    bExport = button(u"bExport", u"Export ...", 120);
+    bDelete = button(u"bDelete", u"Delete", 224);
+}
+
+void TfOptions::createGradeGroup()
+{
+    pGradeOfDifficulty = addComponent(new TPanel3D(this), QStringLiteral("pGradeOfDifficulty"));
+    pGradeOfDifficulty->setGeometry(16, 184, 200, 99);
+    QWidget *panel = pGradeOfDifficulty;
+    cbGradeOfDifficulty = addComponent(new QComboBox(panel), QStringLiteral("cbGradeOfDifficulty"));
+    cbGradeOfDifficulty->setGeometry(27, 17, 145, 21);
+    cbGradeOfDifficulty->addItems(designedGradeNames());
+
+    auto points = [&](const char16_t *labelName, const char16_t *text, QRect labelAt,
+                      const char16_t *boxName, QRect boxAt) {
+        QLabel *l = makeLabel(*this, panel, labelName, text, labelAt, false);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        auto *e =
+            addComponent(new QLineEdit(QStringLiteral("10"), panel), QString::fromUtf16(boxName));
+        e->setGeometry(boxAt);
+        e->setMaxLength(kPointBoxLength);
+        QPalette black = e->palette();
+        black.setColor(QPalette::Text, Qt::black);
+        e->setPalette(black);
+        return std::pair{l, e};
+    };
+    std::tie(lPointRight, ePointRight) =
+        points(u"lPointRight", u"Points for Right Letter:", {10, 49, 143, 13}, u"ePointRight",
+               {160, 46, 25, 21});
+    std::tie(lPointWrong, ePointWrong) =
+        points(u"lPointWrong", u"Points for wrong Letter:", {14, 72, 139, 13}, u"ePointWrong",
+               {160, 70, 25, 21});
+}
+
+void TfOptions::createWordLengthGroup()
+{
+    pWordLength = addComponent(new TPanel3D(this), QStringLiteral("pWordLength"));
+    pWordLength->setGeometry(232, 184, 200, 99);
+    QWidget *panel = pWordLength;
+    chbEnabled = addComponent(new QCheckBox(panel), QStringLiteral("chbEnabled"));
+    chbEnabled->setGeometry(17, 15, 13, 13);
+    lEnabled = addComponent(new TLabel(QStringLiteral("Set length of choosen words"), panel),
+                            QStringLiteral("lEnabled"));
+    lEnabled->setFont(designFont(11));
+    lEnabled->setGeometry(35, 15, 135, 13);
+
+    auto limit = [&](const char16_t *labelName, const char16_t *text, QRect labelAt,
+                     const char16_t *boxName, QRect boxAt) {
+        QLabel *l = makeLabel(*this, panel, labelName, text, labelAt, false);
+        auto *s = addComponent(new QSpinBox(panel), QString::fromUtf16(boxName));
+        s->setGeometry(boxAt);
+        s->setRange(kMinWordLengthLimit, kMaxWordLengthLimit);
+        s->setValue(1);
+        s->setEnabled(false);
+        return std::pair{l, s};
+    };
+    std::tie(lMin, seMin) =
+        limit(u"lMin", u"Minimum length", {8, 36, 73, 13}, u"seMin", {24, 52, 41, 22});
+    std::tie(lMax, seMax) =
+        limit(u"lMax", u"Maximum length", {88, 36, 76, 13}, u"seMax", {104, 52, 41, 22});
+}
+
+void TfOptions::createSkinGroup()
+{
+    pSkins = addComponent(new TPanel3D(this), QStringLiteral("pSkins"));
+    pSkins->setGeometry(16, 288, 417, 97);
+    setTag(pSkins, 1);
+    clbSkins = addComponent(new TCheckListBox3D(pSkins), QStringLiteral("clbSkins"));
+    clbSkins->setGeometry(8, 8, 302, 81);
+    clbSkins->setFont(designFont(11, true));
+    auto button = [&](const char16_t *name, const char16_t *caption, int top) {
+        auto *b = addComponent(new TButton3D(QString::fromUtf16(caption), pSkins),
+                               QString::fromUtf16(name));
+        b->setFont(designFont(11, true));
+        b->setGeometry({{312, top}, kSmallButton});
+        setTag(b, 2);
+        return b;
+    };
+    bImportSkin = button(u"bImportSkin", u"Import ...", 11);
+    bDeleteSkin = button(u"bDeleteSkin", u"Delete", 51);
+}
+
+void TfOptions::connectHandlers()
+{
+    connect(PaintBox1, &TPaintBox::mouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
+                guarded([&] { PaintBox1MouseDown(b, m, p); });
+            });
+    // Only the player's choices count as changes, not the selections a showing makes.
+    connect(cbLanguage, &QComboBox::activated, this,
+            [this] { guarded([this] { cbLanguageChange(); }); });
+    connect(cbGradeOfDifficulty, &QComboBox::activated, this,
+            [this] { guarded([this] { cbGradeOfDifficultyChange(); }); });
+    connect(chbEnabled, &QCheckBox::toggled, this,
+            [this] { guarded([this] { chbEnabledClick(); }); });
+    connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
+    connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
+}
+
+void TfOptions::FormCreate()
+{
+    m_checked = QImage();
+    m_notChecked = QImage();
+}
+
+void TfOptions::FormDestroy()
+{
+    m_checked = QImage();
+    m_notChecked = QImage();
+}
+
+void TfOptions::LoadSkin()
+{
+    const QString skinFile = m_main.currentSkinFile();
+    ApplySkinLayout(this, skinFile);
+    // A skin made without this window shows the dialog plain, with its controls as designed.
+    if (!ProfileFile(skinFile).sectionExists(objectName())) {
+        PlasmaForm->Mask().AssignRegion(QRegion());
+        PlasmaForm->ApplyMask();
+        PlasmaForm->setPicture(QImage());
+        return;
+    }
+    const SkinSection skin(skinFile, objectName());
+    LoadSkinOutlineAndBackground(skin, PlasmaForm);
+    for (QObject *c : components()) {
+        if (auto *button = qobject_cast<TButton3D *>(c)) {
+            const QString group = dialogButtonGroup(tagOf(button));
+            if (!group.isEmpty())
+                LoadButtonPictures(skin, button, group);
+        }
+        if (auto *panel = qobject_cast<TPanel3D *>(c))
+            LoadPanelPicture(skin, panel,
+                             tagOf(panel) == 1 ? QStringLiteral("BigPanel")
+                                               : QStringLiteral("Panel"));
+    }
+    const QString checked = QStringLiteral("Bitmap.Checked");
+    const QString notChecked = QStringLiteral("Bitmap.NotChecked");
+    if (skin.hasFile(checked))
+        m_checked = skin.picture(checked);
+    if (skin.hasFile(notChecked))
+        m_notChecked = skin.picture(notChecked);
+}
+
+void TfOptions::FormShow()
+{
+    // A skin that fails is reported; the dialog still fills its controls and stays usable.
+    guarded([this] { LoadSkin(); });
+    // The picture-set list is rebuilt here, before the languages.
+    LoadLanguages();
+    // The skin list is rebuilt here, after the languages.
+
+    const PlayOptions options = m_main.playOptions();
+    cbGradeOfDifficulty->setCurrentIndex(options.GradeOfDifficulty);
+    cbGradeOfDifficultyChange();
+    chbEnabled->setChecked(options.SetWordLength);
+    chbEnabledClick();
+    seMin->setValue(spinBoxValue(options.iMinWordLen));
+    seMax->setValue(spinBoxValue(options.iMaxWordLen));
+    // Nothing is highlighted before the player picks it; Enter closes.
+    bClose->setFocus();
+}
+
+void TfOptions::translateDialog(const QString &languageFile)
+{
+    const int grade = cbGradeOfDifficulty->currentIndex();
+    TranslateForm(this, languageFile);
+    // A language file that names fewer than four grades would leave grades unchoosable.
+    QStringList names;
+    for (int i = 0; i < cbGradeOfDifficulty->count(); ++i)
+        names.append(cbGradeOfDifficulty->itemText(i));
+    cbGradeOfDifficulty->clear();
+    cbGradeOfDifficulty->addItems(completeGradeNames(names));
+    // Translating replaces the entries; the chosen grade stays chosen.
+    cbGradeOfDifficulty->setCurrentIndex(grade);
+    // Left-aligned labels grow with their text, as the right-aligned point labels cannot.
+    for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax})
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+}
+
+void TfOptions::LoadLanguages()
+{
+    cbLanguage->clear();
+    m_languages = readLanguageList(programFolder());
+    const int inUse = languageEntryInUse(m_languages, m_main.currentLanguageFile());
+    for (const LanguageEntry &entry : std::as_const(m_languages))
+        cbLanguage->addItem(languageEntryText(entry));
+    if (inUse >= 0) {
+        cbLanguage->setCurrentIndex(inUse);
+        translateDialog(joinPath(programFolder(), m_languages[inUse].fileName));
+    } else {
+        cbLanguage->setCurrentIndex(-1);
+    }
+}
+
+void TfOptions::cbLanguageChange()
+{
+    const int chosen = cbLanguage->currentIndex();
+    if (chosen < 0 || chosen >= m_languages.size())
+        return;
+    const QString fileName = m_languages[chosen].fileName;
+    try {
+        ProfileFile(joinPath(programFolder(), QStringLiteral("vorpex20.ini")))
+            .writeString(QString::fromUtf16(lng::General), QStringLiteral("Language File"),
+                         fileName);
+    } catch (const Error &) {
+        // The language in use stays; so does the list's entry for it.
+        cbLanguage->setCurrentIndex(languageEntryInUse(m_languages, m_main.currentLanguageFile()));
+        throw;
+    }
+    const QString path = joinPath(programFolder(), fileName);
+    m_main.setLanguageFile(path);
+    TranslateForm(m_main.mainWindow(), path);
+    translateDialog(path);
+    m_main.LoadMsgText();
+    LoadLanguages();
+    QCoreApplication::processEvents();
+    cbLanguage->setCurrentIndex(chosen < cbLanguage->count() ? chosen : -1);
+}
+
+void TfOptions::cbLanguageDrawItem(QPainter &painter, int index, const QRect &rect, bool focused)
+{
+    painter.fillRect(rect, Qt::white);
+    if (index < 0 || index >= m_languages.size())
+        return;
+    const LanguageEntry &entry = m_languages[index];
+    const int l = rect.left();
+    const struct
+    {
+        const QString &text;
+        int from;
+        int to;
+        bool bold;
+        QColor colour;
+    } columns[] = {{entry.name, l, l + kAuthorColumn, true, Qt::black},
+                   {entry.author, l + kAuthorColumn, l + kEmailColumn, false, Qt::black},
+                   {entry.email, l + kEmailColumn, rect.right() + 1, false, Qt::blue}};
+    for (const auto &c : columns) {
+        QFont font = cbLanguage->font();
+        font.setBold(c.bold);
+        font.setUnderline(focused);
+        painter.setFont(font);
+        painter.setPen(c.colour);
+        const QRect column(c.from, rect.top(), std::max(0, c.to - c.from), rect.height());
+        painter.save();
+        painter.setClipRect(column, Qt::IntersectClip);
+        painter.drawText(QRect(c.from, rect.top(), rect.right() + 1 - c.from, rect.height()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, c.text);
+        painter.restore();
+    }
+    if (focused) {
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+void TfOptions::cbGradeOfDifficultyChange()
+{
+    ePointRight->setEnabled(false);
+    ePointWrong->setEnabled(false);
+    const PlayOptions options = m_main.playOptions();
+    const GradeChoice choice = gradeChoice(cbGradeOfDifficulty->currentIndex(),
+                                           options.iRightPoints, options.iWrongPoints);
+    if (choice.position != cbGradeOfDifficulty->currentIndex())
+        cbGradeOfDifficulty->setCurrentIndex(choice.position);
+    ePointRight->setText(QString::number(choice.right));
+    ePointWrong->setText(QString::number(choice.wrong));
+    ePointRight->setEnabled(choice.pointsEditable);
+    ePointWrong->setEnabled(choice.pointsEditable);
+}
+
+void TfOptions::chbEnabledClick()
+{
+    seMin->setEnabled(chbEnabled->isChecked());
+    seMax->setEnabled(chbEnabled->isChecked());
+}
+
+void TfOptions::lEnabledClick()
+{
+    chbEnabled->toggle();
+}
+
+void TfOptions::bCloseClick()
+{
+    // The ticked picture set becomes the default set here, before the game values.
+    OptionControls controls;
+    controls.lengthLimited = chbEnabled->isChecked();
+    controls.minLength = seMin->value();
+    controls.maxLength = seMax->value();
+    controls.gradePosition = cbGradeOfDifficulty->currentIndex();
+    controls.rightPoints = ePointRight->text();
+    controls.wrongPoints = ePointWrong->text();
+    m_main.setPlayOptions(closedOptions(m_main.playOptions(), controls));
+    // The ticked skin is stored as the current one here, after the game values.
+    m_main.UpdateHangMan();
+    done(QDialog::Accepted);
+}
+
+void TfOptions::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    beginWindowMove(PaintBox1, this, pos);
+}
+
+void TfOptions::reject() {}
+
+void TfOptions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_placed) {
+        // Later showings keep wherever the player left the dialog.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    guarded([this] { FormShow(); });
+}
+
+} // namespace vorpex

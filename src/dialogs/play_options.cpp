@@ -1,0 +1,52 @@
+#include "dialogs/play_options.h"
+
+#include "dialogs/grade_table.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vorpex {
+
+GradeChoice gradeChoice(int position, int userRight, int userWrong)
+{
+    GradeChoice choice;
+    choice.position = normalisedGrade(position);
+    const GradePoints points = pointsForGrade(choice.position, userRight, userWrong);
+    choice.right = points.right;
+    choice.wrong = points.wrong;
+    choice.pointsEditable = choice.position == kGradeUserDefined;
+    return choice;
+}
+
+int pointBoxValue(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+int spinBoxValue(int value)
+{
+    return std::clamp(value, kMinWordLengthLimit, kMaxWordLengthLimit);
+}
+
+PlayOptions closedOptions(const PlayOptions &before, const OptionControls &controls)
+{
+    PlayOptions after = before;
+    after.SetWordLength = controls.lengthLimited;
+    after.iMinWordLen = controls.minLength;
+    after.iMaxWordLen = controls.maxLength;
+    // No grade chosen is position -1, which stores as Normal.
+    after.GradeOfDifficulty = std::abs(controls.gradePosition);
+    const int right = pointBoxValue(controls.rightPoints);
+    const int wrong = pointBoxValue(controls.wrongPoints);
+    if (after.GradeOfDifficulty == kGradeUserDefined) {
+        after.iRightPoints = right;
+        after.iWrongPoints = wrong;
+    }
+    after.RightPoints = right;
+    after.WrongPoints = wrong;
+    return after;
+}
+
+} // namespace vorpex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+namespace vorpex {
+
+// The main window's game settings that the options dialog shows and puts into force.
+struct PlayOptions
+{
+    bool SetWordLength = false;
+    int iMinWordLen = 3;
+    int iMaxWordLen = 5;
+    int GradeOfDifficulty = 1;
+    int iRightPoints = 10; // the points of "User defined"
+    int iWrongPoints = 10;
+    int RightPoints = 10; // the points in force
+    int WrongPoints = 10;
+};
+
+// What the grade list and the point boxes show for a chosen position. A position that names
+// no grade (none chosen) shows Normal and selects it.
+struct GradeChoice
+{
+    int position = 1;
+    int right = 10;
+    int wrong = 10;
+    bool pointsEditable = false;
+};
+GradeChoice gradeChoice(int position, int userRight, int userWrong);
+
+// A point box's number: its text read as a decimal number with an optional sign; empty text or
+// anything else ("1a") is 0.
+int pointBoxValue(const QString &text);
+
+// A word-length spin box holds whole numbers from 1 to 99; a value outside is pulled to the
+// nearer bound.
+constexpr int kMinWordLengthLimit = 1;
+constexpr int kMaxWordLengthLimit = 99;
+int spinBoxValue(int value);
+
+// The dialog's controls as the close button finds them.
+struct OptionControls
+{
+    bool lengthLimited = false;
+    int minLength = 1;
+    int maxLength = 1;
+    int gradePosition = -1; // -1 when no grade is chosen
+    QString rightPoints;
+    QString wrongPoints;
+};
+
+// The settings after a close: limits and grade always; the user-defined points only for the
+// grade "User defined"; the points in force from the boxes, which hold a preset grade's
+// points. No grade chosen stores Normal. A minimum above the maximum is stored as chosen.
+PlayOptions closedOptions(const PlayOptions &before, const OptionControls &controls);
+
+} // namespace vorpex

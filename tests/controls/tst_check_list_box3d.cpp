@@ -1,0 +1,203 @@
+#include "controls/check_list_box3d.h"
+#include "support/widget_probe.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vorpex;
+using vorpex::test::solidImage;
+
+namespace {
+constexpr int kRow = TCheckListBox3D::kItemHeight;
+
+// A point in the middle of a row's tick column, or of its text.
+QPoint tickOf(int visibleRow)
+{
+    return {TCheckListBox3D::kCheckColumnWidth / 2, visibleRow * kRow + kRow / 2};
+}
+QPoint textOf(int visibleRow)
+{
+    return {TCheckListBox3D::kCheckColumnWidth + 20, visibleRow * kRow + kRow / 2};
+}
+} // namespace
+
+class TestCheckListBox3D : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TCheckListBox3D> m_list;
+
+    void fill(int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            m_list->addItem(QStringLiteral("row %1").arg(i));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_list = std::make_unique<TCheckListBox3D>();
+        m_list->setGeometry(100, 100, 200, 4 * kRow);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    }
+    void cleanup() { m_list.reset(); }
+
+    void clickOnTheTickTogglesAndReports()
+    {
+        fill(3);
+        QSignalSpy checkedSpy(m_list.get(), &TCheckListBox3D::itemChecked);
+        QSignalSpy clickSpy(m_list.get(), &TCheckListBox3D::clicked);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, tickOf(1));
+        QVERIFY(m_list->checked(1));
+        QCOMPARE(m_list->currentRow(), 1);
+        QCOMPARE(checkedSpy.size(), 1);
+        QCOMPARE(checkedSpy.at(0).at(0).toInt(), 1);
+        QCOMPARE(clickSpy.size(), 1);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, tickOf(1));
+        QVERIFY(!m_list->checked(1));
+        QCOMPARE(checkedSpy.size(), 2);
+    }
+
+    void clickOnTheTextSelectsWithoutTicking()
+    {
+        fill(3);
+        QSignalSpy checkedSpy(m_list.get(), &TCheckListBox3D::itemChecked);
+        QSignalSpy currentSpy(m_list.get(), &TCheckListBox3D::currentRowChanged);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, textOf(2));
+        QCOMPARE(m_list->currentRow(), 2);
+        QVERIFY(!m_list->checked(2));
+        QCOMPARE(checkedSpy.size(), 0);
+        QCOMPARE(currentSpy.size(), 1);
+        // Below the last row nothing changes.
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, tickOf(3));
+        QCOMPARE(m_list->currentRow(), 2);
+        QCOMPARE(checkedSpy.size(), 0);
+    }
+
+    void rightButtonTicksNothing()
+    {
+        fill(2);
+        QTest::mouseClick(m_list->viewport(), Qt::RightButton, {}, tickOf(0));
+        QVERIFY(!m_list->checked(0));
+        QCOMPARE(m_list->currentRow(), -1);
+    }
+
+    void spaceTogglesTheCurrentRow()
+    {
+        fill(3);
+        QSignalSpy checkedSpy(m_list.get(), &TCheckListBox3D::itemChecked);
+        m_list->setFocus();
+        QTest::keyClick(m_list.get(), Qt::Key_Space);
+        QCOMPARE(checkedSpy.size(), 0); // no current row yet
+        QTest::keyClick(m_list.get(), Qt::Key_Down);
+        QTest::keyClick(m_list.get(), Qt::Key_Down);
+        QCOMPARE(m_list->currentRow(), 1);
+        QTest::keyClick(m_list.get(), Qt::Key_Space);
+        QVERIFY(m_list->checked(1));
+        QCOMPARE(checkedSpy.size(), 1);
+        QCOMPARE(checkedSpy.at(0).at(0).toInt(), 1);
+        QTest::keyClick(m_list.get(), Qt::Key_End);
+        QCOMPARE(m_list->currentRow(), 2);
+        QTest::keyClick(m_list.get(), Qt::Key_Down);
+        QCOMPARE(m_list->currentRow(), 2);
+        QTest::keyClick(m_list.get(), Qt::Key_Home);
+        QCOMPARE(m_list->currentRow(), 0);
+    }
+
+    void settingATickReportsNothing()
+    {
+        fill(2);
+        QSignalSpy checkedSpy(m_list.get(), &TCheckListBox3D::itemChecked);
+        m_list->setChecked(0, true);
+        QVERIFY(m_list->checked(0));
+        QCOMPARE(checkedSpy.size(), 0);
+    }
+
+    void removingRowsKeepsTicksAndSelection()
+    {
+        fill(4);
+        m_list->setChecked(3, true);
+        m_list->setCurrentRow(2);
+        m_list->removeItem(0);
+        QCOMPARE(m_list->count(), 3);
+        QCOMPARE(m_list->currentRow(), 1);
+        QVERIFY(m_list->checked(2));
+        m_list->removeItem(1);
+        QCOMPARE(m_list->currentRow(), -1);
+        m_list->clear();
+        QCOMPARE(m_list->count(), 0);
+    }
+
+    // The owner draws the rows in sight only, each in its text area right of the tick column,
+    // and may paint below the last row; the list reports every repaint.
+    void ownerDrawsTheVisibleRows()
+    {
+        fill(200);
+        m_list->setChecked(1, true);
+        m_list->setCurrentRow(0);
+        QList<std::tuple<int, QRect, bool, bool>> drawn;
+        m_list->setDrawItem(
+            [&](QPainter &painter, int row, const QRect &rect, bool selected, bool ticked) {
+                drawn.append({row, rect, selected, ticked});
+                painter.fillRect(rect, Qt::green);
+            });
+        QSignalSpy paintSpy(m_list.get(), &TCheckListBox3D::OnPaint);
+        drawn.clear();
+        m_list->viewport()->repaint();
+        QVERIFY(paintSpy.size() >= 1);
+        QVERIFY(drawn.size() <= 6);
+        QCOMPARE(std::get<0>(drawn.at(0)), 0);
+        QCOMPARE(std::get<1>(drawn.at(0)).left(), TCheckListBox3D::kCheckColumnWidth);
+        QCOMPARE(std::get<1>(drawn.at(0)).height(), kRow);
+        QCOMPARE(std::get<2>(drawn.at(0)), true);
+        QCOMPARE(std::get<3>(drawn.at(1)), true);
+        QCOMPARE(std::get<1>(drawn.at(1)).top(), kRow);
+    }
+
+    void scrollsToTheCurrentRow()
+    {
+        fill(200);
+        QVERIFY(m_list->verticalScrollBar()->maximum() > 0);
+        m_list->setFocus();
+        QTest::keyClick(m_list.get(), Qt::Key_End);
+        QCOMPARE(m_list->currentRow(), 199);
+        QVERIFY(m_list->topRow() > 190);
+        QVERIFY(m_list->itemRect(199).bottom() < m_list->viewport()->height());
+        // A click now lands on the row shown there.
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, tickOf(0));
+        QCOMPARE(m_list->currentRow(), m_list->topRow());
+        QVERIFY(m_list->checked(m_list->topRow()));
+        QTest::keyClick(m_list.get(), Qt::Key_PageUp);
+        QCOMPARE(m_list->rowAt(QPoint(5, 1)), m_list->topRow());
+    }
+
+    void paintsItsWholeArea()
+    {
+        QPalette palette = m_list->palette();
+        palette.setColor(QPalette::Base, QColor(1, 2, 3));
+        m_list->setPalette(palette);
+        const QImage shown = m_list->viewport()->grab().toImage();
+        QCOMPARE(test::countColor(shown, QColor(1, 2, 3)), shown.width() * shown.height());
+    }
+
+    void bitmapResizesByItsNonzeroSides()
+    {
+        m_list->setBitmap(solidImage(QSize(150, 30), Qt::red));
+        QCOMPARE(m_list->size(), QSize(150, 30));
+        m_list->setBitmap(QImage());
+        QCOMPARE(m_list->size(), QSize(150, 30));
+        const QImage shown = m_list->viewport()->grab().toImage();
+        QVERIFY(test::countColor(shown, Qt::red) == 0);
+        m_list->setBitmap(solidImage(QSize(80, 20), Qt::red));
+        QCOMPARE(test::countColor(m_list->viewport()->grab().toImage(), Qt::red), 80 * 20);
+    }
+};
+
+QTEST_MAIN(TestCheckListBox3D)
+#include "tst_check_list_box3d.moc"

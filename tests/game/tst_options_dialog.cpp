@@ -1,0 +1,341 @@
+#include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
+#include "controls/label.h"
+#include "controls/mask_data.h"
+#include "controls/owner_draw_combo_box.h"
+#include "controls/panel3d.h"
+#include "controls/plasma_form.h"
+#include "dialogs/options_dialog.h"
+#include "game/main_window.h"
+#include "platform/profile_file.h"
+#include "support/game_fixture.h"
+#include "support/test_pictures.h"
+#include "support/widget_probe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vorpex;
+using namespace Qt::Literals::StringLiterals;
+using test::GameFixture;
+
+namespace {
+GameFixture::Options game(const QStringList &list = {u"house"_s})
+{
+    GameFixture::Options o;
+    o.words = list;
+    return o;
+}
+
+QByteArray shipped(const QString &name)
+{
+    QFile file(QStringLiteral(VORPEX_SOURCE_DIR "/data/") + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A player's choice in a drop-down list.
+void choose(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+QByteArray bmp(QSize size, QColor colour)
+{
+    return test::encodeWithQt(test::solidImage(size, colour), "BMP");
+}
+} // namespace
+
+class TestOptionsDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::RecordedErrors> m_errors;
+    std::unique_ptr<GameFixture> m_game;
+    std::unique_ptr<TfOptions> m_dialog;
+
+    TfMain &main() { return *m_game->main; }
+    TfOptions &dialog()
+    {
+        if (!m_dialog)
+            m_dialog = std::make_unique<TfOptions>(main());
+        return *m_dialog;
+    }
+    void showDialog()
+    {
+        dialog().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
+    }
+    int languageEntry(const QString &fileName)
+    {
+        for (int i = 0; i < dialog().languages().size(); ++i) {
+            if (dialog().languages()[i].fileName == fileName)
+                return i;
+        }
+        return -1;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        // The fixture has no skin, which the main window reports.
+        m_errors = std::make_unique<test::RecordedErrors>();
+        m_game = std::make_unique<GameFixture>(game());
+        m_game->folder.write(u"german.lng"_s, shipped(u"german.lng"_s));
+    }
+    void cleanup()
+    {
+        m_dialog.reset();
+        m_game.reset();
+        m_errors.reset();
+    }
+
+    void showingFillsTheControlsFromTheMainWindow()
+    {
+        main().GradeOfDifficulty = 3;
+        main().iRightPoints = 17;
+        main().iWrongPoints = 4;
+        main().SetWordLength = true;
+        main().iMinWordLen = 4;
+        main().iMaxWordLen = 120;
+        showDialog();
+        QCOMPARE(dialog().cbGradeOfDifficulty->currentIndex(), 3);
+        QCOMPARE(dialog().cbGradeOfDifficulty->count(), 4);
+        QCOMPARE(dialog().ePointRight->text(), u"17"_s);
+        QCOMPARE(dialog().ePointWrong->text(), u"4"_s);
+        QVERIFY(dialog().ePointRight->isEnabled());
+        QVERIFY(dialog().chbEnabled->isChecked());
+        QVERIFY(dialog().seMin->isEnabled());
+        QCOMPARE(dialog().seMin->value(), 4);
+        QCOMPARE(dialog().seMax->value(), 99);
+        // Translated with the language in use; the check box shows no text of its own.
+        QCOMPARE(dialog().bClose->text(), u"Close"_s);
+        QCOMPARE(dialog().lEnabled->text(), u"Limit word length"_s);
+        QCOMPARE(dialog().chbEnabled->text(), QString());
+        QCOMPARE(dialog().cbLanguage->count(), 2);
+        QCOMPARE(dialog().cbLanguage->currentIndex(), languageEntry(u"english.lng"_s));
+        QCOMPARE(dialog().cbLanguage->itemText(languageEntry(u"german.lng"_s)),
+                 u"german.lng|Deutsch|Vorpex Team|team@vorpex.example|"_s);
+    }
+
+    void switchingBackToUserDefinedShowsTheStoredPoints()
+    {
+        main().GradeOfDifficulty = 3;
+        main().iRightPoints = 17;
+        main().iWrongPoints = 4;
+        showDialog();
+        dialog().ePointRight->setText(u"99"_s);
+        choose(dialog().cbGradeOfDifficulty, 2);
+        QCOMPARE(dialog().ePointRight->text(), u"10"_s);
+        QCOMPARE(dialog().ePointWrong->text(), u"20"_s);
+        QVERIFY(!dialog().ePointRight->isEnabled());
+        QVERIFY(!dialog().ePointWrong->isEnabled());
+        choose(dialog().cbGradeOfDifficulty, 3);
+        QCOMPARE(dialog().ePointRight->text(), u"17"_s);
+        QCOMPARE(dialog().ePointWrong->text(), u"4"_s);
+        QVERIFY(dialog().ePointWrong->isEnabled());
+    }
+
+    void closingWithAPresetKeepsTheUserPoints()
+    {
+        main().iRightPoints = 17;
+        main().iWrongPoints = 4;
+        showDialog();
+        choose(dialog().cbGradeOfDifficulty, 2);
+        dialog().bClose->click();
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(main().GradeOfDifficulty, 2);
+        QCOMPARE(main().RightPoints, 10);
+        QCOMPARE(main().WrongPoints, 20);
+        QCOMPARE(main().iRightPoints, 17);
+        QCOMPARE(main().iWrongPoints, 4);
+    }
+
+    void closingWithUserDefinedTakesTheBoxes()
+    {
+        showDialog();
+        choose(dialog().cbGradeOfDifficulty, 3);
+        dialog().ePointRight->setText(u"25"_s);
+        dialog().ePointWrong->setText(u"1a"_s);
+        dialog().bClose->click();
+        QCOMPARE(main().GradeOfDifficulty, 3);
+        QCOMPARE(main().iRightPoints, 25);
+        QCOMPARE(main().iWrongPoints, 0);
+        QCOMPARE(main().RightPoints, 25);
+        QCOMPARE(main().WrongPoints, 0);
+    }
+
+    void limitsStoredAsChosen()
+    {
+        showDialog();
+        QVERIFY(!dialog().seMin->isEnabled());
+        QTest::mouseClick(dialog().lEnabled, Qt::LeftButton);
+        QVERIFY(dialog().chbEnabled->isChecked());
+        QVERIFY(dialog().seMin->isEnabled());
+        QVERIFY(dialog().seMax->isEnabled());
+        dialog().seMin->setValue(8);
+        dialog().seMax->setValue(4);
+        dialog().bClose->click();
+        QCOMPARE(main().SetWordLength, true);
+        QCOMPARE(main().iMinWordLen, 8);
+        QCOMPARE(main().iMaxWordLen, 4);
+    }
+
+    void onlyTheCloseButtonCloses()
+    {
+        showDialog();
+        QTest::keyClick(&dialog(), Qt::Key_Escape);
+        dialog().close();
+        QVERIFY(dialog().isVisible());
+        dialog().bClose->click();
+        QVERIFY(!dialog().isVisible());
+    }
+
+    // The language takes effect and is written at once; the grade chosen stays chosen.
+    void choosingALanguageWritesItAndTranslatesBothWindows()
+    {
+        showDialog();
+        choose(dialog().cbGradeOfDifficulty, 2);
+        choose(dialog().cbLanguage, languageEntry(u"german.lng"_s));
+        const ProfileFile ini(m_game->folder.file(u"vorpex20.ini"_s));
+        QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"german.lng"_s);
+        QCOMPARE(main().LanguageFile, m_game->folder.file(u"german.lng"_s));
+        QCOMPARE(main().bOptions->text(), u"Optionen"_s);
+        QCOMPARE(main().MsgQuit, u"Willst du Vorpex wirklich beenden?"_s);
+        QCOMPARE(dialog().bClose->text(), u"Schließen"_s);
+        QCOMPARE(dialog().cbGradeOfDifficulty->itemText(2), u"Profi"_s);
+        QCOMPARE(dialog().cbGradeOfDifficulty->currentIndex(), 2);
+        QCOMPARE(dialog().cbLanguage->currentIndex(), languageEntry(u"german.lng"_s));
+        QVERIFY(dialog().isVisible());
+        dialog().bClose->click();
+        QCOMPARE(main().GradeOfDifficulty, 2);
+        QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"german.lng"_s);
+    }
+
+    void unwritableSettingsKeepTheLanguageAndTheDialog()
+    {
+        m_errors->clear();
+        showDialog();
+        const QString before = main().LanguageFile;
+        QFile::remove(m_game->folder.file(u"vorpex20.ini"_s));
+        QVERIFY(QDir().mkpath(m_game->folder.file(u"vorpex20.ini"_s)));
+        choose(dialog().cbLanguage, languageEntry(u"german.lng"_s));
+        QCOMPARE(m_errors->messages().size(), 1);
+        QVERIFY(m_errors->messages().first().contains(u"vorpex20.ini"_s));
+        QCOMPARE(main().LanguageFile, before);
+        QCOMPARE(main().bOptions->text(), u"Options"_s);
+        QCOMPARE(dialog().cbLanguage->currentIndex(), languageEntry(u"english.lng"_s));
+        QVERIFY(dialog().isVisible());
+    }
+
+    void storedNameInOtherCaseSelectsNoEntry()
+    {
+        main().LanguageFile = m_game->folder.file(u"English.lng"_s);
+        showDialog();
+        QCOMPARE(dialog().cbLanguage->currentIndex(), -1);
+        QCOMPARE(dialog().bClose->text(), u"Schließen"_s);
+    }
+
+    void twoHundredLanguagesAreListed()
+    {
+        for (int i = 0; i < 200; ++i)
+            m_game->folder.write(u"x%1.lng"_s.arg(i, 3, 10, QChar(u'0')),
+                                 "[General]\nLanguage name=X\n");
+        showDialog();
+        QCOMPARE(dialog().cbLanguage->count(), 202);
+        QVERIFY(dialog().cbLanguage->currentIndex() >= 0);
+    }
+
+    void skinWithoutTheDialogGivesAPlainDialog()
+    {
+        m_errors->clear();
+        m_game->folder.write(u"Skins/bare/skin.ini"_s, "[fMain]\nbStart.Left=3\n");
+        main().SkinFile = m_game->folder.file(u"Skins/bare/skin.ini"_s);
+        showDialog();
+        QVERIFY(m_errors->messages().isEmpty());
+        QVERIFY(dialog().PlasmaForm->picture().isNull());
+        QVERIFY(dialog().checkedBitmap().isNull());
+        QCOMPARE(dialog().size(), TfOptions::kSize);
+        choose(dialog().cbGradeOfDifficulty, 0);
+        dialog().bClose->click();
+        QCOMPARE(main().GradeOfDifficulty, 0);
+    }
+
+    void skinGivesPicturesCheckMarksAndPlaces()
+    {
+        const QString dir = u"Skins/green/"_s;
+        m_game->folder.write(dir + u"o.bmp"_s, bmp(TfOptions::kSize, QColor(20, 120, 20)));
+        m_game->folder.write(dir + u"o.msk"_s, encodeMaskData(maskFromRegion(
+                                                   QRegion(QRect(QPoint(), TfOptions::kSize)))));
+        m_game->folder.write(dir + u"big.bmp"_s, bmp({150, 40}, Qt::blue));
+        m_game->folder.write(dir + u"small.bmp"_s, bmp({90, 30}, Qt::cyan));
+        m_game->folder.write(dir + u"panel.bmp"_s, bmp({190, 95}, Qt::yellow));
+        m_game->folder.write(dir + u"bigpanel.bmp"_s, bmp({410, 90}, Qt::magenta));
+        m_game->folder.write(dir + u"on.bmp"_s, bmp({13, 13}, Qt::red));
+        m_game->folder.write(dir + u"off.bmp"_s, bmp({13, 13}, Qt::white));
+        m_game->folder.write(dir + u"skin.ini"_s, "[fOptions]\n"
+                                                  "Background=o.bmp\n"
+                                                  "Background Mask=o.msk\n"
+                                                  "Big Buttons.Button_Default=big.bmp\n"
+                                                  "Small Buttons.Button_Default=small.bmp\n"
+                                                  "Panel.Bitmap=panel.bmp\n"
+                                                  "BigPanel.Bitmap=bigpanel.bmp\n"
+                                                  "Bitmap.Checked=on.bmp\n"
+                                                  "Bitmap.NotChecked=off.bmp\n"
+                                                  "clbgraphics.Height=60\n"
+                                                  "clbgraphics.Width=200\n"
+                                                  "clbSkins.Top=12\n"
+                                                  "cbLanguage.Width=300\n"
+                                                  "bClose.Left=20\n");
+        main().SkinFile = m_game->folder.file(dir + u"skin.ini"_s);
+        showDialog();
+        QCOMPARE(dialog().bClose->size(), QSize(150, 40));
+        QCOMPARE(dialog().bClose->x(), 20);
+        QCOMPARE(dialog().bDeleteSkin->size(), QSize(90, 30));
+        QCOMPARE(dialog().pGradeOfDifficulty->size(), QSize(190, 95));
+        QCOMPARE(dialog().pSkins->size(), QSize(410, 90));
+        QCOMPARE(dialog().checkedBitmap().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(dialog().notCheckedBitmap().pixelColor(5, 5), QColor(Qt::white));
+        QCOMPARE(dialog().clbgraphics->geometry(), QRect(16, 88, 200, 60));
+        QCOMPARE(dialog().clbSkins->y(), 12);
+        QCOMPARE(dialog().cbLanguage->width(), 300);
+    }
+
+    // From the main window: Profi chosen, closed, and the next word scores 10 and -20.
+    void optionsButtonPutsTheGradeIntoForceForTheNextWord()
+    {
+        main().showOptionsDialog = [this] {
+            QTimer::singleShot(0, &dialog(), [this] {
+                choose(dialog().cbGradeOfDifficulty, 2);
+                dialog().bClose->click();
+            });
+            dialog().exec();
+        };
+        m_game->startWord();
+        main().bOptions->click();
+        QCOMPARE(main().GradeOfDifficulty, 2);
+        // The open word keeps its points: Normal's 10 for a wrong letter.
+        m_game->press(u'x');
+        QCOMPARE(main().score(), -10);
+        main().bStart->click(); // gives up
+        m_game->startWord();
+        m_game->press(u'x');
+        QCOMPARE(main().score(), -30);
+        m_game->press(u'h');
+        QCOMPARE(main().score(), -20);
+    }
+};
+
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_options_dialog.moc"
