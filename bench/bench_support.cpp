@@ -2,6 +2,7 @@
 
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
+#include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 
@@ -90,11 +91,13 @@ ProgramWindows::ProgramWindows()
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(*fMain);
     setMsgBox(fMsgBox.get());
+    fOptions = std::make_unique<TfOptions>(*fMain);
     fHighScore = std::make_unique<TfHighScore>(*fMain);
     setHighScoreWindow(fHighScore.get());
     QApplication::setWindowIcon(programIcon());
     fMain->showAboutWindow = [this] { fSplash->exec(); };
     fMain->showHighScoreWindow = [this] { fHighScore->exec(); };
+    fMain->showOptionsDialog = [this] { fOptions->exec(); };
     fMain->checkHighScore = [this](int grade, const GameResult &result) {
         fHighScore->CheckHighScore(grade, result, fMain->CapTop10, fMain->MsgEnterName);
     };

@@ -13,6 +13,7 @@ namespace vorpex {
 class TfHighScore;
 class TfMain;
 class TfMsgBox;
+class TfOptions;
 class TfSplash;
 } // namespace vorpex
 
@@ -41,6 +42,7 @@ struct ProgramWindows
     std::unique_ptr<TfMain> fMain;
     std::unique_ptr<TfSplash> fSplash;
     std::unique_ptr<TfMsgBox> fMsgBox;
+    std::unique_ptr<TfOptions> fOptions;
     std::unique_ptr<TfHighScore> fHighScore;
 };
 

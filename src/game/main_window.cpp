@@ -119,11 +119,11 @@ TfMain::TfMain(QWidget *parent)
     setFixedSize(kSize);
     createControls();
     chooseWordListFile = [this] {
-        makeOpenDialog1();
-        OpenDialog1->setDirectory(QDir::currentPath());
-        if (OpenDialog1->exec() != QDialog::Accepted)
+        QFileDialog *dialog = OpenDialog1();
+        dialog->setDirectory(QDir::currentPath());
+        if (dialog->exec() != QDialog::Accepted)
             return QString();
-        return OpenDialog1->selectedFiles().value(0);
+        return dialog->selectedFiles().value(0);
     };
     FormCreate();
 }
@@ -225,18 +225,19 @@ void TfMain::createControls()
     connect(pbClose, &TPaintBox::clicked, this, [this] { guarded([this] { pbCloseClick(); }); });
 }
 
-// A file dialog costs as much to make as the rest of the window, and most games never open
-// it: it is made when the word-list button first asks for it.
-void TfMain::makeOpenDialog1()
+// A file dialog costs as much to make as the rest of the window.
+QFileDialog *TfMain::OpenDialog1()
 {
-    if (OpenDialog1)
-        return;
-    OpenDialog1 = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters(
+    if (m_openDialog1)
+        return m_openDialog1;
+    QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(
         {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
-    OpenDialog1->setDefaultSuffix(QStringLiteral("lst"));
+    dialog->setDefaultSuffix(QStringLiteral("lst"));
+    m_openDialog1 = dialog;
+    return dialog;
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())

@@ -123,8 +123,8 @@ public:
     TFEJpeg *FEJpeg1;
     TPanel3D *LabelScore;
     TPanel3D *LabelGame;
-    // Made on first use.
-    QFileDialog *OpenDialog1 = nullptr;
+    // The word-list dialog, made when first asked for: most games never open it.
+    QFileDialog *OpenDialog1();
 
     int score() const;
     int stage() const;
@@ -171,7 +171,6 @@ protected:
 
 private:
     void createControls();
-    void makeOpenDialog1();
     void createLetterButtons();
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
@@ -191,6 +190,7 @@ private:
     void setPlayOptionsNow(const PlayOptions &options);
     void takePendingPoints();
 
+    QFileDialog *m_openDialog1 = nullptr;
     std::optional<GameResult> m_checkedAtQuit;
     std::optional<GradePoints> m_pendingPoints;
     QRandomGenerator m_random;

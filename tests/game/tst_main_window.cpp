@@ -500,21 +500,22 @@ private Q_SLOTS:
         GameFixture game(words({u"house"_s}));
         errors.clear();
         TfMain &main = *game.main;
-        QVERIFY(!main.OpenDialog1);
         QVERIFY(main.findChildren<QFileDialog *>().isEmpty());
 
         int shown = 0;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (main.OpenDialog1 && main.OpenDialog1->isVisible()) {
-                ++shown;
-                main.OpenDialog1->reject();
+            for (QFileDialog *open : main.findChildren<QFileDialog *>()) {
+                if (open->isVisible()) {
+                    ++shown;
+                    open->reject();
+                }
             }
         });
         closer.start(10);
         QCOMPARE(main.chooseWordListFile(), QString());
-        QFileDialog *dialog = main.OpenDialog1;
-        QVERIFY(dialog);
+        QCOMPARE(main.findChildren<QFileDialog *>().size(), 1);
+        QFileDialog *dialog = main.OpenDialog1();
         QCOMPARE(shown, 1);
         QCOMPARE(dialog->objectName(), u"OpenDialog1"_s);
         QCOMPARE(dialog->parentWidget(), &main);
@@ -527,7 +528,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
 
         QCOMPARE(main.chooseWordListFile(), QString());
-        QCOMPARE(main.OpenDialog1, dialog);
+        QCOMPARE(main.OpenDialog1(), dialog);
         QCOMPARE(shown, 2);
         QCOMPARE(main.findChildren<QFileDialog *>().size(), 1);
         QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
