@@ -1,95 +1,262 @@
-// Times the start of the program on the shipped program folder: each window's creation and
-// the first showing of the main window (which loads the word list), best of several runs.
-// Usage: bench_startup [PROGRAM_FOLDER]   (default: the build's program folder)
+// Compares the program's start with the start of a bare Qt window of the same size (520 x 420
+// with one label, shown and painted once), in time and in memory.
+//
+// Usage: bench_startup [--runs N] [PROGRAM_FOLDER]   (default: the build's program folder)
+//
+// Two measures, both alternating the baseline and the program so that a change in the
+// machine's load falls on both alike:
+//
+// 1. Separate processes: this executable is launched again for each start, alternately as the
+//    bare window and as the program, and times the launch to the end of the first paint (the
+//    program's main window painted and its default word list loaded). Each process reports its
+//    resident memory at that moment. Both kinds of process are the same executable with the
+//    same libraries, so they pay alike for loading Qt, the platform plugin and the fonts: the
+//    difference is what the program adds. This is the start a player sees.
+// 2. One process: after one bare window has paid for what Qt sets up once, the bare window and
+//    the program are made, shown and painted in turn and destroyed again. The memory each adds
+//    is the heap in use while it lives (the C library's count), because resident memory is not
+//    given back when a window is destroyed and so cannot be compared within one process.
+//
+// Without a display the offscreen platform is used; under X (xvfb-run) each window is a real
+// X window.
 
-#include "dialogs/high_score_window.h"
-#include "dialogs/msg_box.h"
-#include "dialogs/splash.h"
+#include "bench_support.h"
+
 #include "game/main_window.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QProcess>
 
-#include <algorithm>
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+
+using namespace vorpex;
+using namespace vorpex::bench;
 
 namespace {
-struct Times
+
+// Qt's warnings (the offscreen platform has no window masks) would drown the figures.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    double main = 1e9, splash = 1e9, box = 1e9, highScore = 1e9, show = 1e9;
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Processor time this process has used, user and system.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One start in this process; prints when its first paint ended and the memory at that moment.
+int runChild(const QString &kind, int argc, char *argv[])
+{
+    Application app(argc, argv);
+    const long appKb = residentKb();
+    setErrorReporter([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+    bool painted = false;
+    std::unique_ptr<QWidget> bare;
+    std::unique_ptr<ProgramWindows> program;
+    if (kind == u"bare") {
+        bare = makeBareWindow();
+        painted = showAndWaitForPaint(bare.get());
+    } else {
+        QDir::setCurrent(programFolder());
+        program = std::make_unique<ProgramWindows>();
+        painted = showAndWaitForPaint(program->fMain.get());
+    }
+    const qint64 paintedNs = nowNs();
+    if (!painted)
+        return 2;
+    std::printf("painted %lld rss %ld peak %ld app %ld cpu %.3f\n", (long long)paintedNs,
+                residentKb(), peakResidentKb(), appKb, cpuMs());
+    std::fflush(stdout);
+    // Quit without the teardown, which a start does not include; the score files are not
+    // written by a start either.
+    std::_Exit(0);
+}
+
+struct ChildResult
+{
+    double ms = 0;
+    double rssMb = 0;
+    double peakMb = 0;
+    double addedMb = 0;
+    double cpuMs = 0;
 };
 
-double msSince(QElapsedTimer &timer)
+bool launch(const QString &kind, const QString &folder, ChildResult *result)
 {
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    return ms;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORPEX_HOME"), folder);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 started = nowNs();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() != 10 || f[0] != "painted")
+        return false;
+    result->ms = double(f[1].toLongLong() - started) / 1e6;
+    result->rssMb = f[3].toDouble() / 1024;
+    result->peakMb = f[5].toDouble() / 1024;
+    result->addedMb = (f[3].toDouble() - f[7].toDouble()) / 1024;
+    result->cpuMs = f[9].toDouble();
+    return true;
 }
+
+struct Series
+{
+    std::vector<double> ms, cpu, rss, peak, added;
+    void add(const ChildResult &r)
+    {
+        ms.push_back(r.ms);
+        cpu.push_back(r.cpuMs);
+        rss.push_back(r.rssMb);
+        peak.push_back(r.peakMb);
+        added.push_back(r.addedMb);
+    }
+};
+
+double ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString source =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VORPEX_BENCH_APP_DIR);
-    // A copy, so the settings and letters files the start writes stay out of the build.
-    QTemporaryDir copy;
-    for (const QString &entry : QDir(source).entryList(QDir::Files))
-        QFile::copy(source + u'/' + entry, copy.filePath(entry));
-    const auto copyTree = [&](const QString &sub, const auto &self) -> void {
-        QDir().mkpath(copy.filePath(sub));
-        const QDir dir(source + u'/' + sub);
-        for (const QString &f : dir.entryList(QDir::Files))
-            QFile::copy(dir.filePath(f), copy.filePath(sub + u'/' + f));
-        for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            self(sub + u'/' + d, self);
-    };
-    copyTree(QStringLiteral("Skins"), copyTree);
-    copyTree(QStringLiteral("images"), copyTree);
-    vorpex::setProgramFolder(copy.path());
-    QDir::setCurrent(copy.path());
-    vorpex::setErrorReporter(
-        [](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(QString::fromLocal8Bit(argv[2]), argc, argv);
 
-    Times best;
-    double firstRun = 0;
-    constexpr int kRuns = 7;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer whole;
-        whole.start();
-        QElapsedTimer timer;
-        timer.start();
-        auto fMain = std::make_unique<vorpex::TfMain>();
-        best.main = std::min(best.main, msSince(timer));
-        auto fSplash = std::make_unique<vorpex::TfSplash>();
-        best.splash = std::min(best.splash, msSince(timer));
-        auto fMsgBox = std::make_unique<vorpex::TfMsgBox>(*fMain);
-        vorpex::setMsgBox(fMsgBox.get());
-        best.box = std::min(best.box, msSince(timer));
-        auto fHighScore = std::make_unique<vorpex::TfHighScore>(*fMain);
-        best.highScore = std::min(best.highScore, msSince(timer));
-        fMain->show();
-        QCoreApplication::processEvents();
-        best.show = std::min(best.show, msSince(timer));
-        if (run == 0)
-            firstRun = double(whole.nsecsElapsed()) / 1e6;
-        fMain->hide();
-        vorpex::setMsgBox(nullptr);
+    Application app(argc, argv);
+    setErrorReporter([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
+    int runs = 15;
+    QString source = QStringLiteral(VORPEX_BENCH_APP_DIR);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--runs" && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else
+            source = args[i];
     }
-    std::printf("start of the program, best of %d runs\n", kRuns);
-    std::printf("main window created          %7.1f ms\n", best.main);
-    std::printf("about window created         %7.1f ms\n", best.splash);
-    std::printf("message box created          %7.1f ms\n", best.box);
-    std::printf("high-score window created    %7.1f ms\n", best.highScore);
-    std::printf("main window shown, list read %7.1f ms\n", best.show);
-    std::printf("total                        %7.1f ms\n",
-                best.main + best.splash + best.box + best.highScore + best.show);
-    std::printf("first run (fonts, first scan of the list) %.1f ms\n", firstRun);
+    ProgramCopy copy(source);
+    std::printf("platform %s, %d runs of each, load average at start: ",
+                qPrintable(QGuiApplication::platformName()), runs);
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("%s", loadavg.readAll().constData());
+
+    // A first start writes the settings and the letters file; it is timed apart, and the runs
+    // after it are the start a player has every day.
+    ChildResult first;
+    if (!launch(QStringLiteral("program"), copy.path(), &first)) {
+        std::fprintf(stderr, "the program's start failed\n");
+        return 1;
+    }
+    Series bare, program;
+    for (int run = 0; run < runs; ++run) {
+        ChildResult b, p;
+        // The order changes from run to run, so neither always follows the other.
+        const bool bareFirst = run % 2 == 0;
+        if (bareFirst && !launch(QStringLiteral("bare"), copy.path(), &b))
+            return 1;
+        if (!launch(QStringLiteral("program"), copy.path(), &p))
+            return 1;
+        if (!bareFirst && !launch(QStringLiteral("bare"), copy.path(), &b))
+            return 1;
+        bare.add(b);
+        program.add(p);
+    }
+    std::printf("\nseparate processes, launch to the end of the first paint (medians)\n");
+    std::printf("                      bare window    program    ratio\n");
+    std::printf("start-up time        %9.1f ms %7.1f ms %8.2f\n", median(bare.ms),
+                median(program.ms), ratio(median(program.ms), median(bare.ms)));
+    std::printf("processor time       %9.1f ms %7.1f ms %8.2f\n", median(bare.cpu),
+                median(program.cpu), ratio(median(program.cpu), median(bare.cpu)));
+    std::printf("resident memory      %9.1f MB %7.1f MB %8.2f\n", median(bare.rss),
+                median(program.rss), ratio(median(program.rss), median(bare.rss)));
+    std::printf("peak resident memory %9.1f MB %7.1f MB %8.2f\n", median(bare.peak),
+                median(program.peak), ratio(median(program.peak), median(bare.peak)));
+    std::printf("added after QApplication %5.1f MB %7.1f MB\n", median(bare.added),
+                median(program.added));
+    std::printf("the program's first start (writes its settings): %.1f ms\n", first.ms);
+
+    // One process.
+    setProgramFolder(copy.path());
+    QDir::setCurrent(copy.path());
+    {
+        // Qt's own first-time set-up (platform, fonts, style) is paid here, by neither side.
+        const auto warmUp = makeBareWindow();
+        showAndWaitForPaint(warmUp.get());
+    }
+    std::vector<double> bareMs, programMs, bareHeap, programHeap;
+    double firstProgramMs = 0;
+    for (int run = 0; run < runs + 1; ++run) {
+        const auto timeBare = [&] {
+            const long long heapBefore = heapInUse();
+            QElapsedTimer timer;
+            timer.start();
+            const auto window = makeBareWindow();
+            showAndWaitForPaint(window.get());
+            bareMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            bareHeap.push_back(double(heapInUse() - heapBefore) / (1024 * 1024));
+        };
+        const auto timeProgram = [&] {
+            const long long heapBefore = heapInUse();
+            QElapsedTimer timer;
+            timer.start();
+            ProgramWindows windows;
+            showAndWaitForPaint(windows.fMain.get());
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            const double heap = double(heapInUse() - heapBefore) / (1024 * 1024);
+            // The program's own first-time costs (its fonts, the picture decoders) show in
+            // its first run, which the medians leave out.
+            if (run == 0) {
+                firstProgramMs = ms;
+                return;
+            }
+            programMs.push_back(ms);
+            programHeap.push_back(heap);
+        };
+        if (run % 2 == 0) {
+            timeBare();
+            timeProgram();
+        } else {
+            timeProgram();
+            timeBare();
+        }
+    }
+    std::printf("\none process, made, shown and painted in turn (medians)\n");
+    std::printf("                      bare window    program    ratio\n");
+    std::printf("start-up time        %9.2f ms %7.2f ms %8.2f\n", median(bareMs), median(programMs),
+                ratio(median(programMs), median(bareMs)));
+    std::printf("heap added           %9.2f MB %7.2f MB %8.2f\n", median(bareHeap),
+                median(programHeap), ratio(median(programHeap), median(bareHeap)));
+    std::printf("the program's first run in this process: %.1f ms\n", firstProgramMs);
     return 0;
 }

@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     vorpex::setHighScoreWindow(fHighScore.get());
 
     // The about window's resources hold the program's icon too.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/about/icon.png")));
+    QApplication::setWindowIcon(vorpex::programIcon());
 
     fMain->showAboutWindow = [&] { fSplash->exec(); };
     fMain->showHighScoreWindow = [&] { fHighScore->exec(); };

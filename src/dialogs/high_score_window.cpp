@@ -132,7 +132,7 @@ void TfHighScore::FormShow()
     if (m_main.currentSkinFile() != m_recordedSkinFile)
         guarded([this] { LoadSkin(); });
 
-    const ProfileFile language(m_main.currentLanguageFile());
+    const ProfileFile language = ProfileFile::readOnce(m_main.currentLanguageFile());
     const QString translations = QString::fromUtf16(lng::Translations);
     lCaption->setText(
         language.readString(translations, QStringLiteral("fScore.Caption"), lCaption->text()));

@@ -118,18 +118,34 @@ void TfOptions::createControls()
     bClose->setDefault(true);
     for (TButton3D *b : {bImport, bExport, bDelete, bImportSkin, bDeleteSkin})
         b->setAutoDefault(false);
+}
 
-    ImportDialog = addComponent(new QFileDialog(this), QStringLiteral("ImportDialog"));
-    ImportDialog->setWindowTitle(QStringLiteral("Import ..."));
-    ImportDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    ImportDialog->setFileMode(QFileDialog::ExistingFile);
-    ImportDialog->setNameFilter(kExchangeFilter);
-    ImportDialog->setDefaultSuffix(kExchangeSuffix);
-    ExportDialog = addComponent(new QFileDialog(this), QStringLiteral("ExportDialog"));
-    ExportDialog->setWindowTitle(QStringLiteral("Export ..."));
-    ExportDialog->setAcceptMode(QFileDialog::AcceptSave);
-    ExportDialog->setNameFilter(kExchangeFilter);
-    ExportDialog->setDefaultSuffix(kExchangeSuffix);
+// A file dialog costs more to make than the rest of the dialog.
+QFileDialog *TfOptions::ImportDialog()
+{
+    if (m_importDialog)
+        return m_importDialog;
+    QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("ImportDialog"));
+    dialog->setWindowTitle(QStringLiteral("Import ..."));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(kExchangeFilter);
+    dialog->setDefaultSuffix(kExchangeSuffix);
+    m_importDialog = dialog;
+    return dialog;
+}
+
+QFileDialog *TfOptions::ExportDialog()
+{
+    if (m_exportDialog)
+        return m_exportDialog;
+    QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("ExportDialog"));
+    dialog->setWindowTitle(QStringLiteral("Export ..."));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(kExchangeFilter);
+    dialog->setDefaultSuffix(kExchangeSuffix);
+    m_exportDialog = dialog;
+    return dialog;
 }
 
 void TfOptions::createPictureSetGroup()

@@ -78,8 +78,9 @@ public:
     TButton3D *bImportSkin;
     TButton3D *bDeleteSkin;
     TButton3D *bClose;
-    QFileDialog *ImportDialog;
-    QFileDialog *ExportDialog;
+    // The picture-set file dialogs, each made when first asked for: few showings open them.
+    QFileDialog *ImportDialog();
+    QFileDialog *ExportDialog();
 
     void FormCreate();
     void FormDestroy();
@@ -142,6 +143,8 @@ private:
     void describeForScreenReaders();
 
     MainWindowOptions &m_main;
+    QFileDialog *m_importDialog = nullptr;
+    QFileDialog *m_exportDialog = nullptr;
     QList<LanguageEntry> m_languages;
     QImage m_checked;
     QImage m_notChecked;

@@ -12,8 +12,10 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 
 // The pictures live in a static library, where the linker drops a resource nothing refers to;
@@ -61,6 +63,15 @@ void makeLink(QLabel *label)
     label->setFocusPolicy(Qt::TabFocus);
 }
 } // namespace
+
+QIcon programIcon()
+{
+    registerAboutPictures();
+    // A reader left to guess the format loads every image plugin to ask each of them.
+    QImageReader reader(QStringLiteral(":/about/icon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 TfSplash::TfSplash(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_openLink(openWithSystem)

@@ -3,6 +3,7 @@
 #include "controls/form.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QSize>
 #include <QUrl>
 
@@ -16,6 +17,9 @@ class TButton3D;
 class TLabel;
 class TPanel3D;
 class TPlasmaForm;
+
+// The program's icon, which the about window's resources hold.
+QIcon programIcon();
 
 // The about window: the program's title, who made it and where to find them. Its background,
 // outline and pictures are built in; it takes no skin and cannot be moved.

@@ -126,10 +126,11 @@ TfMain::TfMain(QWidget *parent)
     setFixedSize(kSize);
     createControls();
     chooseWordListFile = [this] {
-        OpenDialog1->setDirectory(QDir::currentPath());
-        if (OpenDialog1->exec() != QDialog::Accepted)
+        QFileDialog *dialog = OpenDialog1();
+        dialog->setDirectory(QDir::currentPath());
+        if (dialog->exec() != QDialog::Accepted)
             return QString();
-        return OpenDialog1->selectedFiles().value(0);
+        return dialog->selectedFiles().value(0);
     };
     FormCreate();
 }
@@ -223,13 +224,6 @@ void TfMain::createControls()
     lMissesLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lMissesLeft->setGeometry(kMissesLeftPlace);
 
-    OpenDialog1 = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters(
-        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
-    OpenDialog1->setDefaultSuffix(QStringLiteral("lst"));
-
     connectClick(bExit, &TfMain::bExitClick);
     connectClick(bAbout, &TfMain::bAboutClick);
     connectClick(bWordList, &TfMain::bWordListClick);
@@ -245,6 +239,21 @@ void TfMain::createControls()
     connect(pbMinimize, &TPaintBox::clicked, this,
             [this] { guarded([this] { pbMinimizeClick(); }); });
     connect(pbClose, &TPaintBox::clicked, this, [this] { guarded([this] { pbCloseClick(); }); });
+}
+
+// A file dialog costs as much to make as the rest of the window.
+QFileDialog *TfMain::OpenDialog1()
+{
+    if (m_openDialog1)
+        return m_openDialog1;
+    QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(
+        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
+    dialog->setDefaultSuffix(QStringLiteral("lst"));
+    m_openDialog1 = dialog;
+    return dialog;
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
@@ -699,7 +708,7 @@ bool TfMain::UpdateHangMan()
 
 void TfMain::LoadMsgText()
 {
-    const ProfileFile file(LanguageFile);
+    const ProfileFile file = ProfileFile::readOnce(LanguageFile);
     auto text = [&](const char16_t *section, const QString &key) {
         return file.readString(QString::fromUtf16(section), key, key);
     };

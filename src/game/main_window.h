@@ -132,7 +132,8 @@ public:
     TPanel3D *LabelScore;
     TPanel3D *LabelGame;
     QLabel *lMissesLeft; // the wrong letters the word in play can still take
-    QFileDialog *OpenDialog1;
+    // The word-list dialog, made when first asked for: most games never open it.
+    QFileDialog *OpenDialog1();
 
     int score() const;
     int stage() const;
@@ -205,6 +206,7 @@ private:
     void setPlayOptionsNow(const PlayOptions &options);
     void takePendingPoints();
 
+    QFileDialog *m_openDialog1 = nullptr;
     std::optional<GameResult> m_checkedAtQuit;
     std::optional<GradePoints> m_pendingPoints;
     QRandomGenerator m_random;

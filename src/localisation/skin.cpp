@@ -28,7 +28,7 @@ QString skinFolderOf(const QString &skinFile)
 }
 
 SkinSection::SkinSection(const QString &skinFile, const QString &section)
-    : m_file(skinFile), m_section(section), m_folder(skinFolderOf(skinFile))
+    : m_file(ProfileFile::readOnce(skinFile)), m_section(section), m_folder(skinFolderOf(skinFile))
 {
 }
 
@@ -50,7 +50,13 @@ bool SkinSection::hasFile(const QString &key) const
 
 QImage SkinSection::picture(const QString &key) const
 {
-    return loadPicture(fileOf(key));
+    const QString file = fileOf(key);
+    const QString resolved = resolvePath(file);
+    if (const auto known = m_pictures.constFind(resolved); known != m_pictures.constEnd())
+        return *known;
+    const QImage picture = loadPicture(file);
+    m_pictures.insert(resolved, picture);
+    return picture;
 }
 
 namespace {
@@ -117,7 +123,7 @@ void ApplySkinLayout(QWidget *window, const QString &skinFile)
     TForm *form = window ? dynamic_cast<TForm *>(window) : nullptr;
     if (!form || !window->isWindow())
         return;
-    const ProfileFile file(skinFile);
+    const ProfileFile file = ProfileFile::readOnce(skinFile);
     const QString section = window->objectName();
     for (QObject *component : form->components()) {
         if (auto *w = qobject_cast<QWidget *>(component))

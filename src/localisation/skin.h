@@ -2,6 +2,7 @@
 
 #include "platform/profile_file.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -18,8 +19,10 @@ class TPlasmaForm;
 // The skin folder: the description file's path without its last component.
 QString skinFolderOf(const QString &skinFile);
 
-// One window's section of a skin description file. File names in it resolve against the skin
-// folder and may name subfolders; an empty name resolves to the folder itself, which is no file.
+// One window's section of a skin description file, read once when the object is made: one
+// object serves one skin operation. File names in it resolve against the skin folder and may
+// name subfolders; an empty name resolves to the folder itself, which is no file. A picture
+// file is decoded once for the operation, and every control that shows it shares the copy.
 class SkinSection
 {
 public:
@@ -34,6 +37,7 @@ private:
     ProfileFile m_file;
     QString m_section;
     QString m_folder;
+    mutable QHash<QString, QImage> m_pictures;
 };
 
 // Places and sizes the window's components from the position keys of its section. A missing

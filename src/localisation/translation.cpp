@@ -102,7 +102,7 @@ void translateComponent(const ProfileFile &file, QObject *c)
 
 void TranslateForm(QWidget *window, const QString &languageFile)
 {
-    const ProfileFile file(languageFile);
+    const ProfileFile file = ProfileFile::readOnce(languageFile);
     window->setWindowTitle(file.readString(QString::fromUtf16(lng::Translations),
                                            window->objectName() + QStringLiteral(".Caption"),
                                            window->windowTitle()));

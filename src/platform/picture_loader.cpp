@@ -1,5 +1,6 @@
 #include "platform/picture_loader.h"
 
+#include "platform/bmp_decoder.h"
 #include "platform/error.h"
 #include "platform/file_reader.h"
 #include "platform/paths.h"
@@ -32,6 +33,9 @@ QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
     // The extension decides the reader; the content never picks another one.
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    // Without this the reader loads every image plugin it has to ask whether one of them
+    // would rather read the format.
+    reader.setAutoDetectImageFormat(false);
     if (tooLarge(reader.size())) {
         *reason = QStringLiteral("the picture is larger than 8192 x 8192 pixels");
         return QImage();
@@ -95,7 +99,9 @@ QImage loadPicture(const QString &storedPath, const JpegSettings &settings)
         image = decodeJpeg(bytes, settings, &reason);
         break;
     case PictureKind::Bitmap:
-        image = readWithQt(bytes, "bmp", &reason);
+        image = decodePlainBitmap(bytes);
+        if (image.isNull())
+            image = readWithQt(bytes, "bmp", &reason);
         break;
     case PictureKind::Icon:
         image = readWithQt(bytes, "ico", &reason);

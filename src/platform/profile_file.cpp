@@ -8,17 +8,27 @@
 
 namespace vorpex {
 
-struct ProfileDocument
+struct ProfileFile::Document
 {
     QStringList lines;
     QByteArray lineEnd = "\r\n";
     bool bom = false;
     bool endsWithLineEnd = true;
+
+    // The lines taken apart once, for a reading that answers many reads.
+    struct Line
+    {
+        QString section; // null unless the line is a section header
+        QString key;     // empty unless the line holds a key
+        QString value;
+    };
+    QList<Line> parsed;
+    bool isParsed = false;
 };
 
 namespace {
 
-using Document = ProfileDocument;
+using Document = ProfileFile::Document;
 
 // Line ends: LF, CR LF and a lone CR (files from old Macs) all end a line; a rewrite keeps
 // the kind of the file's first line end.
@@ -241,11 +251,42 @@ bool eraseFrom(Document &doc, const QString &section)
 
 ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 
+ProfileFile ProfileFile::readOnce(QString path)
+{
+    ProfileFile file(std::move(path));
+    Document doc = load(file.m_path);
+    doc.parsed.reserve(doc.lines.size());
+    for (const QString &line : std::as_const(doc.lines)) {
+        Document::Line parsed;
+        parsed.section = sectionOf(line);
+        if (parsed.section.isNull())
+            keyValueOf(line, &parsed.key, &parsed.value);
+        doc.parsed.append(parsed);
+    }
+    doc.isParsed = true;
+    file.m_reading = std::make_shared<const Document>(std::move(doc));
+    return file;
+}
+
+ProfileFile::Document ProfileFile::current() const
+{
+    return m_reading ? *m_reading : load(m_path);
+}
+
 QString ProfileFile::readString(const QString &section, const QString &key,
                                 const QString &def) const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     bool inSection = false;
+    if (doc.isParsed) {
+        for (const Document::Line &line : doc.parsed) {
+            if (!line.section.isNull())
+                inSection = sameName(line.section, section);
+            else if (inSection && !line.key.isEmpty() && sameName(line.key, key))
+                return cutToMaxLength(unquote(line.value));
+        }
+        return cutToMaxLength(def);
+    }
     for (const QString &line : doc.lines) {
         const QString name = sectionOf(line);
         if (!name.isNull()) {
@@ -297,7 +338,7 @@ bool ProfileFile::readBool(const QString &section, const QString &key, bool def)
 
 QStringList ProfileFile::readSections() const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     QStringList names;
     // The original lists the names NUL-separated in an 8192-byte buffer that ends with one
     // more NUL; only the names that fit whole are kept.
@@ -317,7 +358,7 @@ QStringList ProfileFile::readSections() const
 
 QStringList ProfileFile::readKeys(const QString &section) const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     QStringList keys;
     bool inSection = false;
     for (const QString &line : doc.lines) {
@@ -335,7 +376,7 @@ QStringList ProfileFile::readKeys(const QString &section) const
 
 QList<ProfileSection> ProfileFile::readAllSections() const
 {
-    const Document doc = load(m_path);
+    const Document doc = current();
     QList<ProfileSection> sections;
     for (const QString &line : doc.lines) {
         const QString name = sectionOf(line);
@@ -361,11 +402,12 @@ QString ProfileSection::value(const QString &key, const QString &def) const
 
 bool ProfileFile::sectionExists(const QString &section) const
 {
-    return findSection(load(m_path), section) >= 0;
+    return findSection(current(), section) >= 0;
 }
 
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    m_reading.reset();
     Document doc = loadForWrite(m_path);
     writeInto(doc, section, key, value);
     save(m_path, doc);
@@ -383,6 +425,7 @@ void ProfileFile::writeBool(const QString &section, const QString &key, bool val
 
 void ProfileFile::eraseSection(const QString &section)
 {
+    m_reading.reset();
     Document doc = loadForWrite(m_path);
     if (eraseFrom(doc, section))
         save(m_path, doc);

@@ -31,6 +31,11 @@ public:
 
     explicit ProfileFile(QString path);
 
+    // Reads the file once and answers the object's later reads from that reading; for one
+    // operation that reads many keys, such as translating or skinning a window. A write
+    // through the object drops the reading, and reads go to the file again.
+    static ProfileFile readOnce(QString path);
+
     const QString &path() const { return m_path; }
 
     // The stored value cut to 1023 characters, or the default when the key or file is missing.
@@ -58,11 +63,16 @@ public:
     // The whole-number rule of readInteger, for callers that parse such values themselves.
     static bool parseInteger(const QString &text, int *value);
 
+    struct Document; // the file's lines as read
+
 private:
+    Document current() const;
+
     QString m_path;
+    std::shared_ptr<const Document> m_reading;
 };
 
-struct ProfileDocument;
+using ProfileDocument = ProfileFile::Document;
 
 // Changes to a profile file gathered in memory and written in one atomic replacement, so an
 // edit of many keys either lands whole or leaves the file as it was. The file is read when

@@ -80,6 +80,13 @@ private Q_SLOTS:
         m_errors.reset();
     }
 
+    void programIconComesFromTheBuiltInPictures()
+    {
+        const QIcon icon = programIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.availableSizes().isEmpty());
+    }
+
     void windowIsFramelessWithItsBuiltInPictures()
     {
         QCOMPARE(m_splash->objectName(), QStringLiteral("fSplash"));

@@ -12,6 +12,7 @@
 #include "support/game_fixture.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QtTest>
 
@@ -522,6 +523,47 @@ private Q_SLOTS:
         game.main->chooseWordListFile = [] { return QString(); };
         game.main->bWordListClick();
         QCOMPARE(game.main->WordListFile, chosen);
+    }
+
+    // The file dialog is made when the word-list button first asks for a list, then kept.
+    void wordListDialogIsMadeWhenFirstAskedFor()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        errors.clear();
+        TfMain &main = *game.main;
+        QVERIFY(main.findChildren<QFileDialog *>().isEmpty());
+
+        int shown = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QFileDialog *open : main.findChildren<QFileDialog *>()) {
+                if (open->isVisible()) {
+                    ++shown;
+                    open->reject();
+                }
+            }
+        });
+        closer.start(10);
+        QCOMPARE(main.chooseWordListFile(), QString());
+        QCOMPARE(main.findChildren<QFileDialog *>().size(), 1);
+        QFileDialog *dialog = main.OpenDialog1();
+        QCOMPARE(shown, 1);
+        QCOMPARE(dialog->objectName(), u"OpenDialog1"_s);
+        QCOMPARE(dialog->parentWidget(), &main);
+        QVERIFY(main.components().contains(dialog));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(dialog->nameFilters(),
+                 (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s}));
+        QCOMPARE(dialog->defaultSuffix(), u"lst"_s);
+        QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
+
+        QCOMPARE(main.chooseWordListFile(), QString());
+        QCOMPARE(main.OpenDialog1(), dialog);
+        QCOMPARE(shown, 2);
+        QCOMPARE(main.findChildren<QFileDialog *>().size(), 1);
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 
     void listThatDisappearedIsReported()

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -99,6 +100,35 @@ private Q_SLOTS:
         m_dialog.reset();
         m_game.reset();
         m_errors.reset();
+    }
+
+    // The picture-set file dialogs are made when first asked for, each once.
+    void fileDialogsAreMadeWhenFirstAskedFor()
+    {
+        TfOptions &d = dialog();
+        QVERIFY(d.findChildren<QFileDialog *>().isEmpty());
+
+        QFileDialog *importFrom = d.ImportDialog();
+        QCOMPARE(d.ImportDialog(), importFrom);
+        QCOMPARE(importFrom->objectName(), u"ImportDialog"_s);
+        QCOMPARE(importFrom->parentWidget(), &d);
+        QCOMPARE(importFrom->windowTitle(), u"Import ..."_s);
+        QCOMPARE(importFrom->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(importFrom->fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(importFrom->nameFilters(), QStringList{u"Vorpex Graphic Filelist (*.hgf)"_s});
+        QCOMPARE(importFrom->defaultSuffix(), u"hgf"_s);
+
+        QFileDialog *exportTo = d.ExportDialog();
+        QCOMPARE(d.ExportDialog(), exportTo);
+        QCOMPARE(exportTo->objectName(), u"ExportDialog"_s);
+        QCOMPARE(exportTo->windowTitle(), u"Export ..."_s);
+        QCOMPARE(exportTo->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(exportTo->nameFilters(), QStringList{u"Vorpex Graphic Filelist (*.hgf)"_s});
+        QCOMPARE(exportTo->defaultSuffix(), u"hgf"_s);
+
+        QCOMPARE(d.findChildren<QFileDialog *>().size(), 2);
+        QVERIFY(d.components().contains(importFrom));
+        QVERIFY(d.components().contains(exportTo));
     }
 
     void showingFillsTheControlsFromTheMainWindow()

@@ -424,6 +424,30 @@ private Q_SLOTS:
         QCOMPARE(m_window->PlasmaForm->picture().pixelColor(5, 5), kBackColour);
     }
 
+    // Buttons of one group show one decoded copy of each picture; the next skin operation
+    // reads the files afresh.
+    void onePictureFileIsDecodedOncePerSkinOperation()
+    {
+        writeFile(QStringLiteral("big.bmp"), test::solidBmp(kBigSize, kBigColour));
+        writeSkin("[fMain]\nBig Buttons.Button_Default=big.bmp\n"
+                  "Big Buttons.Button_Down=big.bmp\n");
+        {
+            const SkinSection skin = section();
+            LoadButtonPictures(skin, m_window->bStart, QStringLiteral("Big Buttons"));
+            LoadButtonPictures(skin, m_window->letter, QStringLiteral("Big Buttons"));
+        }
+        const TButton3D &a = *m_window->bStart;
+        const TButton3D &b = *m_window->letter;
+        QCOMPARE(b.Button_Default().cacheKey(), a.Button_Default().cacheKey());
+        QCOMPARE(a.Button_Down().cacheKey(), a.Button_Default().cacheKey());
+        QCOMPARE(b.size(), kBigSize);
+
+        writeFile(QStringLiteral("big.bmp"), test::solidBmp(kBigSize, Qt::green));
+        LoadButtonPictures(section(), m_window->letter, QStringLiteral("Big Buttons"));
+        QCOMPARE(b.Button_Default().pixelColor(1, 1), QColor(Qt::green));
+        QCOMPARE(a.Button_Default().pixelColor(1, 1), kBigColour);
+    }
+
     void reapplyingTheSameSkinChangesNothing()
     {
         writeFile(QStringLiteral("back.bmp"), test::solidBmp(kBackSize, kBackColour));

@@ -105,6 +105,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         m_folder->write(QStringLiteral("test.ini"), content);
         QCOMPARE(ProfileFile(ini()).readString(section, key, QStringLiteral("dflt")), expected);
+        // A reading kept for many reads finds the same.
+        QCOMPARE(ProfileFile::readOnce(ini()).readString(section, key, QStringLiteral("dflt")),
+                 expected);
     }
 
     void missingFileReadsAsEmptyAndIsNotCreated()
@@ -376,6 +379,38 @@ private Q_SLOTS:
             QCOMPARE(m_folder->read(QStringLiteral("test.ini")), large);
         else
             QVERIFY(info.isDir());
+}
+
+    // Each read of an ordinary object goes to the file; an object made to read once answers
+    // from its one reading, until a write through it sends it back to the file.
+    void readOnceAnswersFromItsFirstReading()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nk=old\n[B]\nb=1\n");
+        const ProfileFile fresh(ini());
+        ProfileFile once = ProfileFile::readOnce(ini());
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nk=new\n");
+
+        const auto read = [](const ProfileFile &f) {
+            return f.readString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d"));
+        };
+        QCOMPARE(read(fresh), QStringLiteral("new"));
+        QCOMPARE(read(once), QStringLiteral("old"));
+        QCOMPARE(once.readSections(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+        QVERIFY(once.sectionExists(QStringLiteral("B")));
+        QCOMPARE(once.readKeys(QStringLiteral("B")), QStringList{QStringLiteral("b")});
+
+        once.writeString(QStringLiteral("C"), QStringLiteral("c"), QStringLiteral("3"));
+        QCOMPARE(read(once), QStringLiteral("new"));
+        QCOMPARE(once.readInteger(QStringLiteral("C"), QStringLiteral("c"), 0), 3);
+        QVERIFY(!once.sectionExists(QStringLiteral("B")));
+    }
+
+    void readOnceOfAMissingFileReadsAsEmpty()
+    {
+        const ProfileFile once = ProfileFile::readOnce(ini());
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nk=late\n");
+        QCOMPARE(once.readString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("d")),
+                 QStringLiteral("d"));
     }
 
     void pathIsMatchedWithoutRegardToCase()

@@ -1,0 +1,68 @@
+#include "platform/bmp_decoder.h"
+
+#include "platform/jpeg_decoder.h"
+
+#include <QtEndian>
+
+namespace vorpex {
+
+namespace {
+constexpr qint64 kFileHeaderBytes = 14;
+constexpr qint64 kInfoHeaderBytes = 40;
+
+quint16 u16(const uchar *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 u32(const uchar *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+qint32 s32(const uchar *p)
+{
+    return qFromLittleEndian<qint32>(p);
+}
+} // namespace
+
+QImage decodePlainBitmap(QByteArrayView bytes)
+{
+    const auto *file = reinterpret_cast<const uchar *>(bytes.data());
+    const qint64 size = bytes.size();
+    if (size < kFileHeaderBytes + kInfoHeaderBytes || file[0] != 'B' || file[1] != 'M')
+        return QImage();
+    const uchar *info = file + kFileHeaderBytes;
+    if (u32(info) != kInfoHeaderBytes || u16(info + 12) != 1 || u16(info + 14) != 24 ||
+        u32(info + 16) != 0)
+        return QImage();
+
+    // In 64 bits, so that no header value can wrap the checks.
+    const qint64 width = s32(info + 4);
+    const qint64 height = s32(info + 8);
+    const qint64 rows = height < 0 ? -height : height;
+    if (width < 1 || width > kMaxPictureSide || rows < 1 || rows > kMaxPictureSide)
+        return QImage();
+    const qint64 offset = u32(file + 10);
+    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    if (offset < kFileHeaderBytes + kInfoHeaderBytes || offset > size ||
+        (size - offset) / stride < rows)
+        return QImage();
+
+    QImage picture(int(width), int(rows), QImage::Format_RGB32);
+    if (picture.isNull())
+        return QImage();
+    picture.setDotsPerMeterX(s32(info + 24));
+    picture.setDotsPerMeterY(s32(info + 28));
+    // Rows are stored from the bottom up, or from the top down when the height is negative.
+    for (qint64 y = 0; y < rows; ++y) {
+        const uchar *in = file + offset + stride * (height < 0 ? y : rows - 1 - y);
+        auto *out = reinterpret_cast<QRgb *>(picture.scanLine(int(y)));
+        // Blue, green and red in little-endian order are a pixel's low three bytes; the fourth
+        // byte read belongs to the next pixel or the row's padding, except at the last pixel.
+        for (qint64 x = 0; x < width - 1; ++x, in += 3)
+            out[x] = 0xFF000000u | (qFromLittleEndian<quint32>(in) & 0x00FFFFFFu);
+        out[width - 1] = qRgb(in[2], in[1], in[0]);
+    }
+    return picture;
+}
+
+} // namespace vorpex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+
+namespace vorpex {
+
+// The bitmap every skin and the about window ship, uncompressed with 24 bits per pixel and
+// the plain 40-byte header, decoded directly into the picture Qt's reader would give. Every
+// other bitmap, and one whose rows do not all fit in the file, gives a null picture and is
+// left to Qt's reader. Qt's reader spends ten times as long on each pixel.
+QImage decodePlainBitmap(QByteArrayView bytes);
+
+} // namespace vorpex
