@@ -192,14 +192,14 @@ void TfOptions::showPreviewOf(int row)
 
 void TfOptions::bImportClick()
 {
-    ImportDialog->setWindowTitle(bImport->text());
-    ImportDialog->setDirectory(programFolder());
-    ImportDialog->setNameFilter(kExchangeFilter);
-    ImportDialog->setDefaultSuffix(kExchangeSuffix);
-    if (ImportDialog->exec() != QDialog::Accepted || ImportDialog->selectedFiles().isEmpty())
+    ImportDialog()->setWindowTitle(bImport->text());
+    ImportDialog()->setDirectory(programFolder());
+    ImportDialog()->setNameFilter(kExchangeFilter);
+    ImportDialog()->setDefaultSuffix(kExchangeSuffix);
+    if (ImportDialog()->exec() != QDialog::Accepted || ImportDialog()->selectedFiles().isEmpty())
         return;
     ProfileFile settings(settingsPath());
-    const int added = picture_sets::importFile(settings, ImportDialog->selectedFiles().first());
+    const int added = picture_sets::importFile(settings, ImportDialog()->selectedFiles().first());
     LoadGraphicList();
     const QString text = added == 1 ? pictureSetText(QStringLiteral("Messages"),
                                                      QStringLiteral("graphic has been added."))
@@ -223,11 +223,11 @@ void TfOptions::bExportClick()
 {
     if (!pictureSetSelected())
         return;
-    ExportDialog->setWindowTitle(bExport->text());
-    ExportDialog->setDirectory(programFolder());
-    if (ExportDialog->exec() != QDialog::Accepted || ExportDialog->selectedFiles().isEmpty())
+    ExportDialog()->setWindowTitle(bExport->text());
+    ExportDialog()->setDirectory(programFolder());
+    if (ExportDialog()->exec() != QDialog::Accepted || ExportDialog()->selectedFiles().isEmpty())
         return;
-    const QString file = ExportDialog->selectedFiles().first();
+    const QString file = ExportDialog()->selectedFiles().first();
     picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
     ShowMsgBox(bExport->text(),
                QFileInfo(file).fileName() + u' ' +

@@ -138,15 +138,15 @@ void TfOptions::applySkinNow()
 
 void TfOptions::bImportSkinClick()
 {
-    ImportDialog->setWindowTitle(bImportSkin->text());
-    ImportDialog->setDirectory(programFolder());
-    ImportDialog->setNameFilter(kSkinFilter);
-    ImportDialog->setDefaultSuffix(kSkinSuffix);
-    ImportDialog->selectFile(QString());
+    ImportDialog()->setWindowTitle(bImportSkin->text());
+    ImportDialog()->setDirectory(programFolder());
+    ImportDialog()->setNameFilter(kSkinFilter);
+    ImportDialog()->setDefaultSuffix(kSkinSuffix);
+    ImportDialog()->selectFile(QString());
     // The file dialog leaves the working directory alone, so nothing is to be set back.
-    if (ImportDialog->exec() != QDialog::Accepted || ImportDialog->selectedFiles().isEmpty())
+    if (ImportDialog()->exec() != QDialog::Accepted || ImportDialog()->selectedFiles().isEmpty())
         return;
-    const QString chosen = ImportDialog->selectedFiles().constFirst();
+    const QString chosen = ImportDialog()->selectedFiles().constFirst();
     const SkinList::ImportResult result = m_skinList.importSkin(chosen);
     showSkinRows();
     if (result == SkinList::ImportResult::TitleRefused) {

@@ -198,7 +198,7 @@ private Q_SLOTS:
             QCOMPARE(s.caption, u"Error ..."_s);
             QCOMPARE(s.text, u"Please select an Item first!"_s);
         }
-        QVERIFY(!dialog().ExportDialog->isVisible());
+        QVERIFY(!dialog().ExportDialog()->isVisible());
     }
 
     void importAddsTheExchangeFilesSets()
@@ -207,8 +207,8 @@ private Q_SLOTS:
         m_game->folder.write(u"new/sets.hgf"_s, "[Graphic 1]\r\nName=X\r\nFilename=x*.jpg\r\n");
         showDialog();
         QTimer::singleShot(0, this, [this] {
-            dialog().ImportDialog->selectFile(m_game->folder.file(u"new/sets.hgf"_s));
-            static_cast<QDialog *>(dialog().ImportDialog)->accept();
+            dialog().ImportDialog()->selectFile(m_game->folder.file(u"new/sets.hgf"_s));
+            static_cast<QDialog *>(dialog().ImportDialog())->accept();
         });
         dialog().bImport->click();
         QCOMPARE(m_game->answers->texts(), QStringList{u"1 graphic has been added."_s});

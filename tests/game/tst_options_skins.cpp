@@ -142,7 +142,7 @@ private:
     void chooseInImportDialog(const QString &path)
     {
         QTimer::singleShot(0, &dialog(), [this, path] {
-            QFileDialog *d = dialog().ImportDialog;
+            QFileDialog *d = dialog().ImportDialog();
             QVERIFY(d->isVisible());
             if (path.isEmpty()) {
                 d->reject();
@@ -230,10 +230,10 @@ private Q_SLOTS:
         const QString workingDir = QDir::currentPath();
         chooseInImportDialog(folder().file(u"Skins/Blue/blue.sfn"_s));
         dialog().bImportSkin->click();
-        QCOMPARE(dialog().ImportDialog->windowTitle(), dialog().bImportSkin->text());
-        QCOMPARE(dialog().ImportDialog->nameFilters(),
+        QCOMPARE(dialog().ImportDialog()->windowTitle(), dialog().bImportSkin->text());
+        QCOMPARE(dialog().ImportDialog()->nameFilters(),
                  QStringList{u"Vorpex Skin Fileinfo (*.sfn)"_s});
-        QCOMPARE(dialog().ImportDialog->defaultSuffix(), u"sfn"_s);
+        QCOMPARE(dialog().ImportDialog()->defaultSuffix(), u"sfn"_s);
         QCOMPARE(QDir::currentPath(), workingDir);
         QCOMPARE(titles(), (QStringList{u"Default"_s, u"Blue Sky"_s}));
         QCOMPARE(dialog().clbSkins->currentRow(), 1);
