@@ -20,9 +20,11 @@ QString extensionOf(const QString &fileName)
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
+// A BMP stored top-down announces a negative height: its size counts without the sign.
 bool tooLarge(const QSize &size)
 {
-    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide;
+    return qAbs(qint64(size.width())) > kMaxPictureSide ||
+           qAbs(qint64(size.height())) > kMaxPictureSide;
 }
 
 QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
@@ -43,6 +45,10 @@ QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
     QImage image;
     if (!reader.read(&image))
         *reason = reader.errorString();
+    if (tooLarge(image.size())) {
+        *reason = QStringLiteral("the picture is larger than 8192 x 8192 pixels");
+        return QImage();
+    }
     return image;
 }
 

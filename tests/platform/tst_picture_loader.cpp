@@ -172,6 +172,13 @@ private Q_SLOTS:
         QTest::newRow("bitmap header announcing 9000 x 9000")
             << "big.bmp" << bmpAnnouncing(9000, 9000) << "big.bmp"
             << "8192";
+        // Found by fuzzing: a top-down bitmap announces a negative height.
+        QTest::newRow("top-down bitmap announcing 8 x 465914")
+            << "tall.bmp"
+            << QByteArray::fromBase64(
+                   "Qk3GAAAAAAAAADYAAAAoAAAACAAAAAbk+P8BABgAAAAAAJAALwAAAAD/AP8A/wAA/wAA/wAA/w==")
+            << "tall.bmp"
+            << "8192";
         QTest::newRow("progressive JPEG of 190 scans")
             << "scans.jpg" << test::encodeJpeg(test::colourQuarters(64, 48), JpegLayout::ManyScans)
             << "scans.jpg"

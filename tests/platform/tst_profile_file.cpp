@@ -215,6 +215,20 @@ private Q_SLOTS:
         QCOMPARE(f.readSections(), QStringList{QStringLiteral("A")});
     }
 
+    // Found by fuzzing: a name read with a NUL in it cannot be written back as it is; the
+    // written key has a blank there and the key of the file keeps its value.
+    void keyWithNulIsWrittenWithABlank()
+    {
+        m_folder->write(QStringLiteral("test.ini"), QByteArray("[A]\nk\x03\0002=2\n", 10));
+        ProfileFile f(ini());
+        const QString read = f.readKeys(QStringLiteral("A")).value(0);
+        QCOMPARE(read, QStringLiteral("k\x03") + QChar(u'\0') + u'2');
+        f.writeString(QStringLiteral("A"), read, QStringLiteral("v"));
+        QCOMPARE(f.readString(QStringLiteral("A"), read, {}), QStringLiteral("2"));
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k\x03 2"), {}),
+                 QStringLiteral("v"));
+    }
+
     void writeKeepsByteOrderMarkAndEncodesUtf8()
     {
         m_folder->write(QStringLiteral("test.ini"), "\xEF\xBB\xBF[A]\r\nk=1\r\n");
