@@ -30,6 +30,19 @@ namespace vorpex {
 
 namespace {
 
+SpokenMark spokenMark(TButton3D::Mark mark)
+{
+    switch (mark) {
+    case TButton3D::Mark::Hit:
+        return SpokenMark::Hit;
+    case TButton3D::Mark::Missed:
+        return SpokenMark::Miss;
+    case TButton3D::Mark::None:
+        break;
+    }
+    return SpokenMark::None;
+}
+
 // A picture button: a push button named by its caption without the access-key mark, whose
 // letter is its key with Alt. A used letter button says whether it was a hit or a miss.
 class AccessibleButton3D : public QAccessibleWidget
@@ -45,7 +58,8 @@ public:
         case QAccessible::Name:
             if (!button()->accessibleName().isEmpty())
                 return button()->accessibleName();
-            return spokenLetterButton(button()->text(), SpokenMark::None, spokenWords());
+            return spokenLetterButton(button()->text(), spokenMark(button()->mark()),
+                                      spokenWords());
         case QAccessible::Accelerator:
             return accessKey().toString(QKeySequence::NativeText);
         default:

@@ -1,5 +1,6 @@
 #include "controls/button3d.h"
 
+#include "controls/accessibility.h"
 #include "controls/button_caption.h"
 #include "controls/caption_contrast.h"
 #include "platform/text.h"
@@ -99,6 +100,8 @@ void TButton3D::setMark(Mark mark)
         return;
     m_mark = mark;
     update();
+    // A used letter is heard as a hit or a miss.
+    announceNameChanged(this);
 }
 
 void TButton3D::setCancel(bool cancel)

@@ -121,9 +121,9 @@ private Q_SLOTS:
         QTest::newRow("guessed: word")
             << int(AfterGuesses) << u"lWord"_s << text << u"A, P, P, blank, blank"_s << false;
         QTest::newRow("guessed: right letter")
-            << int(AfterGuesses) << u"A"_s << button << u"A"_s << true;
+            << int(AfterGuesses) << u"A"_s << button << u"A, hit"_s << true;
         QTest::newRow("guessed: wrong letter")
-            << int(AfterGuesses) << u"X"_s << button << u"X"_s << true;
+            << int(AfterGuesses) << u"X"_s << button << u"X, miss"_s << true;
         QTest::newRow("guessed: unused letter")
             << int(AfterGuesses) << u"L"_s << button << u"L"_s << false;
         QTest::newRow("guessed: score")
@@ -133,7 +133,11 @@ private Q_SLOTS:
             << int(Won) << u"bStart"_s << button << u"Next Word"_s << false;
         QTest::newRow("won: counters")
             << int(Won) << u"LabelGame"_s << text << u"Words won: 1 of 1"_s << false;
-        QTest::newRow("won: letter") << int(Won) << u"E"_s << button << u"E"_s << true;
+        QTest::newRow("won: letter") << int(Won) << u"E"_s << button << u"E, hit"_s << true;
+        QTest::newRow("won: misses left")
+            << int(Won) << u"lMissesLeft"_s << text << QString() << false;
+        QTest::newRow("guessed: misses left")
+            << int(AfterGuesses) << u"lMissesLeft"_s << text << u"9 misses left"_s << false;
     }
     void controlsAreNamedAsTheGameGoes()
     {
