@@ -125,9 +125,12 @@ void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop
                         Qt::Alignment align)
 {
     // The platform adds the game's name to a title that does not end with it; a caption that
-    // names the game already ("Vorpex v2.0") would name it twice, so the text titles the box.
+    // names the game elsewhere ("Vorpex v2.0") would name it twice, so the text titles the box.
+    // One that ends with it ("Quit Vorpex") stands as it is.
     const QString game = QGuiApplication::applicationDisplayName();
-    setWindowTitle(!game.isEmpty() && caption.contains(game) ? text : caption);
+    const bool namesGameInside =
+        !game.isEmpty() && caption.contains(game) && !caption.endsWith(game);
+    setWindowTitle(namesGameInside ? text : caption);
     lCaption->setText(caption);
     lCaption->adjustSize();
     lText->move(lText->x(), textTop);

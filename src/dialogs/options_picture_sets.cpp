@@ -268,8 +268,13 @@ void TfOptions::storeTickedPictureSet()
         if (!clbgraphics->checked(row))
             continue;
         const QString section = picture_sets::sectionName(row + 1);
-        ProfileFile(settingsPath())
-            .writeString(QStringLiteral("General"), QStringLiteral("Default Graphic"), section);
+        // Written only when it changes, so a read-only settings file does not hold the dialog
+        // open when the player changed nothing here.
+        ProfileFile settings(settingsPath());
+        const QString general = QStringLiteral("General");
+        const QString key = QStringLiteral("Default Graphic");
+        if (settings.readString(general, key, QString()) != section)
+            settings.writeString(general, key, section);
         m_main.setGraphicSet(section, PictureSet::fromRowText(clbgraphics->item(row)).pattern);
         return;
     }

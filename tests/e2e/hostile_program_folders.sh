@@ -16,17 +16,26 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8
 export QT_LOGGING_RULES="vorpex.errors.info=true"
 
 visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort || true; }
-# The error report is a plain message box titled with the program's name; the program's own
-# boxes are 288 x 126 and the main window is titled "Vorpex".
+# The error report is a plain message box titled with the program's name, as the main window
+# is; the main window is 520 x 420 and the program's own boxes are 288 x 126.
 answer_error_boxes() {
   local w
-  for w in $(xdotool search --onlyvisible --name '^Vorpex v2\.0$' 2>/dev/null || true); do
+  for w in $(xdotool search --onlyvisible --name '^Vorpex$' 2>/dev/null || true); do
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0 HEIGHT=0)"
-    if [ "$WIDTH" != 288 ] || [ "$HEIGHT" != 126 ]; then
+    if [ "$WIDTH" != 520 ] && { [ "$WIDTH" != 288 ] || [ "$HEIGHT" != 126 ]; }; then
       xdotool key Return
       sleep 0.3
     fi
   done
+}
+
+main_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Vorpex$' 2>/dev/null || true); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0)"
+    [ "$WIDTH" = 520 ] && { echo "$w"; return 0; }
+  done
+  return 0
 }
 
 # A fresh copy of the program folder, as the player unpacked it.
@@ -61,7 +70,7 @@ run_case() {
   for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || fail "the program ended"
     answer_error_boxes
-    win=$(xdotool search --onlyvisible --name '^Vorpex$' 2>/dev/null | head -n 1 || true)
+    win=$(main_window)
     [ -n "$win" ] && break
     sleep 0.1
   done
@@ -77,10 +86,16 @@ run_case() {
   xdotool mousemove $((wx + 86)) $((wy + 180)) click 1
   sleep 0.8
   answer_error_boxes
-  if xdotool search --onlyvisible --name '^Vorpex v2\.0$' >/dev/null 2>&1; then
-    xdotool key Return
-    sleep 0.5
-  fi
+  # The program's own notice is titled by its text; it is known by its size.
+  local w
+  for w in $(visible_windows); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0 HEIGHT=0)"
+    if [ "$WIDTH" = 288 ] && [ "$HEIGHT" = 126 ]; then
+      xdotool key Return
+      sleep 0.5
+      break
+    fi
+  done
   local windows
   windows=$(visible_windows)
   xdotool mousemove $((wx + 86)) $((wy + 372)) click 1

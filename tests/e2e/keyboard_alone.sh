@@ -48,9 +48,9 @@ gone '^High Scores - Vorpex'
 
 # On to options and about; Enter closes the about window.
 keys Tab Tab Return
-shown '^Vorpex v2.0'
+shown '^About Vorpex'
 keys Return
-gone '^Vorpex v2.0'
+gone '^About Vorpex'
 
 # Exit, Yes to the quit question, a name for the top ten, Enter.
 keys Tab Return

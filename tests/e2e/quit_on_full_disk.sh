@@ -52,9 +52,10 @@ keys() { xdotool key --delay 120 "$@"; sleep 0.8; }
 error_box() {
   local w
   for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --name '^Vorpex v2\.0$' 2>/dev/null || true); do
+    # Titled like the main window; told apart by size.
+    for w in $(xdotool search --onlyvisible --name '^Vorpex$' 2>/dev/null || true); do
       eval "$(xdotool getwindowgeometry --shell "$w")"
-      [ "$WIDTH" != 288 ] && return 0
+      [ "$WIDTH" != 288 ] && [ "$WIDTH" != 520 ] && return 0
     done
     sleep 0.1
   done

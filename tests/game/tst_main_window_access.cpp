@@ -1,18 +1,18 @@
 #include "controls/accessibility.h"
 #include "controls/button3d.h"
-#include "controls/paint_box.h"
-#include "controls/panel3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/label.h"
 #include "controls/owner_draw_combo_box.h"
+#include "controls/paint_box.h"
+#include "controls/panel3d.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 
-#include <QLabel>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -326,12 +326,14 @@ private Q_SLOTS:
         main.bStart->click();
         game.press(u'b');
         const QWidgetList open = tabs(3);
-        QCOMPARE(open, (QWidgetList{main.bHint, letter(main, u'A'), letter(main, u'C')}));
-        // D to Z, then the extra letter, then past the commands a word leaves unavailable.
-        const QWidgetList toTheEnd = tabs(25);
-        QCOMPARE(toTheEnd.at(22), letter(main, u'Z'));
-        QCOMPARE(toTheEnd.at(23), main.ExtraButtons.first());
-        QCOMPARE(toTheEnd.at(24), main.bHighscore);
+        // Drawing the word gave the focus to the window, so that Enter gives nothing up; Tab
+        // goes on from there at the first letter still open, never first to "Give Up".
+        QCOMPARE(open, (QWidgetList{letter(main, u'A'), letter(main, u'C'), letter(main, u'D')}));
+        // E to Z, then the extra letter, then past the commands a word leaves unavailable.
+        const QWidgetList toTheEnd = tabs(24);
+        QCOMPARE(toTheEnd.at(21), letter(main, u'Z'));
+        QCOMPARE(toTheEnd.at(22), main.ExtraButtons.first());
+        QCOMPARE(toTheEnd.at(23), main.bHighscore);
         QCOMPARE(iface(main.ExtraButtons.first())->text(QAccessible::Name), u"Ä"_s);
     }
 

@@ -9,6 +9,7 @@
 #include "support/game_fixture.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 #include <QtTest>
@@ -86,6 +87,9 @@ private Q_SLOTS:
         GameFixture::Options o;
         o.words = {u"house"_s};
         m_game = std::make_unique<GameFixture>(o);
+        // The skin group creates its list here at every showing; without the folder it would
+        // report that at every showing too.
+        QVERIFY(QDir().mkpath(m_game->folder.file(u"Skins"_s)));
         m_errors->clear();
     }
     void cleanup()

@@ -283,7 +283,8 @@ private Q_SLOTS:
         QCOMPARE(titles().last(), u"Empty"_s);
         m_errors->clear();
         tickRow(3);
-        QCOMPARE(m_errors->messages(), QStringList{u"Error Loading Mask"_s});
+        QCOMPARE(m_errors->messages(),
+                 QStringList{u"Error Loading Mask: "_s + folder().file(u"Skins/Empty/gone.msk"_s)});
         QCOMPARE(dialogBackground(), QColor(20, 160, 20));
         dialog().bClose->click();
         QVERIFY(!dialog().isVisible());
