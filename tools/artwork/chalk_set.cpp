@@ -214,7 +214,7 @@ void paintFrame(QPainter &p)
 void paintTray(QPainter &p)
 {
     paintBlock(p, QRectF(4, kTrayTop + 5, kWidth - 8, 9), 5, warmWood(), 72);
-    // A stick of white chalk, a stub of yellow and the felt sponge.
+    // A stick of white chalk, a short piece of yellow and the felt sponge.
     p.setPen(QPen(QColor(150, 150, 140), 0.8));
     p.setBrush(verticalGradient(209, 215, QColor(252, 252, 246), QColor(214, 214, 204)));
     p.drawRoundedRect(QRectF(34, 209, 26, 6), 2.5, 2.5);
