@@ -9,7 +9,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<'MSG'
 Vorpex needs a graphical display, and none is available (DISPLAY and WAYLAND_DISPLAY are unset).
 Run it on a desktop session, or under a virtual X server:
-    xvfb-run -a -s "-screen 0 1024x768x24" ./scripts/run.sh
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ./scripts/run.sh
 MSG
   exit 1
 fi

@@ -11,7 +11,7 @@ language=${2:-english.lng}
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${VORPEX_DUMP_INNER:-}" ]; then
   export VORPEX_DUMP_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" dbus-run-session -- "$0" "$@"
 fi
 
 work=$(mktemp -d)
