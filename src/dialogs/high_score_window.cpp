@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <utility>
+
 namespace vorpex {
 
 namespace {
@@ -96,8 +98,10 @@ TfHighScore::~TfHighScore()
 void TfHighScore::FormCreate()
 {
     m_table.load();
-    guarded([this] { LoadSkin(); });
+    // The pictures are decoded when the window first shows: a player who never opens the
+    // lists never pays for them, and the start stays quick.
     m_recordedSkinFile = m_main.currentSkinFile();
+    m_skinPending = true;
 }
 
 void TfHighScore::FormDestroy()
@@ -216,6 +220,9 @@ void TfHighScore::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPo
 
 void TfHighScore::showEvent(QShowEvent *event)
 {
+    // The skin of the creation; a later change of skin is FormShow's.
+    if (std::exchange(m_skinPending, false) && m_main.currentSkinFile() == m_recordedSkinFile)
+        guarded([this] { LoadSkin(); });
     if (!m_placed) {
         // Later showings keep wherever the player left the window.
         move(kFirstPosition);

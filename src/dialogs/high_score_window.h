@@ -68,6 +68,7 @@ private:
     const MainWindowValues &m_main;
     HighScoreTable m_table;
     QString m_recordedSkinFile;
+    bool m_skinPending = false;
     bool m_placed = false;
 };
 

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <utility>
+
 namespace vorpex {
 
 namespace {
@@ -94,8 +96,9 @@ TfMsgBox::~TfMsgBox()
 void TfMsgBox::FormCreate()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pictures are decoded when the box first shows, which keeps the start quick.
     m_recordedSkinFile = m_main.currentSkinFile();
-    guarded([this] { LoadSkin(); });
+    m_skinPending = true;
 }
 
 void TfMsgBox::LoadSkin()
@@ -250,8 +253,17 @@ void TfMsgBox::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint
     beginWindowMove(PaintBox1, this, pos);
 }
 
+void TfMsgBox::loadPendingSkin()
+{
+    // The skin of the creation; a later change of skin is FormShow's.
+    if (std::exchange(m_skinPending, false) && m_main.currentSkinFile() == m_recordedSkinFile)
+        guarded([this] { LoadSkin(); });
+}
+
 void TfMsgBox::showEvent(QShowEvent *event)
 {
+    // Before the centring, which needs the skin's size.
+    loadPendingSkin();
     if (!m_placed) {
         // Centred the first time; later showings keep wherever the player left the box.
         if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -309,6 +321,8 @@ TfMsgBox &box()
 {
     if (!theBox)
         fail(QStringLiteral("The message box is not there yet."));
+    // Every showing lays the box out for its skin's sizes first.
+    theBox->loadPendingSkin();
     return *theBox;
 }
 

@@ -41,6 +41,9 @@ public:
     QWidget *formWidget() override { return this; }
 
     void LoadSkin();
+    // The pictures wait for the first showing; the entry points call this before they lay
+    // the box out.
+    void loadPendingSkin();
 
     int mode = MsgYesNo;
 
@@ -76,6 +79,7 @@ private:
 
     const MainWindowValues &m_main;
     QString m_recordedSkinFile;
+    bool m_skinPending = false;
     bool m_placed = false;
 };
 

@@ -312,6 +312,7 @@ void TfOptions::FormShow()
 {
     // A skin that fails is reported; the dialog still fills its controls and stays usable.
     guarded([this] { LoadSkin(); });
+    loadBuiltInPreview();
     LoadGraphicList();
     LoadLanguages();
     LoadSkinList();

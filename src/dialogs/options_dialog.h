@@ -135,6 +135,7 @@ private:
     // The picture-set group (options_picture_sets.cpp).
     void connectPictureSetGroup();
     void showPreviewOf(int row);
+    void loadBuiltInPreview();
     bool pictureSetSelected();
     void storeTickedPictureSet();
     void paintDialogBackground(QPainter &painter, const QRect &area) const;
@@ -148,6 +149,7 @@ private:
     QList<LanguageEntry> m_languages;
     QImage m_checked;
     QImage m_notChecked;
+    bool m_builtInPreviewLoaded = false;
     bool m_placed = false;
 
     // The skins group, in options_skins.cpp.

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <utility>
+
 // Resources of a static library are registered by name, outside any namespace.
 static void initOptionsResources()
 {
@@ -52,7 +54,6 @@ void TfOptions::connectPictureSetGroup()
 {
     initOptionsResources();
     jpegPreview->setStretch(true);
-    guarded([this] { jpegPreview->loadFromFile(kBuiltInPreview); });
 
     clbgraphics->setDrawItem(
         [this](QPainter &painter, int row, const QRect &rect, bool selected, bool ticked) {
@@ -173,6 +174,13 @@ void TfOptions::clbgraphicsClickCheck(int row)
         if (i != row)
             clbgraphics->setChecked(i, false);
     }
+}
+
+void TfOptions::loadBuiltInPreview()
+{
+    // Decoded at the first showing, not at start: the dialog may never be opened.
+    if (!std::exchange(m_builtInPreviewLoaded, true))
+        guarded([this] { jpegPreview->loadFromFile(kBuiltInPreview); });
 }
 
 void TfOptions::showPreviewOf(int row)

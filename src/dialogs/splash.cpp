@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <utility>
+
 // The pictures live in a static library, where the linker drops a resource nothing refers to;
 // registering it by name must happen outside any namespace.
 static void registerAboutPictures()
@@ -110,15 +112,6 @@ TfSplash::TfSplash(QWidget *parent)
     connect(lURL, &TLabel::clicked, this, [this] { guarded([this] { lURLClick(); }); });
     connect(Label6, &TLabel::clicked, this, [this] { guarded([this] { Label6Click(); }); });
 
-    // A damaged build leaves the window plain but usable; the report says what is missing.
-    guarded([this] {
-        PlasmaForm->setPicture(loadPicture(QStringLiteral(":/about/background.bmp")));
-        pInfo->setPicture(loadPicture(QStringLiteral(":/about/info.jpg")));
-        bOK->setButton_Default(loadPicture(QStringLiteral(":/about/ok_default.jpg")));
-        bOK->setButton_Selected(loadPicture(QStringLiteral(":/about/ok_selected.jpg")));
-        bOK->setButton_Down(loadPicture(QStringLiteral(":/about/ok_down.jpg")));
-    });
-
     // The outline is read in the stored form a window definition keeps it in, then applied
     // as at the end of loading.
     QBuffer stored;
@@ -163,8 +156,23 @@ void TfSplash::openLink(const QUrl &link)
     m_openLink(link);
 }
 
+void TfSplash::loadPictures()
+{
+    // A damaged build leaves the window plain but usable; the report says what is missing.
+    guarded([this] {
+        PlasmaForm->setPicture(loadPicture(QStringLiteral(":/about/background.bmp")));
+        pInfo->setPicture(loadPicture(QStringLiteral(":/about/info.jpg")));
+        bOK->setButton_Default(loadPicture(QStringLiteral(":/about/ok_default.jpg")));
+        bOK->setButton_Selected(loadPicture(QStringLiteral(":/about/ok_selected.jpg")));
+        bOK->setButton_Down(loadPicture(QStringLiteral(":/about/ok_down.jpg")));
+    });
+}
+
 void TfSplash::showEvent(QShowEvent *event)
 {
+    // Decoded when first wanted: most starts never open this window.
+    if (!std::exchange(m_picturesLoaded, true))
+        loadPictures();
     if (!m_placed) {
         // Centred the first time; with no way to drag it, it stays there.
         const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -59,8 +59,10 @@ protected:
 
 private:
     void openLink(const QUrl &link);
+    void loadPictures();
 
     LinkOpener m_openLink;
+    bool m_picturesLoaded = false;
     bool m_placed = false;
 };
 

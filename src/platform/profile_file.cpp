@@ -6,6 +6,8 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <QHash>
+
 namespace vorpex {
 
 struct ProfileFile::Document
@@ -24,6 +26,10 @@ struct ProfileFile::Document
     };
     QList<Line> parsed;
     bool isParsed = false;
+    // For a reading whose names are all plain ASCII: the first value of each section and key,
+    // found by their lower-case names, so that skinning a window is not a scan per key.
+    QHash<QString, QString> firstValues;
+    bool isIndexed = false;
 };
 
 namespace {
@@ -147,6 +153,22 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Printable ASCII, where lower case matches as sameName does and the separator of indexKey
+// cannot occur; other names go the long way.
+bool isPlainName(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+QString indexKey(const QString &section, const QString &key)
+{
+    return section.toLower() + u'\x01' + key.toLower();
+}
+
 // A value enclosed in matching quotation marks loses them, as the Windows API does.
 QString unquote(const QString &value)
 {
@@ -264,6 +286,23 @@ ProfileFile ProfileFile::readOnce(QString path)
         doc.parsed.append(parsed);
     }
     doc.isParsed = true;
+    doc.isIndexed = true;
+    QString section;
+    for (const Document::Line &line : std::as_const(doc.parsed)) {
+        if (!line.section.isNull()) {
+            section = line.section;
+        } else if (!line.key.isEmpty() && !section.isNull()) {
+            if (!isPlainName(section) || !isPlainName(line.key)) {
+                doc.isIndexed = false;
+                doc.firstValues.clear();
+                break;
+            }
+            // The first occurrence is the one a scan finds.
+            const QString key = indexKey(section, line.key);
+            if (!doc.firstValues.contains(key))
+                doc.firstValues.insert(key, line.value);
+        }
+    }
     file.m_reading = std::make_shared<const Document>(std::move(doc));
     return file;
 }
@@ -276,6 +315,10 @@ ProfileFile::Document ProfileFile::current() const
 QString ProfileFile::readString(const QString &section, const QString &key,
                                 const QString &def) const
 {
+    if (m_reading && m_reading->isIndexed && isPlainName(section) && isPlainName(key)) {
+        const auto found = m_reading->firstValues.constFind(indexKey(section, key));
+        return cutToMaxLength(found == m_reading->firstValues.cend() ? def : unquote(*found));
+    }
     const Document doc = current();
     bool inSection = false;
     if (doc.isParsed) {

@@ -403,6 +403,9 @@ private Q_SLOTS:
     void skinGivesPicturesButTheTableKeepsItsSize()
     {
         TfHighScore &w = createWindow();
+        // Decoded when the window first shows, not when the program starts.
+        QVERIFY(w.HighScore3D->Picture().isNull());
+        showWindow();
         QVERIFY(m_errors->messages().isEmpty());
         QCOMPARE(w.HighScore3D->size(), QSize(417, 300));
         QCOMPARE(w.HighScore3D->Picture().size(), QSize(100, 50));
@@ -418,6 +421,8 @@ private Q_SLOTS:
         other.table = QColor(20, 20, 200);
         const QString otherSkin = writeSkin(*m_folder, QStringLiteral("other"), other);
         TfHighScore &w = createWindow();
+        showWindow();
+        w.hide();
 
         // The same skin is not read again: a changed picture stays unseen.
         m_folder->write(QStringLiteral("Skins/default/table.bmp"),
@@ -446,9 +451,14 @@ private Q_SLOTS:
         m_folder->write(QStringLiteral("score.nf1"), "Ann|3/4|50|\r\n");
         m_values.skinFile = m_folder->file(QStringLiteral("Skins/none/skin.ini"));
         TfHighScore &w = createWindow();
+        QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Ann|3/4|50|")});
+        // Reported when the window first shows, once.
+        QVERIFY(m_errors->messages().isEmpty());
+        showWindow();
+        w.hide();
+        showWindow();
         QCOMPARE(m_errors->messages().size(), 1);
         QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
-        QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Ann|3/4|50|")});
     }
 
     void firstShowingIsAtItsPlaceLaterOnesWhereItWasLeft()

@@ -600,8 +600,13 @@ private Q_SLOTS:
         QVERIFY(!m_box->isVisible());
     }
 
-    void skinAppliedAtCreation()
+    // Created at start, the box decodes its pictures when it first shows.
+    void skinAppliedAtTheFirstShowing()
     {
+        QVERIFY(m_box->PlasmaForm1->picture().isNull());
+        QVERIFY(m_box->Button1->Button_Default().isNull());
+        m_box->show();
+        m_box->hide();
         QCOMPARE(m_errors->messages(), QStringList());
         QCOMPARE(m_box->size(), QSize(288, 126));
         QCOMPARE(m_box->PlasmaForm1->picture().pixelColor(100, 50), kBackColour);
@@ -650,22 +655,26 @@ private Q_SLOTS:
         QCOMPARE(m_errors->messages(), QStringList());
     }
 
-    void missingMaskReportedAtCreationAndBoxStillWorks()
+    void missingMaskReportedAtTheFirstShowingAndBoxStillWorks()
     {
         writeSkin(QStringLiteral("Skins/broken"), "Background=back.bmp\n"
                                                   "Background Mask=gone.msk\n"
                                                   "System Button.Button_Default=button.bmp\n");
         m_values.skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
         makeBox();
+        QCOMPARE(m_errors->messages(), QStringList());
+
+        bool plain = false;
+        whenShown([&] {
+            // The skinning stopped at the outline: no background, no button pictures.
+            plain = m_box->PlasmaForm1->picture().isNull() && m_box->mask().isEmpty() &&
+                    m_box->Button1->size() == QSize(96, 38);
+            give(Answer::Button1);
+        });
+        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 0);
+        QVERIFY(plain);
         QCOMPARE(m_errors->messages().size(), 1);
         QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
-        // The skinning stopped at the outline: no background, no button pictures.
-        QVERIFY(m_box->PlasmaForm1->picture().isNull());
-        QVERIFY(m_box->mask().isEmpty());
-        QCOMPARE(m_box->Button1->size(), QSize(96, 38));
-
-        whenShown([&] { give(Answer::Button1); });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 0);
         whenShown([&] { give(Answer::Button2); });
         QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
         QCOMPARE(m_errors->messages().size(), 1);

@@ -92,6 +92,10 @@ private Q_SLOTS:
         QCOMPARE(m_splash->objectName(), QStringLiteral("fSplash"));
         QVERIFY(m_splash->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(m_splash->size(), QSize(387, 287));
+        // Decoded when the window first shows: most starts never open it.
+        QVERIFY(m_splash->PlasmaForm->picture().isNull());
+        m_splash->show();
+        m_splash->hide();
         QCOMPARE(m_splash->PlasmaForm->picture().size(), QSize(387, 287));
         QCOMPARE(m_splash->PlasmaForm->geometry(), QRect(0, 0, 387, 287));
         QCOMPARE(m_splash->pInfo->Picture().size(), QSize(353, 113));
