@@ -1,6 +1,7 @@
 #include "controls/caption_contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vorpex {
@@ -12,10 +13,24 @@ double linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
+// Every caption's area is measured pixel by pixel at each paint, so the 256 channel values
+// are converted once.
+const std::array<double, 256> &linearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = linear(i / 255.0);
+        return t;
+    }();
+    return table;
+}
+
 double luminanceOf(QRgb rgb)
 {
-    return 0.2126 * linear(qRed(rgb) / 255.0) + 0.7152 * linear(qGreen(rgb) / 255.0) +
-           0.0722 * linear(qBlue(rgb) / 255.0);
+    const std::array<double, 256> &channel = linearChannels();
+    return 0.2126 * channel[size_t(qRed(rgb))] + 0.7152 * channel[size_t(qGreen(rgb))] +
+           0.0722 * channel[size_t(qBlue(rgb))];
 }
 
 double ratio(double a, double b)

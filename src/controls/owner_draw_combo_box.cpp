@@ -37,14 +37,31 @@ private:
 OwnerDrawComboBox::OwnerDrawComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
-    setItemDelegate(new OwnerDrawDelegate(this));
+}
+
+QAbstractItemView *OwnerDrawComboBox::listView()
+{
+    // The open list and its container are made when first wanted: most boxes of a start are
+    // in windows the player may never open.
+    if (!m_delegateSet) {
+        m_delegateSet = true;
+        setItemDelegate(new OwnerDrawDelegate(this));
+    }
+    return view();
 }
 
 void OwnerDrawComboBox::setItemHeight(int height)
 {
     m_itemHeight = height;
     // The open list measures its lines anew only when told that their sizes changed.
-    view()->doItemsLayout();
+    if (m_delegateSet)
+        view()->doItemsLayout();
+}
+
+void OwnerDrawComboBox::showPopup()
+{
+    listView();
+    QComboBox::showPopup();
 }
 
 void OwnerDrawComboBox::drawItem(QPainter &painter, int index, const QRect &rect,

@@ -24,6 +24,9 @@ public:
     void setDrawItem(DrawItem draw) { m_drawItem = std::move(draw); }
     int itemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
+    // The open list with the owner's drawing; view() alone may not have it yet.
+    QAbstractItemView *listView();
+    void showPopup() override;
 
     // Without a drawing function a line shows its text on the list's base colour.
     void drawItem(QPainter &painter, int index, const QRect &rect, bool focused) const;
@@ -36,6 +39,7 @@ protected:
 private:
     DrawItem m_drawItem;
     int m_itemHeight = 16;
+    bool m_delegateSet = false;
 };
 
 } // namespace vorpex

@@ -38,12 +38,11 @@ std::unique_ptr<QTranslator> qtTranslation(const QLocale &locale)
     }
     return nullptr;
 }
-} // namespace
 
-QLocale languageFileLocale(const QString &languageFile)
+QLocale localeOf(const ProfileFile &language)
 {
     const QString name =
-        ProfileFile(languageFile)
+        language
             .readString(QString::fromUtf16(lng::General), QStringLiteral("Locale"), QString())
             .trimmed();
     if (name.isEmpty())
@@ -53,9 +52,8 @@ QLocale languageFileLocale(const QString &languageFile)
     return locale.language() == QLocale::C ? QLocale::system() : locale;
 }
 
-SpokenWords readSpokenWords(const QString &languageFile)
+SpokenWords spokenWordsOf(const ProfileFile &file)
 {
-    const ProfileFile file(languageFile);
     const QString messages = QString::fromUtf16(lng::Messages);
     auto text = [&](const QString &english) { return file.readString(messages, english, english); };
     SpokenWords words;
@@ -69,11 +67,23 @@ SpokenWords readSpokenWords(const QString &languageFile)
     words.close = text(words.close);
     return words;
 }
+} // namespace
+
+QLocale languageFileLocale(const QString &languageFile)
+{
+    return localeOf(ProfileFile::readOnce(languageFile));
+}
+
+SpokenWords readSpokenWords(const QString &languageFile)
+{
+    return spokenWordsOf(ProfileFile::readOnce(languageFile));
+}
 
 void usePlatformLanguage(const QString &languageFile)
 {
-    setSpokenWords(readSpokenWords(languageFile));
-    const QLocale locale = languageFileLocale(languageFile);
+    const ProfileFile language = ProfileFile::readOnce(languageFile);
+    setSpokenWords(spokenWordsOf(language));
+    const QLocale locale = localeOf(language);
     if (locale.name() == localeInForce() && !localeInForce().isEmpty())
         return;
     localeInForce() = locale.name();

@@ -166,7 +166,18 @@ bool isPlainName(const QString &text)
 
 QString indexKey(const QString &section, const QString &key)
 {
-    return section.toLower() + u'\x01' + key.toLower();
+    QString joined(section.size() + 1 + key.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(joined.data());
+    const auto lower = [&out](const QString &name) {
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+        }
+    };
+    lower(section);
+    *out++ = u'\x01';
+    lower(key);
+    return joined;
 }
 
 // A value enclosed in matching quotation marks loses them, as the Windows API does.
@@ -287,6 +298,7 @@ ProfileFile ProfileFile::readOnce(QString path)
     }
     doc.isParsed = true;
     doc.isIndexed = true;
+    QList<std::pair<QString, const QString *>> entries;
     QString section;
     for (const Document::Line &line : std::as_const(doc.parsed)) {
         if (!line.section.isNull()) {
@@ -294,15 +306,16 @@ ProfileFile ProfileFile::readOnce(QString path)
         } else if (!line.key.isEmpty() && !section.isNull()) {
             if (!isPlainName(section) || !isPlainName(line.key)) {
                 doc.isIndexed = false;
-                doc.firstValues.clear();
+                entries.clear();
                 break;
             }
-            // The first occurrence is the one a scan finds.
-            const QString key = indexKey(section, line.key);
-            if (!doc.firstValues.contains(key))
-                doc.firstValues.insert(key, line.value);
+            entries.append({indexKey(section, line.key), &line.value});
         }
     }
+    // Backwards, so that the first occurrence, the one a scan finds, is the one kept.
+    doc.firstValues.reserve(entries.size());
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+        doc.firstValues.insert(it->first, *it->second);
     file.m_reading = std::make_shared<const Document>(std::move(doc));
     return file;
 }

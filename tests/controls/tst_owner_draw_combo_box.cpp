@@ -59,18 +59,18 @@ private Q_SLOTS:
     void openListLinesHaveTheItemHeightAndTheOwnersDrawing()
     {
         m_box->setItemHeight(16);
-        QCOMPARE(m_box->view()->sizeHintForRow(0), 16);
+        QCOMPARE(m_box->listView()->sizeHintForRow(0), 16);
         m_box->setItemHeight(20);
-        QCOMPARE(m_box->view()->sizeHintForRow(1), 20);
+        QCOMPARE(m_box->listView()->sizeHintForRow(1), 20);
 
         QImage image(200, 20, QImage::Format_RGB32);
         QPainter painter(&image);
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 200, 20);
         option.state = QStyle::State_Enabled | QStyle::State_Selected;
-        m_box->view()->itemDelegate()->paint(&painter, option, m_box->model()->index(1, 0));
+        m_box->listView()->itemDelegate()->paint(&painter, option, m_box->model()->index(1, 0));
         option.state = QStyle::State_Enabled;
-        m_box->view()->itemDelegate()->paint(&painter, option, m_box->model()->index(0, 0));
+        m_box->listView()->itemDelegate()->paint(&painter, option, m_box->model()->index(0, 0));
         QCOMPARE(m_calls.size(), 2);
         QCOMPARE(m_calls[0].index, 1);
         QVERIFY(m_calls[0].focused);

@@ -552,7 +552,7 @@ private Q_SLOTS:
         const QRect field = w.cbDifficulty->currentLineRect().adjusted(1, 1, -1, -1);
         QCOMPARE(darkPixels(closed, field), 0);
         QVERIFY(greyPixels(closed, field) > 0);
-        QCOMPARE(w.cbDifficulty->view()->sizeHintForRow(0), 16);
+        QCOMPARE(w.cbDifficulty->listView()->sizeHintForRow(0), 16);
     }
 };
 
