@@ -56,8 +56,10 @@ const QString kExchangeSuffix = QStringLiteral("hgf");
 QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char16_t *text,
                   QRect geometry, bool bold)
 {
-    auto *l =
-        form.addComponent(new QLabel(QString::fromUtf16(text), parent), QString::fromUtf16(name));
+    auto *l = form.addComponent(new QLabel(parent), QString::fromUtf16(name));
+    // A caption from a language file is shown as written, never as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(QString::fromUtf16(text));
     l->setFont(designFont(11, bold));
     l->setGeometry(geometry);
     return l;
@@ -205,8 +207,9 @@ void TfOptions::createWordLengthGroup()
     QWidget *panel = pWordLength;
     chbEnabled = addComponent(new QCheckBox(panel), QStringLiteral("chbEnabled"));
     chbEnabled->setGeometry(17, 15, 13, 13);
-    lEnabled = addComponent(new TLabel(QStringLiteral("Set length of choosen words"), panel),
-                            QStringLiteral("lEnabled"));
+    lEnabled = addComponent(new TLabel(panel), QStringLiteral("lEnabled"));
+    lEnabled->setTextFormat(Qt::PlainText);
+    lEnabled->setText(QStringLiteral("Set length of choosen words"));
     lEnabled->setFont(designFont(11));
     lEnabled->setGeometry(35, 15, 135, 13);
 

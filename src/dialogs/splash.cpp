@@ -11,13 +11,15 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QtEndian>
 
+#include <cmath>
 #include <utility>
 
 // The pictures live in a static library, where the linker drops a resource nothing refers to;
@@ -45,6 +47,7 @@ void openWithSystem(const QUrl &link)
 
 void placeLabel(QLabel *label, const QRect &geometry, const QString &text)
 {
+    label->setTextFormat(Qt::PlainText);
     label->setFont(designFont(13, true));
     label->setGeometry(geometry);
     label->setText(text);
@@ -69,10 +72,22 @@ void makeLink(QLabel *label)
 QIcon programIcon()
 {
     registerAboutPictures();
-    // A reader left to guess the format loads every image plugin to ask each of them.
-    QImageReader reader(QStringLiteral(":/about/icon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    // Square, premultiplied ARGB pixels as little-endian words: nothing to decode at start.
+    QFile file(QStringLiteral(":/about/icon.argb"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon();
+    const QByteArray pixels = file.readAll();
+    const int side = int(std::lround(std::sqrt(double(pixels.size() / 4))));
+    if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
+        return QIcon();
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    const auto *words = reinterpret_cast<const uchar *>(pixels.constData());
+    for (int y = 0; y < side; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(icon.scanLine(y));
+        for (int x = 0; x < side; ++x)
+            line[x] = qFromLittleEndian<quint32>(words + 4 * (qsizetype(y) * side + x));
+    }
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 TfSplash::TfSplash(QWidget *parent)

@@ -84,7 +84,12 @@ private Q_SLOTS:
     {
         const QIcon icon = programIcon();
         QVERIFY(!icon.isNull());
-        QVERIFY(!icon.availableSizes().isEmpty());
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(64, 64)});
+        // A round badge: clear corners, an opaque middle with colour in it.
+        const QImage picture = icon.pixmap(64, 64).toImage();
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(picture.pixel(32, 32)), 255);
+        QVERIFY(picture.pixelColor(32, 20).saturation() > 0);
     }
 
     void windowIsFramelessWithItsBuiltInPictures()

@@ -9,6 +9,7 @@
 #include "window_art.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QFontMetricsF>
 #include <QSvgGenerator>
 
@@ -244,7 +245,17 @@ void writeThemeIcons(const QString &dir, const QString &name)
 
 void writeAboutPictures(const QString &dir)
 {
-    writeBytes(dir + u"/icon.png", pngWithAlpha(programIcon(64)));
+    // Plain pixels, so the program shows its icon without starting a picture decoder.
+    const QImage icon = programIcon(64).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray pixels;
+    for (int y = 0; y < icon.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(icon.constScanLine(y));
+        for (int x = 0; x < icon.width(); ++x) {
+            const quint32 le = qToLittleEndian(quint32(line[x]));
+            pixels.append(reinterpret_cast<const char *>(&le), sizeof le);
+        }
+    }
+    writeBytes(dir + u"/icon.argb", pixels);
     writeBmp(dir + u"/background.bmp", aboutBackground());
     writeJpeg(dir + u"/info.jpg", aboutInfoPanel(), 92);
     writeJpeg(dir + u"/ok_default.jpg", aboutOkButton(ButtonState::Default), 92);
@@ -259,7 +270,8 @@ void writeAboutPictures(const QString &dir)
         QStringLiteral("    <file>ok_default.jpg</file>"),
         QStringLiteral("    <file>ok_selected.jpg</file>"),
         QStringLiteral("    <file>ok_down.jpg</file>"),
-        QStringLiteral("    <file>icon.png</file>"),
+        // Kept uncompressed: a decompressor would cost the start more than the bytes.
+        QStringLiteral("    <file threshold=\"100\">icon.argb</file>"),
         QStringLiteral("</qresource>"),
         QStringLiteral("</RCC>"),
     };
