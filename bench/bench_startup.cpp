@@ -22,6 +22,7 @@
 
 #include "bench_support.h"
 
+#include "controls/accessibility.h"
 #include "game/main_window.h"
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -79,6 +80,8 @@ int runChild(const QString &kind, int argc, char *argv[])
         bare = makeBareWindow();
         painted = showAndWaitForPaint(bare.get());
     } else {
+        // As the program starts: its accessibility first, then its windows.
+        installAccessibility();
         QDir::setCurrent(programFolder());
         program = std::make_unique<ProgramWindows>();
         painted = showAndWaitForPaint(program->fMain.get());

@@ -1,10 +1,5 @@
 #include "bench_support.h"
 
-#include "dialogs/high_score_window.h"
-#include "dialogs/msg_box.h"
-#include "dialogs/options_dialog.h"
-#include "dialogs/splash.h"
-#include "game/main_window.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -82,32 +77,6 @@ ProgramCopy::ProgramCopy(const QString &source)
 ProgramCopy::~ProgramCopy()
 {
     QDir(m_path).removeRecursively();
-}
-
-ProgramWindows::ProgramWindows()
-{
-    // As the program makes them: every window at start, in this order.
-    fMain = std::make_unique<TfMain>();
-    fSplash = std::make_unique<TfSplash>();
-    fMsgBox = std::make_unique<TfMsgBox>(*fMain);
-    setMsgBox(fMsgBox.get());
-    fOptions = std::make_unique<TfOptions>(*fMain);
-    fHighScore = std::make_unique<TfHighScore>(*fMain);
-    setHighScoreWindow(fHighScore.get());
-    QApplication::setWindowIcon(programIcon());
-    fMain->showAboutWindow = [this] { fSplash->exec(); };
-    fMain->showHighScoreWindow = [this] { fHighScore->exec(); };
-    fMain->showOptionsDialog = [this] { fOptions->exec(); };
-    fMain->checkHighScore = [this](int grade, const GameResult &result) {
-        fHighScore->CheckHighScore(grade, result, fMain->CapTop10, fMain->MsgEnterName);
-    };
-}
-
-ProgramWindows::~ProgramWindows()
-{
-    fHighScore.reset();
-    setHighScoreWindow(nullptr);
-    setMsgBox(nullptr);
 }
 
 std::unique_ptr<QWidget> makeBareWindow()

@@ -1,21 +1,15 @@
 #pragma once
 
-// Helpers the benchmarks share: a private copy of the program folder, the program's windows
-// made as the program makes them, waiting for a window's first paint, medians and memory.
+// Helpers the benchmarks share: a private copy of the program folder, waiting for a window's
+// first paint, medians and memory. The program's windows come from game/program_windows.h.
+
+#include "game/program_windows.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
-
-namespace vorpex {
-class TfHighScore;
-class TfMain;
-class TfMsgBox;
-class TfOptions;
-class TfSplash;
-} // namespace vorpex
 
 namespace vorpex::bench {
 
@@ -30,20 +24,6 @@ public:
 
 private:
     QString m_path;
-};
-
-// Every window of the program, made in the program's order and wired as the program wires
-// them. Destroying it writes the score files, as quitting the program does.
-struct ProgramWindows
-{
-    ProgramWindows();
-    ~ProgramWindows();
-
-    std::unique_ptr<TfMain> fMain;
-    std::unique_ptr<TfSplash> fSplash;
-    std::unique_ptr<TfMsgBox> fMsgBox;
-    std::unique_ptr<TfOptions> fOptions;
-    std::unique_ptr<TfHighScore> fHighScore;
 };
 
 // The bare window the start is compared with: 520 x 420, one label.
