@@ -466,10 +466,15 @@ void TfMain::LoadToList(const QString &path)
     if (buttons > 0)
         guarded([this] { LoadSkin(); });
     orderTabs();
-    lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
-    lCaption->adjustSize();
+    showWordListTitle();
     describeForScreenReaders();
     update();
+}
+
+void TfMain::showWordListTitle()
+{
+    lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
+    lCaption->adjustSize();
 }
 
 void TfMain::bWordListClick()
@@ -733,6 +738,10 @@ void TfMain::LoadMsgText()
     MsgOneMissLeft = text(lng::Messages, QStringLiteral("1 miss left"));
     updateStartCaption();
     showMissesLeft();
+    // A translation of the window gives the caption the language file's title; the title of
+    // the list in play stays.
+    if (m_wordListMade)
+        showWordListTitle();
     usePlatformLanguage(LanguageFile);
     describeForScreenReaders();
 }

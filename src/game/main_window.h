@@ -174,6 +174,8 @@ public:
     void LoadSkin();
     // Names for screen readers and the first focus; after every language load and list load.
     void describeForScreenReaders();
+    // The caption names the list in play and how many words it holds.
+    void showWordListTitle();
 
 protected:
     void showEvent(QShowEvent *event) override;

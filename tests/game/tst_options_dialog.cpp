@@ -235,9 +235,13 @@ private Q_SLOTS:
     // The language takes effect and is written at once; the grade chosen stays chosen.
     void choosingALanguageWritesItAndTranslatesBothWindows()
     {
+        const QString listTitle = main().lCaption->text();
+        QVERIFY(listTitle.contains(u".lst ["_s));
         showDialog();
         choose(dialog().cbGradeOfDifficulty, 2);
         choose(dialog().cbLanguage, languageEntry(u"german.lng"_s));
+        // The main window's title still names the list in play.
+        QCOMPARE(main().lCaption->text(), listTitle);
         const ProfileFile ini(m_game->folder.file(u"vorpex20.ini"_s));
         QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"german.lng"_s);
         QCOMPARE(main().LanguageFile, m_game->folder.file(u"german.lng"_s));
