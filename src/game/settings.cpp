@@ -101,15 +101,19 @@ PictureSetChoice choosePictureSet(ProfileFile &settings)
     } sets[] = {{u"Graphic 1", u"Hangman 1", u"images\\hang*.jpg"},
                 {u"Graphic 2", u"Hangman 2", u"images\\hang1*.jpg"}};
     guarded([&] {
-        settings.writeString(kGeneral, QStringLiteral("Default Graphic"),
-                             QString::fromUtf16(sets[0].section));
+        // One replacement of the file for all nine values: they land together or not at all,
+        // and a first start waits for one write to the disk instead of nine.
+        ProfileEdit edit(settings);
+        edit.writeString(kGeneral, QStringLiteral("Default Graphic"),
+                         QString::fromUtf16(sets[0].section));
         for (const auto &set : sets) {
             const QString s = QString::fromUtf16(set.section);
-            settings.writeString(s, QStringLiteral("Name"), QString::fromUtf16(set.name));
-            settings.writeString(s, QStringLiteral("Filename"), QString::fromUtf16(set.pattern));
-            settings.writeString(s, QStringLiteral("Author Name"), kMakerName);
-            settings.writeString(s, QStringLiteral("Author E-Mail"), kMakerMail);
+            edit.writeString(s, QStringLiteral("Name"), QString::fromUtf16(set.name));
+            edit.writeString(s, QStringLiteral("Filename"), QString::fromUtf16(set.pattern));
+            edit.writeString(s, QStringLiteral("Author Name"), kMakerName);
+            edit.writeString(s, QStringLiteral("Author E-Mail"), kMakerMail);
         }
+        edit.commit();
     });
     return {QString::fromUtf16(sets[0].section), QString::fromUtf16(sets[0].pattern)};
 }
