@@ -45,13 +45,22 @@ QString SkinSection::fileOf(const QString &key) const
 
 bool SkinSection::hasFile(const QString &key) const
 {
-    return fileExists(fileOf(key));
+    // The letter buttons ask for the same few files again and again in one skinning.
+    const QString file = fileOf(key);
+    if (const auto known = m_existing.constFind(file); known != m_existing.constEnd())
+        return *known;
+    const bool exists = fileExists(file);
+    m_existing.insert(file, exists);
+    return exists;
 }
 
 QImage SkinSection::picture(const QString &key) const
 {
     const QString file = fileOf(key);
-    const QString resolved = resolvePath(file);
+    auto resolvedOf = m_resolved.constFind(file);
+    if (resolvedOf == m_resolved.constEnd())
+        resolvedOf = m_resolved.insert(file, resolvePath(file));
+    const QString &resolved = *resolvedOf;
     if (const auto known = m_pictures.constFind(resolved); known != m_pictures.constEnd())
         return *known;
     const QImage picture = loadPicture(file);

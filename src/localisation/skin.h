@@ -37,7 +37,10 @@ private:
     ProfileFile m_file;
     QString m_section;
     QString m_folder;
+    // One skinning pass reads each file once; the section lives only as long as the pass.
     mutable QHash<QString, QImage> m_pictures;
+    mutable QHash<QString, bool> m_existing;
+    mutable QHash<QString, QString> m_resolved;
 };
 
 // Places and sizes the window's components from the position keys of its section. A missing
