@@ -49,24 +49,6 @@ QByteArray firstLineEnd(QByteArrayView bytes)
     return "\r\n";
 }
 
-QStringList splitLines(QStringView text, bool *endsWithLineEnd)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        lines.append(text.sliced(start, i - start).toString());
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    *endsWithLineEnd = start == text.size();
-    if (start < text.size())
-        lines.append(text.sliced(start).toString());
-    return lines;
-}
-
 // A file that is there but cannot be read (a folder, a pipe, a device, no permission, too
 // large) reads as empty, as a missing one does, and is reported once per run.
 Document load(const QString &path, FileContents::Status *status = nullptr)

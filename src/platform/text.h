@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -27,5 +28,9 @@ bool sameLetter(char32_t a, char32_t b);
 
 // Cuts blanks and control characters (code points up to U+0020) off both ends.
 QString trimBlanks(QStringView text);
+
+// Lines ended by LF, CR LF or a lone CR (files from old Macs); a last line without an end
+// counts too. endsWithLineEnd, when given, tells whether the text ended with a line end.
+QStringList splitLines(QStringView text, bool *endsWithLineEnd = nullptr);
 
 } // namespace vorpex
