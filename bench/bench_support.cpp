@@ -1,6 +1,5 @@
 #include "bench_support.h"
 
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>

@@ -219,19 +219,49 @@ private:
     int m_row;
 };
 
-// The high-score table: a list named by its caption, one item per ranked row.
-class AccessibleHighScore3D : public QAccessibleWidget
+// A list whose rows have interfaces of their own, made when a reader first asks for a row
+// and kept by row number until the list goes.
+template <typename Row, typename List> class AccessibleRowList : public QAccessibleWidget
 {
 public:
-    explicit AccessibleHighScore3D(THighScore3D *table)
-        : QAccessibleWidget(table, QAccessible::List)
-    {
-    }
-    ~AccessibleHighScore3D() override
+    explicit AccessibleRowList(List *list) : QAccessibleWidget(list, QAccessible::List) {}
+    ~AccessibleRowList() override
     {
         for (QAccessible::Id id : std::as_const(m_rows))
             QAccessible::deleteAccessibleInterface(id);
     }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto found = m_rows.constFind(index); found != m_rows.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto *row = new Row(owner(), index);
+        m_rows.insert(index, QAccessible::registerAccessibleInterface(row));
+        return row;
+    }
+    int indexOfChild(const QAccessibleInterface *row) const override
+    {
+        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+            if (QAccessible::accessibleInterface(it.value()) == row)
+                return it.key() < childCount() ? it.key() : -1;
+        }
+        return -1;
+    }
+
+protected:
+    List *owner() const { return static_cast<List *>(widget()); }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_rows;
+};
+
+// The high-score table: a list named by its caption, one item per ranked row.
+class AccessibleHighScore3D : public AccessibleRowList<AccessibleHighScoreRow, THighScore3D>
+{
+public:
+    using AccessibleRowList::AccessibleRowList;
 
     QString text(QAccessible::Text t) const override
     {
@@ -241,24 +271,6 @@ public:
     }
 
     int childCount() const override { return int(table()->Items().size()); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (const auto found = m_rows.constFind(index); found != m_rows.cend())
-            return QAccessible::accessibleInterface(*found);
-        auto *row = new AccessibleHighScoreRow(table(), index);
-        m_rows.insert(index, QAccessible::registerAccessibleInterface(row));
-        return row;
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key() < childCount() ? it.key() : -1;
-        }
-        return -1;
-    }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         for (int i = 0; i < childCount(); ++i) {
@@ -270,8 +282,7 @@ public:
     }
 
 private:
-    THighScore3D *table() const { return static_cast<THighScore3D *>(widget()); }
-    mutable QHash<int, QAccessible::Id> m_rows;
+    THighScore3D *table() const { return owner(); }
 };
 
 // One row of a check list: its text (the first field of the row's item) and its tick; a
@@ -354,38 +365,12 @@ private:
 };
 
 // A check list: a list named by its label, one checkable item per row.
-class AccessibleCheckListBox3D : public QAccessibleWidget
+class AccessibleCheckListBox3D : public AccessibleRowList<AccessibleCheckListRow, TCheckListBox3D>
 {
 public:
-    explicit AccessibleCheckListBox3D(TCheckListBox3D *list)
-        : QAccessibleWidget(list, QAccessible::List)
-    {
-    }
-    ~AccessibleCheckListBox3D() override
-    {
-        for (QAccessible::Id id : std::as_const(m_rows))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    using AccessibleRowList::AccessibleRowList;
 
     int childCount() const override { return list()->count(); }
-    QAccessibleInterface *child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (const auto found = m_rows.constFind(index); found != m_rows.cend())
-            return QAccessible::accessibleInterface(*found);
-        auto *row = new AccessibleCheckListRow(list(), index);
-        m_rows.insert(index, QAccessible::registerAccessibleInterface(row));
-        return row;
-    }
-    int indexOfChild(const QAccessibleInterface *row) const override
-    {
-        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
-            if (QAccessible::accessibleInterface(it.value()) == row)
-                return it.key() < childCount() ? it.key() : -1;
-        }
-        return -1;
-    }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const int row = list()->rowAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
@@ -397,8 +382,7 @@ public:
     }
 
 private:
-    TCheckListBox3D *list() const { return static_cast<TCheckListBox3D *>(widget()); }
-    mutable QHash<int, QAccessible::Id> m_rows;
+    TCheckListBox3D *list() const { return owner(); }
 };
 
 // An invisible spot of a window: a button when the window names it (minimise, close), else

@@ -42,8 +42,7 @@ std::unique_ptr<QTranslator> qtTranslation(const QLocale &locale)
 QLocale localeOf(const ProfileFile &language)
 {
     const QString name =
-        language
-            .readString(QString::fromUtf16(lng::General), QStringLiteral("Locale"), QString())
+        language.readString(QString::fromUtf16(lng::General), QStringLiteral("Locale"), QString())
             .trimmed();
     if (name.isEmpty())
         return QLocale::system();

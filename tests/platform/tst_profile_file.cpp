@@ -93,19 +93,24 @@ private Q_SLOTS:
                                                   "en\n")
                                     << "A"
                                     << "k" << QStringLiteral(u"Schließen");
-        QTest::newRow("non-ASCII section case ignored")
-            << QByteArray("[A]\nk=1\n[\xC3\x9C" "ber]\nk=2\n") << QStringLiteral(u"über") << "k"
-            << "2";
-        QTest::newRow("non-ASCII key among plain ones")
-            << QByteArray("[A]\nx=1\nSTRA\xC3\x9F" "E=2\n") << "a" << QStringLiteral(u"straße")
-            << "2";
+        QTest::newRow("non-ASCII section case ignored") << QByteArray("[A]\nk=1\n[\xC3\x9C"
+                                                                      "ber]\nk=2\n")
+                                                        << QStringLiteral(u"über") << "k"
+                                                        << "2";
+        QTest::newRow("non-ASCII key among plain ones") << QByteArray("[A]\nx=1\nSTRA\xC3\x9F"
+                                                                      "E=2\n")
+                                                        << "a" << QStringLiteral(u"straße") << "2";
         QTest::newRow("plain key asked in another script")
             << QByteArray("[A]\nk=1\n") << "A" << QStringLiteral(u"\u212A") << "1";
         QTest::newRow("names with control characters stay apart")
-            << QByteArray("[a\x01" "b]\nc=wrong\n[a]\nb\x01" "c=right\n") << "a"
-            << QStringLiteral(u"b\u0001c") << "right";
+            << QByteArray("[a\x01"
+                          "b]\nc=wrong\n[a]\nb\x01"
+                          "c=right\n")
+            << "a" << QStringLiteral(u"b\u0001c") << "right";
         QTest::newRow("first of duplicate keys across sections")
-            << QByteArray("[A]\nk=1\n[B]\nk=2\n[a]\nK=3\n") << "A" << "k" << "1";
+            << QByteArray("[A]\nk=1\n[B]\nk=2\n[a]\nK=3\n") << "A"
+            << "k"
+            << "1";
         QTest::newRow("NUL bytes survive") << QByteArray("[A]\nj=a\0b\nk=ok\n", 15) << "A"
                                            << "k"
                                            << "ok";
@@ -406,7 +411,7 @@ private Q_SLOTS:
             QCOMPARE(m_folder->read(QStringLiteral("test.ini")), large);
         else
             QVERIFY(info.isDir());
-}
+    }
 
     // Each read of an ordinary object goes to the file; an object made to read once answers
     // from its one reading, until a write through it sends it back to the file.

@@ -9,9 +9,9 @@
 #include "window_art.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QFontMetricsF>
 #include <QSvgGenerator>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
