@@ -14,6 +14,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace vorpex {
 
@@ -177,11 +178,12 @@ void TButton3D::paintEvent(QPaintEvent *)
     painter.setFont(font());
     // A caption that the player cannot use any more must still be read: it reaches its
     // contrast against the picture behind it, whatever colours the platform gives.
-    auto readable = [&](const QColor &wanted) {
+    auto readable = [&](const QColor &wanted, std::optional<QRect> drawn = std::nullopt) {
         if (picture.isNull() || isDamaged(picture))
             return wanted;
         // The caption's place, in the picture's pixels: the picture is stretched to the button.
-        const QRect glyphs = QFontMetrics(font()).boundingRect(captionRect, kCaptionFlags, text());
+        const QRect glyphs =
+            drawn ? *drawn : QFontMetrics(font()).boundingRect(captionRect, kCaptionFlags, text());
         const int w = std::max(1, width());
         const int h = std::max(1, height());
         const QRect under(glyphs.left() * picture.width() / w, glyphs.top() * picture.height() / h,
@@ -198,9 +200,11 @@ void TButton3D::paintEvent(QPaintEvent *)
         painter.drawText(captionRect, kCaptionFlags, text());
     } else {
         // Engraved: a light copy one pixel down and right under the shadow-coloured caption.
+        // The copy's place tells the caption's, without laying the text out once more.
+        QRect copy;
         painter.setPen(palette().color(QPalette::Light));
-        painter.drawText(captionRect.translated(1, 1), kCaptionFlags, text());
-        painter.setPen(readable(palette().color(QPalette::Dark)));
+        painter.drawText(captionRect.translated(1, 1), kCaptionFlags, text(), &copy);
+        painter.setPen(readable(palette().color(QPalette::Dark), copy.translated(-1, -1)));
         painter.drawText(captionRect, kCaptionFlags, text());
     }
 

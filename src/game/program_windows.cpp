@@ -5,6 +5,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,12 @@ namespace vorpex {
 
 ProgramWindows::ProgramWindows()
 {
+    // Qt lays out the text of a new line edit, and of a label that takes the focus, once in
+    // the application's font before they take their window's. With the design font in its
+    // place meanwhile, those layouts use a font the windows use anyway, and the desktop's
+    // font is not loaded only for them.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(designFont(11));
     // Every window at start, in this order; each lives until the program ends.
     fMain = std::make_unique<TfMain>();
     fSplash = std::make_unique<TfSplash>();
@@ -22,6 +29,12 @@ ProgramWindows::ProgramWindows()
     fHighScore = std::make_unique<TfHighScore>(*fMain);
     setHighScoreWindow(fHighScore.get());
 
+    // Qt polishes every window once its event loop runs; the hidden ones are polished here,
+    // while the design font stands in.
+    for (QWidget *hidden : std::initializer_list<QWidget *>{fSplash.get(), fMsgBox.get(),
+                                                            fOptions.get(), fHighScore.get()})
+        hidden->ensurePolished();
+    QApplication::setFont(desktopFont);
     // The about window's resources hold the program's icon too.
     QApplication::setWindowIcon(programIcon());
 

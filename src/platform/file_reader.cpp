@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vorpex {
 
@@ -33,8 +35,10 @@ public:
         if (m_fd >= 0)
             ::close(m_fd);
     }
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&) = delete;
     int get() const { return m_fd; }
 
 private:
@@ -46,6 +50,40 @@ QString cannotReadMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("Cannot read \"%1\": %2").arg(path, reason);
 }
+
+namespace {
+// Opens a regular file for reading, or says why not: a missing file leaves the status Missing
+// and the descriptor closed.
+Descriptor openRegular(const QString &path, qint64 maxBytes, bool refuseLarge,
+                       FileContents::Status *status, QString *reason, struct stat *info)
+{
+    *status = FileContents::Status::Missing;
+    auto refuse = [&](const QString &why) {
+        *status = FileContents::Status::Refused;
+        *reason = why;
+        return Descriptor(-1);
+    };
+    // Non-blocking, so that opening a named pipe without a writer returns at once.
+    const QByteArray name = QFile::encodeName(path);
+    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return Descriptor(-1);
+        return refuse(systemReason(error));
+    }
+    if (::fstat(fd.get(), info) != 0)
+        return refuse(systemReason(errno));
+    if (S_ISDIR(info->st_mode))
+        return refuse(QStringLiteral("it is a folder"));
+    if (!S_ISREG(info->st_mode))
+        return refuse(QStringLiteral("it is not a regular file"));
+    if (refuseLarge && qint64(info->st_size) > maxBytes)
+        return refuse(tooLargeReason(maxBytes));
+    *status = FileContents::Status::Read;
+    return fd;
+}
+} // namespace
 
 FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit overLimit)
 {
@@ -72,24 +110,12 @@ FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit ove
         return result;
     }
 
-    // Non-blocking, so that opening a named pipe without a writer returns at once.
-    const QByteArray name = QFile::encodeName(path);
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return result;
-        return refuse(systemReason(error));
-    }
     struct stat info = {};
-    if (::fstat(fd.get(), &info) != 0)
-        return refuse(systemReason(errno));
-    if (S_ISDIR(info.st_mode))
-        return refuse(QStringLiteral("it is a folder"));
-    if (!S_ISREG(info.st_mode))
-        return refuse(QStringLiteral("it is not a regular file"));
-    if (refuseLarge && qint64(info.st_size) > maxBytes)
-        return refuse(tooLargeReason(maxBytes));
+    const Descriptor fd =
+        openRegular(path, maxBytes, refuseLarge, &result.status, &result.reason, &info);
+    if (fd.get() < 0)
+        return result;
+    result.status = FileContents::Status::Missing;
 
     // One byte more than the limit tells a file that grew meanwhile.
     result.bytes.resize(qsizetype(std::min<qint64>(info.st_size, maxBytes) + 1));
@@ -118,6 +144,66 @@ FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit ove
     result.bytes.truncate(qsizetype(std::min(filled, maxBytes)));
     result.status = FileContents::Status::Read;
     return result;
+}
+
+FileView::FileView(FileView &&other) noexcept
+    : status(other.status), reason(std::move(other.reason)), m_copy(std::move(other.m_copy)),
+      m_map(std::exchange(other.m_map, nullptr)), m_mapSize(std::exchange(other.m_mapSize, 0))
+{
+}
+
+FileView &FileView::operator=(FileView &&other) noexcept
+{
+    if (this != &other) {
+        if (m_map)
+            ::munmap(m_map, m_mapSize);
+        status = other.status;
+        reason = std::move(other.reason);
+        m_copy = std::move(other.m_copy);
+        m_map = std::exchange(other.m_map, nullptr);
+        m_mapSize = std::exchange(other.m_mapSize, 0);
+    }
+    return *this;
+}
+
+FileView::~FileView()
+{
+    if (m_map)
+        ::munmap(m_map, m_mapSize);
+}
+
+QByteArrayView FileView::bytes() const
+{
+    if (m_map)
+        return QByteArrayView(static_cast<const char *>(m_map), qsizetype(m_mapSize));
+    return QByteArrayView(m_copy);
+}
+
+FileView viewRegularFile(const QString &path, qint64 maxBytes)
+{
+    FileView view;
+    if (!path.startsWith(u':') && !path.isEmpty()) {
+        struct stat info = {};
+        const Descriptor fd = openRegular(path, maxBytes, true, &view.status, &view.reason, &info);
+        if (fd.get() < 0)
+            return view;
+        if (qint64(info.st_size) >= kMapFromBytes) {
+            // The mapping shows the file as it is now; one cut short by another program while
+            // it is read would end this one, which a player's own files do not do.
+            void *map = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd.get(), 0);
+            if (map != MAP_FAILED) {
+                view.m_map = map;
+                view.m_mapSize = size_t(info.st_size);
+                return view;
+            }
+        }
+    }
+    // Small files, the program's own resources and files that cannot be mapped are read.
+    FileContents contents = readRegularFile(path, maxBytes);
+    view.status = contents.status;
+    view.reason = std::move(contents.reason);
+    view.m_copy = std::move(contents.bytes);
+    return view;
 }
 
 } // namespace vorpex

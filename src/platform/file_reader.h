@@ -34,6 +34,39 @@ enum class OverLimit { Refuse, ReadBeginning };
 FileContents readRegularFile(const QString &path, qint64 maxBytes,
                              OverLimit overLimit = OverLimit::Refuse);
 
+// A regular file's bytes, looked at where they lie. A large file is mapped from the system's
+// file cache instead of being copied: at start, fresh memory for a copy costs more than the
+// decoding of a picture. Checked and refused like readRegularFile; the bytes live as long as
+// the view.
+class FileView
+{
+public:
+    FileView() = default;
+    FileView(FileView &&other) noexcept;
+    FileView &operator=(FileView &&other) noexcept;
+    FileView(const FileView &) = delete;
+    FileView &operator=(const FileView &) = delete;
+    ~FileView();
+
+    FileContents::Status status = FileContents::Status::Missing;
+    QString reason;
+
+    bool isRead() const { return status == FileContents::Status::Read; }
+    bool isRefused() const { return status == FileContents::Status::Refused; }
+    bool isMapped() const { return m_map != nullptr; }
+    QByteArrayView bytes() const;
+
+private:
+    friend FileView viewRegularFile(const QString &path, qint64 maxBytes);
+    QByteArray m_copy;
+    void *m_map = nullptr;
+    size_t m_mapSize = 0;
+};
+
+// Files from this size on are mapped; smaller ones are read.
+constexpr qint64 kMapFromBytes = 64 * 1024;
+FileView viewRegularFile(const QString &path, qint64 maxBytes);
+
 // "Cannot read "PATH": REASON", the message for a refused file.
 QString cannotReadMessage(const QString &path, const QString &reason);
 

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
 
 namespace vorpex {
 
@@ -32,6 +35,28 @@ QString appendComponent(const QString &folder, const QString &part)
     if (folder.endsWith(u'/'))
         return folder + part;
     return folder + u'/' + part;
+}
+
+// The entry of a folder that is the name in another letter case; of several, the first in
+// name order, so the choice does not depend on the order the system lists them in. Read
+// straight from the folder: this runs for every file that is not there, such as the score
+// files before the first game.
+QString entryInOtherCase(const QString &folder, const QString &name)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder));
+    if (!dir)
+        return QString();
+    QString match;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString candidate = QFile::decodeName(entry->d_name);
+        if (candidate == u"." || candidate == u"..")
+            continue;
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 &&
+            (match.isEmpty() || candidate < match))
+            match = candidate;
+    }
+    ::closedir(dir);
+    return match;
 }
 } // namespace
 
@@ -76,16 +101,7 @@ QString resolvePath(const QString &storedName)
             current = exact;
             continue;
         }
-        QString match;
-        const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
-        const QStringList entries = dir.entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString &entry : entries) {
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                match = entry;
-                break;
-            }
-        }
+        const QString match = entryInOtherCase(current, part);
         if (match.isEmpty()) {
             // Nothing to match from here on: the rest stays as it was written.
             return appendComponent(current, parts.mid(i).join(u'/'));

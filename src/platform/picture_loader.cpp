@@ -27,10 +27,10 @@ bool tooLarge(const QSize &size)
            qAbs(qint64(size.height())) > kMaxPictureSide;
 }
 
-QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
+QImage readWithQt(QByteArrayView bytes, const char *format, QString *reason)
 {
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(QByteArray::fromRawData(bytes.data(), bytes.size()));
     buffer.open(QIODevice::ReadOnly);
     // The extension decides the reader; the content never picks another one.
     QImageReader reader(&buffer, format);
@@ -57,14 +57,14 @@ QImage readWithQt(const QByteArray &bytes, const char *format, QString *reason)
     fail(QStringLiteral("Cannot read picture \"%1\": %2").arg(path, reason));
 }
 
-QByteArray readPictureFile(const QString &path)
+FileView readPictureFile(const QString &path)
 {
-    FileContents contents = readRegularFile(path, kMaxPictureFileBytes);
+    FileView contents = viewRegularFile(path, kMaxPictureFileBytes);
     if (contents.status == FileContents::Status::Missing)
         failReading(path, QStringLiteral("the file does not exist"));
     if (contents.isRefused())
         failReading(path, contents.reason);
-    return std::move(contents.bytes);
+    return contents;
 }
 } // namespace
 
@@ -97,7 +97,8 @@ QImage loadPicture(const QString &storedPath, const JpegSettings &settings)
         failReading(path, QStringLiteral("no picture kind belongs to the extension \"%1\"")
                               .arg(extensionOf(storedPath)));
 
-    const QByteArray bytes = readPictureFile(path);
+    const FileView file = readPictureFile(path);
+    const QByteArrayView bytes = file.bytes();
     QString reason;
     QImage image;
     switch (kind) {

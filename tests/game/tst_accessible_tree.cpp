@@ -22,22 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 using test::accessibleTree;
 using test::MsgBoxAnswerer;
 
-namespace {
-void copyProgramFolder(const test::ProgramFolder &folder)
-{
-    const QString from = QStringLiteral(VORPEX_APP_DIR);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (QFileInfo(file).fileName() == u"vorpex")
-            continue;
-        QFile in(file);
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        folder.write(file.mid(from.size() + 1), in.readAll());
-    }
-}
-} // namespace
-
 class TestAccessibleTree : public QObject
 {
     Q_OBJECT
@@ -79,7 +63,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, languageFile);
         test::ProgramFolder folder;
-        copyProgramFolder(folder);
+        test::copyShippedProgramFolder(folder);
         folder.write(u"english.lst"_s, "apple\n");
         folder.write(u"german.lst"_s, "Apfel\n");
         folder.write(u"vorpex20.ini"_s, "[General]\nLanguage File=" + languageFile.toUtf8() + '\n');

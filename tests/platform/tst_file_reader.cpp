@@ -101,6 +101,64 @@ private Q_SLOTS:
         QCOMPARE(c.bytes, QByteArray(500, 'a') + QByteArray(100, 'b'));
     }
 
+    // Large files are mapped, small ones read: either way the bytes are the file's.
+    void viewShowsTheFileAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("mapped");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("small") << QByteArray("BM\0\x01", 4) << false;
+        QTest::newRow("just under the mapping size") << QByteArray(kMapFromBytes - 1, 'a') << false;
+        QByteArray large(kMapFromBytes * 3 + 17, 'b');
+        large[0] = 'B';
+        large[large.size() - 1] = 'M';
+        QTest::newRow("large, not a whole number of pages") << large << true;
+    }
+    void viewShowsTheFileAsItIs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, mapped);
+        m_folder->write(u"main.bmp"_s, bytes);
+        FileView view = viewRegularFile(m_folder->file(u"main.bmp"_s), kMapFromBytes * 4);
+        QVERIFY(view.isRead());
+        QCOMPARE(view.isMapped(), mapped);
+        QCOMPARE(view.bytes(), QByteArrayView(bytes));
+        // A moved view keeps the bytes; the one moved from has none.
+        const FileView moved = std::move(view);
+        QCOMPARE(moved.bytes(), QByteArrayView(bytes));
+        QVERIFY(view.bytes().isEmpty());
+    }
+
+    void viewRefusesWhatReadingRefuses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("missing") << "missing" << int(FileContents::Status::Missing);
+        QTest::newRow("named pipe") << "pipe" << int(FileContents::Status::Refused);
+        QTest::newRow("folder") << "folder" << int(FileContents::Status::Refused);
+        QTest::newRow("larger than the limit") << "large" << int(FileContents::Status::Refused);
+    }
+    void viewRefusesWhatReadingRefuses()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        const QString path = m_folder->file(u"main.bmp"_s);
+        if (kind == u"pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == u"large")
+            m_folder->write(u"main.bmp"_s, QByteArray(kMapFromBytes + 1, 'x'));
+        const qint64 limit = kMapFromBytes;
+        const FileView view = viewRegularFile(path, limit);
+        const FileContents read = readRegularFile(path, limit);
+        QCOMPARE(int(view.status), status);
+        QCOMPARE(view.status, read.status);
+        QCOMPARE(view.reason, read.reason);
+        QVERIFY(view.bytes().isEmpty());
+        QVERIFY(!view.isMapped());
+    }
+
     void unreadableFileIsRefused()
     {
         if (geteuid() == 0)

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -59,6 +60,21 @@ QByteArray ProgramFolder::read(const QString &relative) const
 {
     QFile f(file(relative));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void copyShippedProgramFolder(const ProgramFolder &folder)
+{
+    const QString from = QStringLiteral(VORPEX_APP_DIR);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (QFileInfo(file).fileName() == u"vorpex")
+            continue;
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file));
+        folder.write(file.mid(from.size() + 1), in.readAll());
+    }
 }
 
 } // namespace vorpex::test

@@ -45,4 +45,7 @@ private:
     QString m_oldWorkingDir;
 };
 
+// Copies the shipped program folder (without the program itself) into a test's folder.
+void copyShippedProgramFolder(const ProgramFolder &folder);
+
 } // namespace vorpex::test
