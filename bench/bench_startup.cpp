@@ -89,8 +89,10 @@ int runChild(const QString &kind, int argc, char *argv[])
     const qint64 paintedNs = nowNs();
     if (!painted)
         return 2;
-    std::printf("painted %lld rss %ld peak %ld app %ld cpu %.3f\n", (long long)paintedNs,
-                residentKb(), peakResidentKb(), appKb, cpuMs());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("painted %lld rss %ld peak %ld app %ld cpu %.3f faults %ld\n", (long long)paintedNs,
+                residentKb(), peakResidentKb(), appKb, cpuMs(), usage.ru_minflt);
     std::fflush(stdout);
     // Quit without the teardown, which a start does not include; the score files are not
     // written by a start either.
@@ -104,6 +106,7 @@ struct ChildResult
     double peakMb = 0;
     double addedMb = 0;
     double cpuMs = 0;
+    double faults = 0;
 };
 
 bool launch(const QString &kind, const QString &folder, ChildResult *result)
@@ -118,19 +121,20 @@ bool launch(const QString &kind, const QString &folder, ChildResult *result)
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return false;
     const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-    if (f.size() != 10 || f[0] != "painted")
+    if (f.size() != 12 || f[0] != "painted")
         return false;
     result->ms = double(f[1].toLongLong() - started) / 1e6;
     result->rssMb = f[3].toDouble() / 1024;
     result->peakMb = f[5].toDouble() / 1024;
     result->addedMb = (f[3].toDouble() - f[7].toDouble()) / 1024;
     result->cpuMs = f[9].toDouble();
+    result->faults = f[11].toDouble();
     return true;
 }
 
 struct Series
 {
-    std::vector<double> ms, cpu, rss, peak, added;
+    std::vector<double> ms, cpu, rss, peak, added, faults;
     void add(const ChildResult &r)
     {
         ms.push_back(r.ms);
@@ -138,6 +142,7 @@ struct Series
         rss.push_back(r.rssMb);
         peak.push_back(r.peakMb);
         added.push_back(r.addedMb);
+        faults.push_back(r.faults);
     }
 };
 
@@ -207,6 +212,11 @@ int main(int argc, char *argv[])
                 median(program.peak), ratio(median(program.peak), median(bare.peak)));
     std::printf("added after QApplication %5.1f MB %7.1f MB\n", median(bare.added),
                 median(program.added));
+    // Each page of memory touched for the first time costs a fault; on some virtual machines
+    // a fault costs more than 10 microseconds, and then faults weigh on the time as much as
+    // the work does.
+    std::printf("page faults          %9.0f    %7.0f    %8.2f\n", median(bare.faults),
+                median(program.faults), ratio(median(program.faults), median(bare.faults)));
     std::printf("the program's first start (writes its settings): %.1f ms\n", first.ms);
 
     // One process.
