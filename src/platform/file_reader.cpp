@@ -85,38 +85,18 @@ Descriptor openRegular(const QString &path, qint64 maxBytes, bool refuseLarge,
 }
 } // namespace
 
-FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit overLimit)
+namespace {
+// Reads the whole of an opened regular file.
+FileContents readOpened(const Descriptor &fd, const struct stat &info, qint64 maxBytes,
+                        bool refuseLarge)
 {
-    const bool refuseLarge = overLimit == OverLimit::Refuse;
     FileContents result;
-    if (path.isEmpty())
-        return result;
     auto refuse = [&](const QString &reason) {
         result.status = FileContents::Status::Refused;
         result.reason = reason;
         result.bytes.clear();
         return result;
     };
-
-    // The program's own resources are compiled in: nothing hostile can lie there.
-    if (path.startsWith(u':')) {
-        QFile resource(path);
-        if (!resource.open(QIODevice::ReadOnly))
-            return result;
-        if (resource.size() > maxBytes && overLimit == OverLimit::Refuse)
-            return refuse(tooLargeReason(maxBytes));
-        result.bytes = resource.read(maxBytes);
-        result.status = FileContents::Status::Read;
-        return result;
-    }
-
-    struct stat info = {};
-    const Descriptor fd =
-        openRegular(path, maxBytes, refuseLarge, &result.status, &result.reason, &info);
-    if (fd.get() < 0)
-        return result;
-    result.status = FileContents::Status::Missing;
-
     // One byte more than the limit tells a file that grew meanwhile.
     result.bytes.resize(qsizetype(std::min<qint64>(info.st_size, maxBytes) + 1));
     qint64 filled = 0;
@@ -144,6 +124,37 @@ FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit ove
     result.bytes.truncate(qsizetype(std::min(filled, maxBytes)));
     result.status = FileContents::Status::Read;
     return result;
+}
+} // namespace
+
+FileContents readRegularFile(const QString &path, qint64 maxBytes, OverLimit overLimit)
+{
+    const bool refuseLarge = overLimit == OverLimit::Refuse;
+    FileContents result;
+    if (path.isEmpty())
+        return result;
+
+    // The program's own resources are compiled in: nothing hostile can lie there.
+    if (path.startsWith(u':')) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return result;
+        if (resource.size() > maxBytes && refuseLarge) {
+            result.status = FileContents::Status::Refused;
+            result.reason = tooLargeReason(maxBytes);
+            return result;
+        }
+        result.bytes = resource.read(maxBytes);
+        result.status = FileContents::Status::Read;
+        return result;
+    }
+
+    struct stat info = {};
+    const Descriptor fd =
+        openRegular(path, maxBytes, refuseLarge, &result.status, &result.reason, &info);
+    if (fd.get() < 0)
+        return result;
+    return readOpened(fd, info, maxBytes, refuseLarge);
 }
 
 FileView::FileView(FileView &&other) noexcept
@@ -182,7 +193,10 @@ QByteArrayView FileView::bytes() const
 FileView viewRegularFile(const QString &path, qint64 maxBytes)
 {
     FileView view;
-    if (!path.startsWith(u':') && !path.isEmpty()) {
+    FileContents contents;
+    if (path.startsWith(u':') || path.isEmpty()) {
+        contents = readRegularFile(path, maxBytes);
+    } else {
         struct stat info = {};
         const Descriptor fd = openRegular(path, maxBytes, true, &view.status, &view.reason, &info);
         if (fd.get() < 0)
@@ -197,9 +211,9 @@ FileView viewRegularFile(const QString &path, qint64 maxBytes)
                 return view;
             }
         }
+        // Small files, and files the system cannot map, are read.
+        contents = readOpened(fd, info, maxBytes, true);
     }
-    // Small files, the program's own resources and files that cannot be mapped are read.
-    FileContents contents = readRegularFile(path, maxBytes);
     view.status = contents.status;
     view.reason = std::move(contents.reason);
     view.m_copy = std::move(contents.bytes);
