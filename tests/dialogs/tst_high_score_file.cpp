@@ -1,47 +1,16 @@
 #include "dialogs/high_score_file.h"
 #include "dialogs/high_score_list.h"
 #include "platform/error.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Makes writes beyond a few bytes fail, even for root: the one way to see a write fail over
-// an existing file. The signal the limit raises is ignored so the write reports an error.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 class TestHighScoreFile : public QObject
 {
@@ -230,7 +199,7 @@ private Q_SLOTS:
 
         QString message;
         try {
-            std::optional<FileSizeLimit> limit;
+            std::optional<vorpex::test::FileSizeLimit> limit;
             if (kind == u"limit")
                 limit.emplace(8);
             vorpex::writeScoreFile(target, list);

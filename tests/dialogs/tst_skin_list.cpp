@@ -3,12 +3,10 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using vorpex::ProfileFile;
 using vorpex::SkinEntry;
@@ -35,27 +33,6 @@ QByteArray listOf(const QStringList &titles, const QString &current)
                 t.toLower().toUtf8() + ".sfn\r\n";
     return text;
 }
-
-// Files cannot grow past a few bytes while it lives: every write fails as on a full disk,
-// whoever the user is (the file size limit binds the superuser too).
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit tiny = m_old;
-        tiny.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_old{};
-};
 
 } // namespace
 
@@ -478,7 +455,7 @@ private Q_SLOTS:
         list.tick(1);
         QStringList messages;
         {
-            FullDisk full;
+            const vorpex::test::FileSizeLimit full(4);
             messages << vorpex::test::errorMessageOf(
                 [&] { list.importSkin(folder.file(QStringLiteral("Skins/C/c.sfn"))); });
             messages << vorpex::test::errorMessageOf([&] { list.removeSelected(); });

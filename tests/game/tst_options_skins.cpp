@@ -9,6 +9,7 @@
 #include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "platform/profile_file.h"
+#include "support/file_size_limit.h"
 #include "support/game_fixture.h"
 #include "support/test_pictures.h"
 
@@ -17,9 +18,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace vorpex;
 using namespace Qt::Literals::StringLiterals;
@@ -57,26 +56,6 @@ QString writeSkin(const test::ProgramFolder &folder, const QString &dir, const Q
                                 "Bitmap.Checked=on.bmp\r\nBitmap.NotChecked=off.bmp\r\n");
     return dir + u'\\' + name;
 }
-
-// Files cannot grow past a few bytes while it lives, whoever the user is.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit tiny = m_old;
-        tiny.rlim_cur = 4;
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_old{};
-};
 
 } // namespace
 
@@ -384,7 +363,7 @@ private Q_SLOTS:
         const QString before = listText();
         m_errors->clear();
         {
-            FullDisk full;
+            const test::FileSizeLimit full(4);
             dialog().bClose->click();
         }
         QVERIFY(!dialog().isVisible());
