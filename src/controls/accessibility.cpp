@@ -164,59 +164,62 @@ private:
     TGauge3D *gauge() const { return static_cast<TGauge3D *>(widget()); }
 };
 
-// One row of a high-score table, read as rank, name, words won of played and score.
-class AccessibleHighScoreRow : public QAccessibleInterface
+// One row of a list drawn by its owner: a list item without children of its own.
+template <typename List> class AccessibleRow : public QAccessibleInterface
 {
 public:
-    AccessibleHighScoreRow(THighScore3D *table, int row) : m_table(table), m_row(row) {}
+    AccessibleRow(List *list, int row) : m_list(list), m_row(row) {}
 
-    bool isValid() const override { return m_table && m_row < m_table->Items().size(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_table ? m_table->window()->windowHandle() : nullptr;
-    }
+    QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override
     {
-        return QAccessible::queryAccessibleInterface(m_table);
+        return QAccessible::queryAccessibleInterface(m_list);
     }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
 
+protected:
+    QPointer<List> m_list;
+    int m_row;
+};
+
+// One row of a high-score table, read as rank, name, words won of played and score.
+class AccessibleHighScoreRow : public AccessibleRow<THighScore3D>
+{
+public:
+    using AccessibleRow::AccessibleRow;
+
+    bool isValid() const override { return m_list && m_row < m_list->Items().size(); }
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        return spokenHighScoreRow(m_row + 1, m_table->Items().at(m_row), spokenWords());
+        return spokenHighScoreRow(m_row + 1, m_list->Items().at(m_row), spokenWords());
     }
-    void setText(QAccessible::Text, const QString &) override {}
-
     QRect rect() const override
     {
         if (!isValid())
             return QRect();
         // Rows as the table draws them: a line of text and a gap each.
-        const QFontMetricsF metrics(m_table->font());
+        const QFontMetricsF metrics(m_list->font());
         const int line = int(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
         const int height = line + kHighScoreRowGap;
-        const QRect row(0, m_table->Items_Top() + m_row * height, m_table->width(), height);
-        return QRect(m_table->mapToGlobal(row.topLeft()), row.size());
+        const QRect row(0, m_list->Items_Top() + m_row * height, m_list->width(), height);
+        return QRect(m_list->mapToGlobal(row.topLeft()), row.size());
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
         s.readOnly = true;
-        if (!isValid() || !m_table->isVisible())
+        if (!isValid() || !m_list->isVisible())
             s.invisible = true;
         return s;
     }
-
-private:
-    QPointer<THighScore3D> m_table;
-    int m_row;
 };
 
 // A list whose rows have interfaces of their own, made when a reader first asks for a row
@@ -287,23 +290,13 @@ private:
 
 // One row of a check list: its text (the first field of the row's item) and its tick; a
 // reader's toggle ticks it as Space does.
-class AccessibleCheckListRow : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessibleCheckListRow : public AccessibleRow<TCheckListBox3D>,
+                               public QAccessibleActionInterface
 {
 public:
-    AccessibleCheckListRow(TCheckListBox3D *list, int row) : m_list(list), m_row(row) {}
+    using AccessibleRow::AccessibleRow;
 
     bool isValid() const override { return m_list && m_row < m_list->count(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_list);
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !isValid())
@@ -312,7 +305,6 @@ public:
         const qsizetype bar = item.indexOf(u'|');
         return bar < 0 ? item : item.left(bar);
     }
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
         if (!isValid())
@@ -320,7 +312,6 @@ public:
         const QRect row = m_list->itemRect(m_row);
         return QRect(m_list->viewport()->mapToGlobal(row.topLeft()), row.size());
     }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -358,10 +349,6 @@ public:
         QCoreApplication::sendEvent(m_list, &space);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    QPointer<TCheckListBox3D> m_list;
-    int m_row;
 };
 
 // A check list: a list named by its label, one checkable item per row.
