@@ -98,19 +98,20 @@ void save(const QString &path, const Document &doc)
 }
 
 // The section named by a header line, or a null string for any other line.
+// Trimmed in place: only the parts kept are copied, since every line of every file passes here.
 QString sectionOf(const QString &line)
 {
-    const QString t = line.trimmed();
+    const QStringView t = QStringView(line).trimmed();
     if (!t.startsWith(u'['))
         return QString();
     const qsizetype close = t.indexOf(u']');
-    QString name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    QString name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed().toString();
     if (name.isNull())
         name = QStringLiteral("");
     return name;
 }
 
-bool isComment(const QString &trimmed)
+bool isComment(QStringView trimmed)
 {
     return trimmed.startsWith(u';') || trimmed.startsWith(u'#');
 }
@@ -121,12 +122,12 @@ bool keyValueOf(const QString &line, QString *key, QString *value)
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return false;
-    const QString k = line.left(eq).trimmed();
+    const QStringView k = QStringView(line).left(eq).trimmed();
     if (k.isEmpty() || isComment(k) || k.startsWith(u'['))
         return false;
-    *key = k;
+    *key = k.toString();
     if (value)
-        *value = line.mid(eq + 1).trimmed();
+        *value = QStringView(line).mid(eq + 1).trimmed().toString();
     return true;
 }
 
