@@ -92,21 +92,21 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the main window was never painted\n");
         return 1;
     }
-    fMain.seedRandom(20261215);
+    fMain.game().seedRandom(20261215);
     QRandomGenerator pick(7);
     // Tells whether a wrong letter would complete the drawing, as the window itself does.
     GallowsPictures stages([](const QString &) { return QImage(); }, [](const QString &) {});
-    stages.setPattern(fMain.GraphicPattern);
+    stages.setPattern(fMain.game().GraphicPattern());
     PaintCount scorePaints(fMain.LabelScore);
 
     std::vector<double> all, right, wrong;
     int words = 0;
     while (int(all.size()) < guesses) {
-        if (!fMain.isWordOpen()) {
+        if (!fMain.game().isWordOpen()) {
             fMain.bStartClick();
             QCoreApplication::processEvents();
             ++words;
-            if (!fMain.isWordOpen())
+            if (!fMain.game().isWordOpen())
                 return 1;
         }
         QList<TButton3D *> open;
@@ -115,10 +115,10 @@ int main(int argc, char *argv[])
                 open.append(b);
         }
         TButton3D *button = open.value(int(pick.bounded(quint32(open.size()))));
-        WordRound probe = fMain.Round;
+        WordRound probe = fMain.game().round();
         const bool isRight = button && probe.reveal(button->text()) > 0;
         const bool endsWord =
-            !button || (isRight ? probe.isSolved() : !stages.exists(fMain.stage() + 2));
+            !button || (isRight ? probe.isSolved() : !stages.exists(fMain.game().stage() + 2));
         if (endsWord) {
             fMain.bStartClick(); // gives the word up
             QCoreApplication::processEvents();

@@ -301,9 +301,7 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        const QString item = m_list->item(m_row);
-        const qsizetype bar = item.indexOf(u'|');
-        return bar < 0 ? item : item.left(bar);
+        return m_list->rowName(m_row);
     }
     QRect rect() const override
     {

@@ -75,6 +75,15 @@ void TCheckListBox3D::clear()
         Q_EMIT currentRowChanged(m_current);
 }
 
+QString TCheckListBox3D::rowName(int row) const
+{
+    if (m_rowName)
+        return m_rowName(row);
+    const QString text = item(row);
+    const qsizetype bar = text.indexOf(u'|');
+    return bar < 0 ? text : text.left(bar);
+}
+
 QString TCheckListBox3D::item(int row) const
 {
     return row >= 0 && row < count() ? m_items[row].text : QString();

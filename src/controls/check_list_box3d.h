@@ -27,9 +27,15 @@ public:
     using DrawItem = std::function<void(QPainter &painter, int row, const QRect &rect,
                                         bool selected, bool ticked)>;
 
+    // What a screen reader calls a row.
+    using RowName = std::function<QString(int row)>;
+
     explicit TCheckListBox3D(QWidget *parent = nullptr);
 
     void setDrawItem(DrawItem draw);
+    // Without a naming function a row is called by its text up to the first bar.
+    void setRowName(RowName name) { m_rowName = std::move(name); }
+    QString rowName(int row) const;
 
     int count() const { return int(m_items.size()); }
     void addItem(const QString &text, bool ticked = false);
@@ -87,6 +93,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    RowName m_rowName;
     struct Row
     {
         QString text;

@@ -8,7 +8,6 @@
 #include "controls/spoken_text.h"
 #include "controls/window_move.h"
 #include "dialogs/difficulty_line.h"
-#include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
@@ -25,7 +24,6 @@
 namespace vorpex {
 
 namespace {
-TfHighScore *theWindow = nullptr;
 
 constexpr int kClosed = 1;
 constexpr int kGradeItemHeight = 16;
@@ -36,8 +34,9 @@ const QColor kGradeInForceColour(0, 0, 0);
 const QColor kOtherGradeColour(192, 192, 192);
 } // namespace
 
-TfHighScore::TfHighScore(const MainWindowValues &main, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_main(main)
+TfHighScore::TfHighScore(const QString &skinFile, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
+      m_skin([this](const QString &) { LoadSkin(); }, skinFile)
 {
     setObjectName(QStringLiteral("fHighScore"));
     setFont(designFont(11));
@@ -90,18 +89,14 @@ TfHighScore::TfHighScore(const MainWindowValues &main, QWidget *parent)
 
 TfHighScore::~TfHighScore()
 {
-    if (theWindow == this)
-        theWindow = nullptr;
     guarded([this] { FormDestroy(); });
 }
 
 void TfHighScore::FormCreate()
 {
-    m_table.load();
     // The pictures are decoded when the window first shows: a player who never opens the
     // lists never pays for them, and the start stays quick.
-    m_recordedSkinFile = m_main.currentSkinFile();
-    m_skinPending = true;
+    m_table.load();
 }
 
 void TfHighScore::FormDestroy()
@@ -111,7 +106,7 @@ void TfHighScore::FormDestroy()
 
 void TfHighScore::LoadSkin()
 {
-    const QString skinFile = m_main.currentSkinFile();
+    const QString &skinFile = m_skin.skinFile();
     ApplySkinLayout(this, skinFile);
     const SkinSection skin(skinFile, objectName());
     LoadSkinOutlineAndBackground(skin, pfHighscore);
@@ -131,12 +126,10 @@ void TfHighScore::LoadSkin()
 
 void TfHighScore::FormShow()
 {
-    // The record stays as it was, so after a change of skin every showing applies it again.
     // A skin that fails is reported; the window still shows the lists in the player's language.
-    if (m_main.currentSkinFile() != m_recordedSkinFile)
-        guarded([this] { LoadSkin(); });
+    m_skin.applyPending();
 
-    const ProfileFile language = ProfileFile::readOnce(m_main.currentLanguageFile());
+    const ProfileFile language = ProfileFile::readOnce(m_languageFile);
     const QString translations = QString::fromUtf16(lng::Translations);
     lCaption->setText(
         language.readString(translations, QStringLiteral("fScore.Caption"), lCaption->text()));
@@ -165,7 +158,7 @@ void TfHighScore::FormShow()
         cbDifficulty->setItemData(g, line, Qt::AccessibleTextRole);
     }
 
-    const int grade = m_main.currentGrade();
+    const int grade = m_grade;
     cbDifficulty->setCurrentIndex(grade);
     showGrade(grade);
 }
@@ -189,7 +182,7 @@ void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect
     painter.fillRect(rect, Qt::white);
     QFont font = cbDifficulty->font();
     font.setUnderline(focused);
-    painter.setPen(index == m_main.currentGrade() ? kGradeInForceColour : kOtherGradeColour);
+    painter.setPen(index == m_grade ? kGradeInForceColour : kOtherGradeColour);
     const QStringList entries =
         index >= 0 && index < kGradeCount ? m_table.entries(index) : QStringList();
     for (const DifficultyLineText &t :
@@ -220,14 +213,9 @@ void TfHighScore::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPo
 
 void TfHighScore::showEvent(QShowEvent *event)
 {
-    // The skin of the creation; a later change of skin is FormShow's.
-    if (std::exchange(m_skinPending, false) && m_main.currentSkinFile() == m_recordedSkinFile)
-        guarded([this] { LoadSkin(); });
-    if (!m_placed) {
-        // Later showings keep wherever the player left the window.
-        move(kFirstPosition);
-        m_placed = true;
-    }
+    // Laid out for its skin before it is placed.
+    m_skin.applyPending();
+    m_placement.place(this, kFirstPosition);
     QDialog::showEvent(event);
     guarded([this] { FormShow(); });
 }
@@ -249,16 +237,6 @@ bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QStr
         reportError(e.message());
         return named;
     }
-}
-
-TfHighScore *highScoreWindow()
-{
-    return theWindow;
-}
-
-void setHighScoreWindow(TfHighScore *window)
-{
-    theWindow = window;
 }
 
 } // namespace vorpex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "controls/window_behaviour.h"
 #include "dialogs/high_score_table.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@ class QPainter;
 
 namespace vorpex {
 
-class MainWindowValues;
 class OwnerDrawComboBox;
 class TButton3D;
 class THighScore3D;
@@ -26,13 +26,19 @@ public:
     static constexpr QSize kSize{450, 450};
     static constexpr QPoint kFirstPosition{271, 149};
 
-    // Reads the score files from the working directory and takes the current skin.
-    explicit TfHighScore(const MainWindowValues &main, QWidget *parent = nullptr);
+    // Reads the score files from the working directory; takes the skin in force at its first
+    // showing.
+    explicit TfHighScore(const QString &skinFile, QWidget *parent = nullptr);
     // Writes the four score files to the working directory of that moment.
     ~TfHighScore() override;
     QWidget *formWidget() override { return this; }
 
     void LoadSkin();
+    // What the window shows in force: the skin (taken at the next showing), the language and
+    // the grade.
+    void setSkinFile(const QString &skinFile) { m_skin.setSkinFile(skinFile); }
+    void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
+    void setGrade(int grade) { m_grade = grade; }
 
     // The end-of-game check: a result that takes one of the first ten places of the grade's
     // list asks for the player's name in the input box; a name that is not blank enters the
@@ -65,15 +71,11 @@ protected:
 private:
     void showGrade(int grade);
 
-    const MainWindowValues &m_main;
     HighScoreTable m_table;
-    QString m_recordedSkinFile;
-    bool m_skinPending = false;
-    bool m_placed = false;
+    WindowSkin m_skin;
+    FirstPlacement m_placement;
+    QString m_languageFile;
+    int m_grade = 1;
 };
-
-// The window the main window's check and high-score button use; set when it is created.
-TfHighScore *highScoreWindow();
-void setHighScoreWindow(TfHighScore *window);
 
 } // namespace vorpex

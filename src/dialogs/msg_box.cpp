@@ -7,7 +7,6 @@
 #include "controls/paint_box.h"
 #include "controls/plasma_form.h"
 #include "controls/window_move.h"
-#include "dialogs/main_values.h"
 #include "localisation/skin.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -37,8 +36,9 @@ constexpr int kTextTop = 39;
 constexpr int kPromptTop = 31;
 } // namespace
 
-TfMsgBox::TfMsgBox(const MainWindowValues &main, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_main(main)
+TfMsgBox::TfMsgBox(const QString &skinFile, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
+      m_skin([this](const QString &) { LoadSkin(); }, skinFile)
 {
     setObjectName(QStringLiteral("fMsgBox"));
     setWindowTitle(QStringLiteral("fMsgBox"));
@@ -95,15 +95,13 @@ TfMsgBox::~TfMsgBox()
 
 void TfMsgBox::FormCreate()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // The pictures are decoded when the box first shows, which keeps the start quick.
-    m_recordedSkinFile = m_main.currentSkinFile();
-    m_skinPending = true;
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TfMsgBox::LoadSkin()
 {
-    const QString skinFile = m_main.currentSkinFile();
+    const QString &skinFile = m_skin.skinFile();
     ApplySkinLayout(this, skinFile);
     const SkinSection skin(skinFile, objectName());
     LoadSkinOutlineAndBackground(skin, PlasmaForm1);
@@ -154,8 +152,7 @@ void TfMsgBox::FormShow()
 {
     // A skin that fails is reported, and the box still lays out its buttons: a question
     // must never lose its "No".
-    if (m_main.currentSkinFile() != m_recordedSkinFile)
-        guarded([this] { LoadSkin(); });
+    loadPendingSkin();
     Image->hide();
     switch (mode) {
     case MsgYesNo:
@@ -183,7 +180,7 @@ void TfMsgBox::FormShow()
     case MsgLostNotice:
         // A skin without a loadable smiley shows the notice without one.
         try {
-            LoadSkinImage(Image, m_main.currentSkinFile(),
+            LoadSkinImage(Image, m_skin.skinFile(),
                           mode == MsgWonNotice ? QStringLiteral("Smiley 1")
                                                : QStringLiteral("Smiley 2"));
             Image->show();
@@ -253,23 +250,11 @@ void TfMsgBox::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint
     beginWindowMove(PaintBox1, this, pos);
 }
 
-void TfMsgBox::loadPendingSkin()
-{
-    // The skin of the creation; a later change of skin is FormShow's.
-    if (std::exchange(m_skinPending, false) && m_main.currentSkinFile() == m_recordedSkinFile)
-        guarded([this] { LoadSkin(); });
-}
-
 void TfMsgBox::showEvent(QShowEvent *event)
 {
     // Before the centring, which needs the skin's size.
     loadPendingSkin();
-    if (!m_placed) {
-        // Centred the first time; later showings keep wherever the player left the box.
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    m_placement.place(this);
     // Over whichever window asks, also where no window manager raises a new showing (the box
     // is made at start, before the dialogs that later ask through it).
     raise();

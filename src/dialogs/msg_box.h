@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "controls/window_behaviour.h"
 
 #include <QDialog>
 
@@ -9,7 +10,6 @@ class QLineEdit;
 
 namespace vorpex {
 
-class MainWindowValues;
 class TButton3D;
 class TGauge3D;
 class TImage;
@@ -36,14 +36,17 @@ class TfMsgBox : public QDialog, public TForm
 public:
     static constexpr QSize kSize{288, 126};
 
-    explicit TfMsgBox(const MainWindowValues &main, QWidget *parent = nullptr);
+    // Takes the skin in force at its first showing.
+    explicit TfMsgBox(const QString &skinFile, QWidget *parent = nullptr);
     ~TfMsgBox() override;
     QWidget *formWidget() override { return this; }
 
     void LoadSkin();
-    // The pictures wait for the first showing; the entry points call this before they lay
-    // the box out.
-    void loadPendingSkin();
+    // The skin in force; the box takes it at its next showing.
+    void setSkinFile(const QString &skinFile) { m_skin.setSkinFile(skinFile); }
+    // The pictures wait for the first showing, and a new skin for the next; the entry points
+    // call this before they lay the box out.
+    void loadPendingSkin() { m_skin.applyPending(); }
 
     int mode = MsgYesNo;
 
@@ -77,10 +80,8 @@ private:
     void centreButton1();
     void closeBox();
 
-    const MainWindowValues &m_main;
-    QString m_recordedSkinFile;
-    bool m_skinPending = false;
-    bool m_placed = false;
+    WindowSkin m_skin;
+    FirstPlacement m_placement;
 };
 
 // The box every entry point uses; set when it is created at start.

@@ -12,7 +12,8 @@
 #include "controls/window_move.h"
 #include "dialogs/grade_table.h"
 #include "dialogs/high_score_list.h"
-#include "dialogs/main_values.h"
+#include "dialogs/options_picture_sets.h"
+#include "dialogs/options_skins.h"
 #include "dialogs/play_options.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
@@ -20,6 +21,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/settings.h"
 #include "platform/tag.h"
 
 #include <QCheckBox>
@@ -66,8 +68,7 @@ QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char
 }
 } // namespace
 
-TfOptions::TfOptions(MainWindowOptions &main, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_main(main)
+TfOptions::TfOptions(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("fOptions"));
     setWindowTitle(QStringLiteral("fOptions"));
@@ -75,7 +76,6 @@ TfOptions::TfOptions(MainWindowOptions &main, QWidget *parent)
     setFixedSize(kSize);
     createControls();
     connectHandlers();
-    connectSkinHandlers();
     FormCreate();
 }
 
@@ -107,10 +107,20 @@ void TfOptions::createControls()
         cbLanguageDrawItem(painter, index, rect, focused);
     });
 
-    createPictureSetGroup();
+    m_pictureSets = std::make_unique<PictureSetGroup>(*this);
+    lGraphic = m_pictureSets->lGraphic;
+    clbgraphics = m_pictureSets->clbgraphics;
+    jpegPreview = m_pictureSets->jpegPreview;
+    bImport = m_pictureSets->bImport;
+    bExport = m_pictureSets->bExport;
+    bDelete = m_pictureSets->bDelete;
     createGradeGroup();
     createWordLengthGroup();
-    createSkinGroup();
+    m_skins = std::make_unique<SkinGroup>(*this);
+    pSkins = m_skins->pSkins;
+    clbSkins = m_skins->clbSkins;
+    bImportSkin = m_skins->bImportSkin;
+    bDeleteSkin = m_skins->bDeleteSkin;
 
     bClose =
         addComponent(new TButton3D(QStringLiteral("Schließen"), this), QStringLiteral("bClose"));
@@ -118,8 +128,6 @@ void TfOptions::createControls()
     bClose->setGeometry({{155, 392}, kBigButton});
     setTag(bClose, 1);
     bClose->setDefault(true);
-    for (TButton3D *b : {bImport, bExport, bDelete, bImportSkin, bDeleteSkin})
-        b->setAutoDefault(false);
 }
 
 // A file dialog costs more to make than the rest of the dialog.
@@ -148,26 +156,6 @@ QFileDialog *TfOptions::ExportDialog()
     dialog->setDefaultSuffix(kExchangeSuffix);
     m_exportDialog = dialog;
     return dialog;
-}
-
-void TfOptions::createPictureSetGroup()
-{
-    lGraphic = makeLabel(*this, this, u"lGraphic", u"Grafik wählen", {8, 64, 79, 13}, true);
-    clbgraphics = addComponent(new TCheckListBox3D(this), QStringLiteral("clbgraphics"));
-    clbgraphics->setGeometry(16, 88, 305, 49);
-    jpegPreview = addComponent(new TFEJpeg(this), QStringLiteral("jpegPreview"));
-    jpegPreview->setGeometry(328, 88, 105, 89);
-    auto button = [&](const char16_t *name, const char16_t *caption, int left) {
-        auto *b = addComponent(new TButton3D(QString::fromUtf16(caption), this),
-                               QString::fromUtf16(name));
-        b->setFont(designFont(11, true));
-        b->setGeometry({{left, 139}, kSmallButton});
-        setTag(b, 2);
-        return b;
-    };
-    bImport = button(u"bImport", u"Import ...", 16);
-    bExport = button(u"bExport", u"Export ...", 120);
-    bDelete = button(u"bDelete", u"Delete", 224);
 }
 
 void TfOptions::createGradeGroup()
@@ -229,26 +217,6 @@ void TfOptions::createWordLengthGroup()
         limit(u"lMax", u"Maximum length", {88, 36, 76, 13}, u"seMax", {104, 52, 41, 22});
 }
 
-void TfOptions::createSkinGroup()
-{
-    pSkins = addComponent(new TPanel3D(this), QStringLiteral("pSkins"));
-    pSkins->setGeometry(16, 288, 417, 97);
-    setTag(pSkins, 1);
-    clbSkins = addComponent(new TCheckListBox3D(pSkins), QStringLiteral("clbSkins"));
-    clbSkins->setGeometry(8, 8, 302, 81);
-    clbSkins->setFont(designFont(11, true));
-    auto button = [&](const char16_t *name, const char16_t *caption, int top) {
-        auto *b = addComponent(new TButton3D(QString::fromUtf16(caption), pSkins),
-                               QString::fromUtf16(name));
-        b->setFont(designFont(11, true));
-        b->setGeometry({{312, top}, kSmallButton});
-        setTag(b, 2);
-        return b;
-    };
-    bImportSkin = button(u"bImportSkin", u"Import ...", 11);
-    bDeleteSkin = button(u"bDeleteSkin", u"Delete", 51);
-}
-
 void TfOptions::connectHandlers()
 {
     connect(PaintBox1, &TPaintBox::mouseDown, this,
@@ -264,7 +232,12 @@ void TfOptions::connectHandlers()
             [this] { guarded([this] { chbEnabledClick(); }); });
     connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
-    connectPictureSetGroup();
+    connect(m_skins.get(), &SkinGroup::skinTicked, this, &TfOptions::takeSkin);
+}
+
+void TfOptions::setInForce(const OptionsInForce &inForce)
+{
+    m_inForce = inForce;
 }
 
 void TfOptions::FormCreate()
@@ -281,7 +254,7 @@ void TfOptions::FormDestroy()
 
 void TfOptions::LoadSkin()
 {
-    const QString skinFile = m_main.currentSkinFile();
+    const QString &skinFile = m_inForce.skinFile;
     ApplySkinLayout(this, skinFile);
     // A skin made without this window shows the dialog plain, with its controls as designed.
     if (!ProfileFile(skinFile).sectionExists(objectName())) {
@@ -315,12 +288,12 @@ void TfOptions::FormShow()
 {
     // A skin that fails is reported; the dialog still fills its controls and stays usable.
     guarded([this] { LoadSkin(); });
-    loadBuiltInPreview();
-    LoadGraphicList();
+    m_pictureSets->loadBuiltInPreview();
+    m_pictureSets->LoadGraphicList(m_inForce.settings.DefaultGraphic);
     LoadLanguages();
-    LoadSkinList();
+    m_skins->LoadSkinList();
 
-    const PlayOptions options = m_main.playOptions();
+    const Settings &options = m_inForce.settings;
     cbGradeOfDifficulty->setCurrentIndex(options.GradeOfDifficulty);
     cbGradeOfDifficultyChange();
     chbEnabled->setChecked(options.SetWordLength);
@@ -353,7 +326,7 @@ void TfOptions::LoadLanguages()
 {
     cbLanguage->clear();
     m_languages = readLanguageList(programFolder());
-    const int inUse = languageEntryInUse(m_languages, m_main.currentLanguageFile());
+    const int inUse = languageEntryInUse(m_languages, m_inForce.languageFile);
     for (const LanguageEntry &entry : std::as_const(m_languages))
         cbLanguage->addItem(languageEntryText(entry));
     if (inUse >= 0) {
@@ -372,19 +345,19 @@ void TfOptions::cbLanguageChange()
         return;
     const QString fileName = m_languages[chosen].fileName;
     try {
-        ProfileFile(joinPath(programFolder(), QStringLiteral("vorpex20.ini")))
-            .writeString(QString::fromUtf16(lng::General), QStringLiteral("Language File"),
-                         fileName);
+        Settings written = m_inForce.settings;
+        written.LanguageFile = fileName;
+        SettingsFile().write(written, SettingKey::LanguageFile);
     } catch (const Error &) {
         // The language in use stays; so does the list's entry for it.
-        cbLanguage->setCurrentIndex(languageEntryInUse(m_languages, m_main.currentLanguageFile()));
+        cbLanguage->setCurrentIndex(languageEntryInUse(m_languages, m_inForce.languageFile));
         throw;
     }
     const QString path = joinPath(programFolder(), fileName);
-    m_main.setLanguageFile(path);
-    TranslateForm(m_main.mainWindow(), path);
+    m_inForce.settings.LanguageFile = fileName;
+    m_inForce.languageFile = path;
+    Q_EMIT languageChosen(path);
     translateDialog(path);
-    m_main.LoadMsgText();
     LoadLanguages();
     QCoreApplication::processEvents();
     cbLanguage->setCurrentIndex(chosen < cbLanguage->count() ? chosen : -1);
@@ -431,9 +404,9 @@ void TfOptions::cbGradeOfDifficultyChange()
 {
     ePointRight->setEnabled(false);
     ePointWrong->setEnabled(false);
-    const PlayOptions options = m_main.playOptions();
-    const GradeChoice choice = gradeChoice(cbGradeOfDifficulty->currentIndex(),
-                                           options.iRightPoints, options.iWrongPoints);
+    const GradeChoice choice =
+        gradeChoice(cbGradeOfDifficulty->currentIndex(), m_inForce.settings.iRightPoints,
+                    m_inForce.settings.iWrongPoints);
     if (choice.position != cbGradeOfDifficulty->currentIndex())
         cbGradeOfDifficulty->setCurrentIndex(choice.position);
     ePointRight->setText(QString::number(choice.right));
@@ -457,7 +430,7 @@ void TfOptions::bCloseClick()
 {
     // The ticked picture set becomes the default set first: a failed write keeps the dialog
     // open with nothing else changed.
-    storeTickedPictureSet();
+    const std::optional<PictureSetGroup::Choice> ticked = m_pictureSets->storeTickedSet();
     OptionControls controls;
     controls.lengthLimited = chbEnabled->isChecked();
     controls.minLength = seMin->value();
@@ -465,15 +438,42 @@ void TfOptions::bCloseClick()
     controls.gradePosition = cbGradeOfDifficulty->currentIndex();
     controls.rightPoints = ePointRight->text();
     controls.wrongPoints = ePointWrong->text();
-    m_main.setPlayOptions(closedOptions(m_main.playOptions(), controls));
-    storeCurrentSkin();
-    m_main.UpdateHangMan();
+    m_inForce.settings = closedOptions(m_inForce.settings, controls);
+    if (ticked) {
+        m_inForce.settings.DefaultGraphic = ticked->section;
+        m_inForce.graphicPattern = ticked->pattern;
+    }
+    m_skins->storeCurrentSkin();
+    Q_EMIT closed(m_inForce.settings, m_inForce.graphicPattern);
     done(QDialog::Accepted);
 }
 
 void TfOptions::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
 {
     beginWindowMove(PaintBox1, this, pos);
+}
+
+void TfOptions::takeSkin(const QString &skinFile)
+{
+    m_inForce.skinFile = skinFile;
+    // A skin whose files are missing shows what loads; the report comes from the skin engine.
+    guarded([this] { LoadSkin(); });
+    m_pictureSets->restyle();
+    m_skins->restyle();
+    update();
+    Q_EMIT skinChosen(skinFile);
+}
+
+void TfOptions::paintBackgroundUnder(QPainter &painter, const QWidget *control,
+                                     const QRect &area) const
+{
+    const QImage &background = PlasmaForm->picture();
+    if (background.isNull()) {
+        painter.fillRect(area, palette().window());
+        return;
+    }
+    const QPoint offset = control->mapTo(this, QPoint(0, 0));
+    painter.drawImage(area.topLeft(), background, area.translated(offset));
 }
 
 void TfOptions::reject() {}
@@ -483,12 +483,7 @@ void TfOptions::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!m_placed) {
-        // Later showings keep wherever the player left the dialog.
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    m_placement.place(this);
     guarded([this] { FormShow(); });
 }
 

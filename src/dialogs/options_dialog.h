@@ -1,12 +1,15 @@
 #pragma once
 
 #include "controls/form.h"
+#include "controls/window_behaviour.h"
 #include "dialogs/language_list.h"
-#include "dialogs/skin_list.h"
+#include "platform/settings.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QList>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -18,8 +21,9 @@ class QSpinBox;
 
 namespace vorpex {
 
-class MainWindowOptions;
 class OwnerDrawComboBox;
+class PictureSetGroup;
+class SkinGroup;
 class TButton3D;
 class TCheckListBox3D;
 class TFEJpeg;
@@ -28,25 +32,44 @@ class TPaintBox;
 class TPanel3D;
 class TPlasmaForm;
 
+// What the options dialog shows when it opens: the settings in force, the pattern of the
+// picture set in use, the language file and the skin.
+struct OptionsInForce
+{
+    Settings settings;
+    QString graphicPattern;
+    QString languageFile;
+    QString skinFile;
+};
+
 // The options dialog: language, picture sets, difficulty grade with its points, word-length
-// limits and skins. It works on the main window's settings: it shows them at each showing and
-// puts them into force when bClose closes it, the only way to close it. The language takes
-// effect, and is written, as soon as it is chosen.
+// limits and skins. It edits a copy of the settings in force and hands it back when bClose
+// closes it, the only way to close it. A language takes effect, and is written, as soon as it
+// is chosen; a ticked skin shows on the dialog at once.
 class TfOptions : public QDialog, public TForm
 {
     Q_OBJECT
 public:
     static constexpr QSize kSize{450, 450};
 
-    explicit TfOptions(MainWindowOptions &main, QWidget *parent = nullptr);
+    explicit TfOptions(QWidget *parent = nullptr);
     ~TfOptions() override;
     QWidget *formWidget() override { return this; }
+
+    // Before each showing.
+    void setInForce(const OptionsInForce &inForce);
+    const OptionsInForce &inForce() const { return m_inForce; }
+    const QString &languageFile() const { return m_inForce.languageFile; }
+    const QString &skinFile() const { return m_inForce.skinFile; }
 
     // The check marks of both lists, from the skin; empty until a skin gives them.
     const QImage &checkedBitmap() const { return m_checked; }
     const QImage &notCheckedBitmap() const { return m_notChecked; }
     // The language files listed, in list order.
     const QList<LanguageEntry> &languages() const { return m_languages; }
+
+    PictureSetGroup &pictureSets() { return *m_pictureSets; }
+    SkinGroup &skins() { return *m_skins; }
 
     // Controls, in the order the window holds them.
     TPlasmaForm *PlasmaForm;
@@ -78,7 +101,8 @@ public:
     TButton3D *bImportSkin;
     TButton3D *bDeleteSkin;
     TButton3D *bClose;
-    // The picture-set file dialogs, each made when first asked for: few showings open them.
+    // The file dialogs, each made when first asked for: few showings open them. Both groups
+    // import through the one import dialog.
     QFileDialog *ImportDialog();
     QFileDialog *ExportDialog();
 
@@ -95,26 +119,16 @@ public:
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
-    // The picture-set group (options_picture_sets.cpp).
-    void LoadGraphicList();
-    void clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
-                             bool ticked);
-    void clbgraphicsMouseMove(QPoint pos);
-    void clbgraphicsClick();
-    void clbgraphicsClickCheck(int row);
-    void bImportClick();
-    void bExportClick();
-    void bDeleteClick();
-    // The skins group.
-    void LoadSkinList();
-    void clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
-                          bool ticked);
-    void clbSkinsClickCheck(int row);
-    void bImportSkinClick();
-    void bDeleteSkinClick();
-    // Closing: the ticked skin becomes the stored current skin.
-    void storeCurrentSkin();
-    const SkinList &skinList() const { return m_skinList; }
+    // The dialog's background beneath a control's area, so that a list looks transparent.
+    void paintBackgroundUnder(QPainter &painter, const QWidget *control, const QRect &area) const;
+
+Q_SIGNALS:
+    // The language chosen, already written to the settings file.
+    void languageChosen(const QString &languageFile);
+    // The skin ticked (or the one in force after a delete); the dialog shows it already.
+    void skinChosen(const QString &skinFile);
+    // bClose: the settings as edited and the pattern of the picture set they name.
+    void closed(const Settings &settings, const QString &graphicPattern);
 
 public Q_SLOTS:
     // Only bClose closes the dialog: Escape and the system's close do nothing.
@@ -125,40 +139,25 @@ protected:
 
 private:
     void createControls();
-    void createPictureSetGroup();
     void createGradeGroup();
     void createWordLengthGroup();
-    void createSkinGroup();
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);
-    // The picture-set group (options_picture_sets.cpp).
-    void connectPictureSetGroup();
-    void showPreviewOf(int row);
-    void loadBuiltInPreview();
-    bool pictureSetSelected();
-    void storeTickedPictureSet();
-    void paintDialogBackground(QPainter &painter, const QRect &area) const;
-    QString pictureSetText(const QString &section, const QString &english) const;
+    // A ticked skin: the dialog takes it at once, both lists with their new check marks.
+    void takeSkin(const QString &skinFile);
     // Names the controls for screen readers after their labels; after every translation.
     void describeForScreenReaders();
 
-    MainWindowOptions &m_main;
+    OptionsInForce m_inForce;
     QFileDialog *m_importDialog = nullptr;
     QFileDialog *m_exportDialog = nullptr;
     QList<LanguageEntry> m_languages;
     QImage m_checked;
     QImage m_notChecked;
-    bool m_builtInPreviewLoaded = false;
-    bool m_placed = false;
-
-    // The skins group, in options_skins.cpp.
-    void connectSkinHandlers();
-    void showSkinRows();
-    void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
-    void applySkinNow();
-    QString skinText(const char16_t *section, const char16_t *english) const;
-    SkinList m_skinList{QString()};
+    std::unique_ptr<PictureSetGroup> m_pictureSets;
+    std::unique_ptr<SkinGroup> m_skins;
+    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

@@ -1,22 +1,24 @@
-// The options dialog's picture-set group: the list of sets, its preview, the author's mail
-// link, and import, export and delete. The rules live in picture_set_list.
+// The options dialog's picture-set group. The rules live in picture_set_list.
+#include "dialogs/options_picture_sets.h"
 
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
 #include "controls/plasma_form.h"
-#include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
-#include "dialogs/picture_set_list.h"
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
+#include "platform/settings.h"
+#include "platform/tag.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 
 #include <utility>
@@ -34,10 +36,11 @@ namespace {
 const QString kBuiltInPreview = QStringLiteral(":/options/preview.jpg");
 const QString kExchangeFilter = QStringLiteral("Vorpex Graphic Filelist (*.hgf)");
 const QString kExchangeSuffix = QStringLiteral("hgf");
+constexpr QSize kSmallButton{96, 38};
 
 QString settingsPath()
 {
-    return joinPath(programFolder(), QStringLiteral("vorpex20.ini"));
+    return SettingsFile::defaultPath();
 }
 
 picture_sets::HotAreas hotAreasOf(const TCheckListBox3D &list)
@@ -50,15 +53,40 @@ picture_sets::HotAreas hotAreasOf(const TCheckListBox3D &list)
 
 } // namespace
 
-void TfOptions::connectPictureSetGroup()
+PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
 {
     initOptionsResources();
+    lGraphic = dialog.addComponent(new QLabel(&dialog), QStringLiteral("lGraphic"));
+    lGraphic->setTextFormat(Qt::PlainText);
+    lGraphic->setText(QStringLiteral("Grafik wählen"));
+    lGraphic->setFont(designFont(11, true));
+    lGraphic->setGeometry(8, 64, 79, 13);
+    clbgraphics = dialog.addComponent(new TCheckListBox3D(&dialog), QStringLiteral("clbgraphics"));
+    clbgraphics->setGeometry(16, 88, 305, 49);
+    jpegPreview = dialog.addComponent(new TFEJpeg(&dialog), QStringLiteral("jpegPreview"));
+    jpegPreview->setGeometry(328, 88, 105, 89);
     jpegPreview->setStretch(true);
+    auto button = [&](const char16_t *name, const char16_t *caption, int left) {
+        auto *b = dialog.addComponent(new TButton3D(QString::fromUtf16(caption), &dialog),
+                                      QString::fromUtf16(name));
+        b->setFont(designFont(11, true));
+        b->setGeometry({{left, 139}, kSmallButton});
+        setTag(b, 2);
+        b->setAutoDefault(false);
+        return b;
+    };
+    bImport = button(u"bImport", u"Import ...", 16);
+    bExport = button(u"bExport", u"Export ...", 120);
+    bDelete = button(u"bDelete", u"Delete", 224);
 
     clbgraphics->setDrawItem(
         [this](QPainter &painter, int row, const QRect &rect, bool selected, bool ticked) {
             clbgraphicsDrawItem(painter, row, rect, selected, ticked);
         });
+    // A reader hears a row by the set's name.
+    clbgraphics->setRowName([this](int row) {
+        return row >= 0 && row < m_rows.sets.size() ? m_rows.sets.at(row).name : QString();
+    });
     connect(clbgraphics, &TCheckListBox3D::mouseMoved, this,
             [this](QPoint pos) { guarded([&] { clbgraphicsMouseMove(pos); }); });
     connect(clbgraphics, &TCheckListBox3D::clicked, this,
@@ -72,54 +100,58 @@ void TfOptions::connectPictureSetGroup()
     connect(bDelete, &QPushButton::clicked, this, [this] { guarded([this] { bDeleteClick(); }); });
 }
 
-QString TfOptions::pictureSetText(const QString &section, const QString &english) const
+PictureSetGroup::~PictureSetGroup() = default;
+
+QString PictureSetGroup::text(const QString &section, const QString &english) const
 {
-    return ProfileFile(m_main.currentLanguageFile()).readString(section, english, english);
+    return ProfileFile(m_dialog.languageFile()).readString(section, english, english);
 }
 
-void TfOptions::LoadGraphicList()
+void PictureSetGroup::LoadGraphicList(const QString &sectionInForce)
+{
+    m_rows = picture_sets::read(ProfileFile(settingsPath()), sectionInForce);
+    showRows();
+}
+
+void PictureSetGroup::showRows()
 {
     clbgraphics->clear();
-    const picture_sets::Rows rows =
-        picture_sets::read(ProfileFile(settingsPath()), m_main.graphicSection());
-    for (qsizetype i = 0; i < rows.sets.size(); ++i)
-        clbgraphics->addItem(rows.sets.at(i).rowText(), i == rows.ticked);
+    for (qsizetype i = 0; i < m_rows.sets.size(); ++i)
+        clbgraphics->addItem(m_rows.sets.at(i).rowText(), i == m_rows.ticked);
+    restyle();
+}
+
+void PictureSetGroup::restyle()
+{
     // Rows draw the background beneath themselves; an emptied list shows it all the same.
-    const QImage &background = PlasmaForm->picture();
+    const QImage &background = m_dialog.PlasmaForm->picture();
     if (!background.isNull())
         clbgraphics->setBitmap(background.copy(clbgraphics->geometry()));
+    clbgraphics->viewport()->update();
 }
 
-void TfOptions::paintDialogBackground(QPainter &painter, const QRect &area) const
-{
-    const QImage &background = PlasmaForm->picture();
-    const QPoint offset = clbgraphics->viewport()->mapTo(this, QPoint(0, 0));
-    if (background.isNull()) {
-        painter.fillRect(area, palette().window());
-        return;
-    }
-    painter.drawImage(area.topLeft(), background, area.translated(offset));
-}
-
-void TfOptions::clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
-                                    bool ticked)
+void PictureSetGroup::clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect,
+                                          bool selected, bool ticked)
 {
     // The list shows the dialog's own background beneath its rows, so it looks transparent.
-    paintDialogBackground(painter, QRect(0, rect.top(), rect.right() + 1, rect.height()));
+    const QWidget *area = clbgraphics->viewport();
+    m_dialog.paintBackgroundUnder(painter, area,
+                                  QRect(0, rect.top(), rect.right() + 1, rect.height()));
     if (row == clbgraphics->count() - 1) {
         const int below = rect.bottom() + 1;
-        paintDialogBackground(painter,
-                              QRect(0, below, clbgraphics->viewport()->width(),
-                                    std::max(0, clbgraphics->viewport()->height() - below)));
+        m_dialog.paintBackgroundUnder(
+            painter, area, QRect(0, below, area->width(), std::max(0, area->height() - below)));
     }
+    if (row < 0 || row >= m_rows.sets.size())
+        return;
 
-    const QImage &mark = ticked ? m_checked : m_notChecked;
+    const QImage &mark = ticked ? m_dialog.checkedBitmap() : m_dialog.notCheckedBitmap();
     if (mark.isNull())
         TCheckListBox3D::drawPlainCheck(painter, clbgraphics, QPoint(0, rect.top()), ticked);
     else
         painter.drawImage(QPoint(0, rect.top()), mark);
 
-    const PictureSet set = PictureSet::fromRowText(clbgraphics->item(row));
+    const PictureSet &set = m_rows.sets.at(row);
     const picture_sets::RowLayout layout{rect.left(), rect.right() + 1};
     const struct
     {
@@ -148,47 +180,46 @@ void TfOptions::clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rec
     }
 }
 
-void TfOptions::clbgraphicsMouseMove(QPoint pos)
+void PictureSetGroup::clbgraphicsMouseMove(QPoint pos)
 {
     const bool hand =
         hotAreasOf(*clbgraphics).showsHand(pos, TCheckListBox3D::kItemHeight, clbgraphics->count());
     clbgraphics->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TfOptions::clbgraphicsClick()
+void PictureSetGroup::clbgraphicsClick()
 {
     if (clbgraphics->viewport()->cursor().shape() != Qt::PointingHandCursor)
         return;
     const int row = clbgraphics->currentRow();
-    if (row < 0)
+    if (row < 0 || row >= m_rows.sets.size())
         return;
-    const QUrl link =
-        picture_sets::mailLink(PictureSet::fromRowText(clbgraphics->item(row)).authorMail);
+    const QUrl link = picture_sets::mailLink(m_rows.sets.at(row).authorMail);
     if (link.isValid())
         QDesktopServices::openUrl(link);
 }
 
-void TfOptions::clbgraphicsClickCheck(int row)
+void PictureSetGroup::clbgraphicsClickCheck(int row)
 {
     for (int i = 0; i < clbgraphics->count(); ++i) {
         if (i != row)
             clbgraphics->setChecked(i, false);
     }
+    m_rows.ticked = clbgraphics->checked(row) ? row : -1;
 }
 
-void TfOptions::loadBuiltInPreview()
+void PictureSetGroup::loadBuiltInPreview()
 {
     // Decoded at the first showing, not at start: the dialog may never be opened.
     if (!std::exchange(m_builtInPreviewLoaded, true))
         guarded([this] { jpegPreview->loadFromFile(kBuiltInPreview); });
 }
 
-void TfOptions::showPreviewOf(int row)
+void PictureSetGroup::showPreviewOf(int row)
 {
-    if (row < 0)
+    if (row < 0 || row >= m_rows.sets.size())
         return;
-    const QString file =
-        picture_sets::previewFile(PictureSet::fromRowText(clbgraphics->item(row)).pattern);
+    const QString file = picture_sets::previewFile(m_rows.sets.at(row).pattern);
     if (file.isEmpty() || !fileExists(file))
         return;
     // A damaged picture keeps the preview as it was, without a report for every row passed.
@@ -198,94 +229,89 @@ void TfOptions::showPreviewOf(int row)
     }
 }
 
-void TfOptions::bImportClick()
+void PictureSetGroup::bImportClick()
 {
-    ImportDialog()->setWindowTitle(bImport->text());
-    ImportDialog()->setDirectory(programFolder());
-    ImportDialog()->setNameFilter(kExchangeFilter);
-    ImportDialog()->setDefaultSuffix(kExchangeSuffix);
-    if (ImportDialog()->exec() != QDialog::Accepted || ImportDialog()->selectedFiles().isEmpty())
+    QFileDialog *dialog = m_dialog.ImportDialog();
+    dialog->setWindowTitle(bImport->text());
+    dialog->setDirectory(programFolder());
+    dialog->setNameFilter(kExchangeFilter);
+    dialog->setDefaultSuffix(kExchangeSuffix);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     ProfileFile settings(settingsPath());
-    const int added = picture_sets::importFile(settings, ImportDialog()->selectedFiles().first());
-    LoadGraphicList();
-    const QString text = added == 1 ? pictureSetText(QStringLiteral("Messages"),
-                                                     QStringLiteral("graphic has been added."))
-                                    : pictureSetText(QStringLiteral("Messages"),
-                                                     QStringLiteral("graphics have been added."));
-    ShowMsgBox(bImport->text(), QString::number(added) + u' ' + text, MsgNotice, true);
+    const int added = picture_sets::importFile(settings, dialog->selectedFiles().first());
+    LoadGraphicList(m_dialog.inForce().settings.DefaultGraphic);
+    const QString what =
+        added == 1 ? text(QStringLiteral("Messages"), QStringLiteral("graphic has been added."))
+                   : text(QStringLiteral("Messages"), QStringLiteral("graphics have been added."));
+    ShowMsgBox(bImport->text(), QString::number(added) + u' ' + what, MsgNotice, true);
 }
 
-bool TfOptions::pictureSetSelected()
+bool PictureSetGroup::pictureSetSelected()
 {
     if (clbgraphics->currentRow() >= 0)
         return true;
-    ShowMsgBox(
-        pictureSetText(QStringLiteral("MsgCaption"), QStringLiteral("Error ...")),
-        pictureSetText(QStringLiteral("Messages"), QStringLiteral("Please select an Item first!")),
-        MsgNotice, true);
+    ShowMsgBox(text(QStringLiteral("MsgCaption"), QStringLiteral("Error ...")),
+               text(QStringLiteral("Messages"), QStringLiteral("Please select an Item first!")),
+               MsgNotice, true);
     return false;
 }
 
-void TfOptions::bExportClick()
+void PictureSetGroup::bExportClick()
 {
     if (!pictureSetSelected())
         return;
-    ExportDialog()->setWindowTitle(bExport->text());
-    ExportDialog()->setDirectory(programFolder());
-    if (ExportDialog()->exec() != QDialog::Accepted || ExportDialog()->selectedFiles().isEmpty())
+    QFileDialog *dialog = m_dialog.ExportDialog();
+    dialog->setWindowTitle(bExport->text());
+    dialog->setDirectory(programFolder());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    const QString file = ExportDialog()->selectedFiles().first();
+    const QString file = dialog->selectedFiles().first();
     picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
     ShowMsgBox(bExport->text(),
                QFileInfo(file).fileName() + u' ' +
-                   pictureSetText(QStringLiteral("Messages"), QStringLiteral("has been created!")),
+                   text(QStringLiteral("Messages"), QStringLiteral("has been created!")),
                MsgNotice, true);
 }
 
-void TfOptions::bDeleteClick()
+void PictureSetGroup::bDeleteClick()
 {
     if (!pictureSetSelected())
         return;
     const int answer = ShowMsgBox(
-        pictureSetText(QStringLiteral("MsgCaption"), QStringLiteral("Question")),
-        pictureSetText(
-            QStringLiteral("Messages"),
-            QStringLiteral("Do you really want to delete this graphics from your list?")),
+        text(QStringLiteral("MsgCaption"), QStringLiteral("Question")),
+        text(QStringLiteral("Messages"),
+             QStringLiteral("Do you really want to delete this graphics from your list?")),
         MsgYesNo, true);
     if (answer != ChoiceYesOk)
         return;
     const int row = clbgraphics->currentRow();
     const int count = clbgraphics->count();
-    int ticked = -1;
-    for (int i = 0; i < count; ++i) {
-        if (clbgraphics->checked(i))
-            ticked = i;
-    }
     ProfileFile settings(settingsPath());
     picture_sets::deleteSet(settings, row);
+    const int tick = picture_sets::tickAfterDelete(m_rows.ticked, row, count);
+    m_rows.sets.removeAt(row);
+    m_rows.ticked = tick;
     clbgraphics->removeItem(row);
-    const int tick = picture_sets::tickAfterDelete(ticked, row, count);
     for (int i = 0; i < clbgraphics->count(); ++i)
         clbgraphics->setChecked(i, i == tick);
 }
 
-void TfOptions::storeTickedPictureSet()
+std::optional<PictureSetGroup::Choice> PictureSetGroup::storeTickedSet()
 {
-    for (int row = 0; row < clbgraphics->count(); ++row) {
-        if (!clbgraphics->checked(row))
-            continue;
-        const QString section = picture_sets::sectionName(row + 1);
-        // Written only when it changes, so a read-only settings file does not hold the dialog
-        // open when the player changed nothing here.
-        ProfileFile settings(settingsPath());
-        const QString general = QStringLiteral("General");
-        const QString key = QStringLiteral("Default Graphic");
-        if (settings.readString(general, key, QString()) != section)
-            settings.writeString(general, key, section);
-        m_main.setGraphicSet(section, PictureSet::fromRowText(clbgraphics->item(row)).pattern);
-        return;
+    if (m_rows.ticked < 0 || m_rows.ticked >= m_rows.sets.size())
+        return std::nullopt;
+    const Choice choice{picture_sets::sectionName(m_rows.ticked + 1),
+                        m_rows.sets.at(m_rows.ticked).pattern};
+    // Written only when it changes, so a read-only settings file does not hold the dialog
+    // open when the player changed nothing here.
+    const SettingsFile file(settingsPath());
+    Settings stored = file.read();
+    if (stored.DefaultGraphic != choice.section) {
+        stored.DefaultGraphic = choice.section;
+        file.write(stored, SettingKey::DefaultGraphic);
     }
+    return choice;
 }
 
 } // namespace vorpex

@@ -1,15 +1,16 @@
-// The skins group of the options dialog: the skin list, ticking a skin, importing and
-// deleting one, and storing the ticked skin on close.
+// The skins group of the options dialog. The rules live in skin_list.
+#include "dialogs/options_skins.h"
 
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/panel3d.h"
-#include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/paths.h"
+#include "platform/tag.h"
 
 #include <QFileDialog>
 #include <QPainter>
@@ -26,16 +27,29 @@ constexpr int kAuthorRight = 202;
 
 const QString kSkinFilter = QStringLiteral("Vorpex Skin Fileinfo (*.sfn)");
 const QString kSkinSuffix = QStringLiteral("sfn");
+constexpr QSize kSmallButton{96, 38};
 } // namespace
 
-QString TfOptions::skinText(const char16_t *section, const char16_t *english) const
+SkinGroup::SkinGroup(TfOptions &dialog) : m_dialog(dialog)
 {
-    return languageText(m_main.currentLanguageFile(), QString::fromUtf16(section),
-                        QString::fromUtf16(english));
-}
+    pSkins = dialog.addComponent(new TPanel3D(&dialog), QStringLiteral("pSkins"));
+    pSkins->setGeometry(16, 288, 417, 97);
+    setTag(pSkins, 1);
+    clbSkins = dialog.addComponent(new TCheckListBox3D(pSkins), QStringLiteral("clbSkins"));
+    clbSkins->setGeometry(8, 8, 302, 81);
+    clbSkins->setFont(designFont(11, true));
+    auto button = [&](const char16_t *name, const char16_t *caption, int top) {
+        auto *b = dialog.addComponent(new TButton3D(QString::fromUtf16(caption), pSkins),
+                                      QString::fromUtf16(name));
+        b->setFont(designFont(11, true));
+        b->setGeometry({{312, top}, kSmallButton});
+        setTag(b, 2);
+        b->setAutoDefault(false);
+        return b;
+    };
+    bImportSkin = button(u"bImportSkin", u"Import ...", 11);
+    bDeleteSkin = button(u"bDeleteSkin", u"Delete", 51);
 
-void TfOptions::connectSkinHandlers()
-{
     clbSkins->setDrawItem(
         [this](QPainter &painter, int row, const QRect &rect, bool selected, bool ticked) {
             clbSkinsDrawItem(painter, row, rect, selected, ticked);
@@ -44,13 +58,31 @@ void TfOptions::connectSkinHandlers()
             [this](int row) { guarded([&] { clbSkinsClickCheck(row); }); });
     connect(clbSkins, &TCheckListBox3D::currentRowChanged, this,
             [this](int row) { m_skinList.select(row); });
+    // A reader hears a row by the skin's title.
+    clbSkins->setRowName([this](int row) {
+        return row >= 0 && row < m_skinList.count() ? m_skinList.entries().at(row).title
+                                                    : QString();
+    });
     connect(bImportSkin, &QPushButton::clicked, this,
             [this] { guarded([this] { bImportSkinClick(); }); });
     connect(bDeleteSkin, &QPushButton::clicked, this,
             [this] { guarded([this] { bDeleteSkinClick(); }); });
 }
 
-void TfOptions::LoadSkinList()
+SkinGroup::~SkinGroup() = default;
+
+QString SkinGroup::text(const char16_t *section, const char16_t *english) const
+{
+    return languageText(m_dialog.languageFile(), QString::fromUtf16(section),
+                        QString::fromUtf16(english));
+}
+
+void SkinGroup::restyle()
+{
+    clbSkins->viewport()->update();
+}
+
+void SkinGroup::LoadSkinList()
 {
     m_skinList = SkinList(programFolder());
     // A list file that cannot be made is reported; the list then shows what there is.
@@ -59,7 +91,7 @@ void TfOptions::LoadSkinList()
     showSkinRows();
 }
 
-void TfOptions::showSkinRows()
+void SkinGroup::showSkinRows()
 {
     QSignalBlocker quiet(clbSkins);
     clbSkins->clear();
@@ -69,7 +101,7 @@ void TfOptions::showSkinRows()
     clbSkins->viewport()->update();
 }
 
-void TfOptions::paintSkinPanelUnder(QPainter &painter, const QRect &area) const
+void SkinGroup::paintSkinPanelUnder(QPainter &painter, const QRect &area) const
 {
     const QImage &picture = pSkins->Picture();
     if (picture.isNull() || pSkins->width() <= 0 || pSkins->height() <= 0)
@@ -83,7 +115,7 @@ void TfOptions::paintSkinPanelUnder(QPainter &painter, const QRect &area) const
     painter.drawImage(QRectF(area), picture, source);
 }
 
-void TfOptions::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
+void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
                                  bool ticked)
 {
     // The row from the list's left edge: the check mark, then the two columns.
@@ -93,13 +125,16 @@ void TfOptions::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
     font.setItalic(selected);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QImage &mark = ticked ? m_checked : m_notChecked;
+    const QImage &checked = m_dialog.checkedBitmap();
+    const QImage &mark = ticked ? checked : m_dialog.notCheckedBitmap();
     if (!mark.isNull())
         painter.drawImage(0, line.top(), mark);
     else
         TCheckListBox3D::drawPlainCheck(painter, clbSkins, line.topLeft(), ticked);
-    const int k = m_checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : m_checked.width();
-    const SkinEntry entry = SkinEntry::fromRowText(clbSkins->item(row));
+    const int k = checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : checked.width();
+    if (row < 0 || row >= m_skinList.count())
+        return;
+    const SkinEntry &entry = m_skinList.entries().at(row);
     auto column = [&](int left, int right, const QString &text) {
         const QRect box(k + left, line.top(), right - left, line.height());
         painter.save();
@@ -117,77 +152,67 @@ void TfOptions::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
     }
 }
 
-void TfOptions::clbSkinsClickCheck(int row)
+void SkinGroup::clbSkinsClickCheck(int row)
 {
     m_skinList.select(row);
     m_skinList.tick(row);
     // One skin is always in force: a ticked row clicked again stays ticked.
     for (int r = 0; r < clbSkins->count(); ++r)
         clbSkins->setChecked(r, r == m_skinList.ticked());
-    m_main.setSkinFile(m_skinList.skinFileOf(m_skinList.ticked()));
-    applySkinNow();
+    Q_EMIT skinTicked(m_skinList.skinFileOf(m_skinList.ticked()));
 }
 
-void TfOptions::applySkinNow()
+void SkinGroup::bImportSkinClick()
 {
-    // A skin whose files are missing shows what loads; the report comes from the skin engine.
-    guarded([this] { LoadSkin(); });
-    clbSkins->viewport()->update();
-    update();
-}
-
-void TfOptions::bImportSkinClick()
-{
-    ImportDialog()->setWindowTitle(bImportSkin->text());
-    ImportDialog()->setDirectory(programFolder());
-    ImportDialog()->setNameFilter(kSkinFilter);
-    ImportDialog()->setDefaultSuffix(kSkinSuffix);
-    ImportDialog()->selectFile(QString());
+    QFileDialog *dialog = m_dialog.ImportDialog();
+    dialog->setWindowTitle(bImportSkin->text());
+    dialog->setDirectory(programFolder());
+    dialog->setNameFilter(kSkinFilter);
+    dialog->setDefaultSuffix(kSkinSuffix);
+    dialog->selectFile(QString());
     // The file dialog leaves the working directory alone, so nothing is to be set back.
-    if (ImportDialog()->exec() != QDialog::Accepted || ImportDialog()->selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    const QString chosen = ImportDialog()->selectedFiles().constFirst();
+    const QString chosen = dialog->selectedFiles().constFirst();
     const SkinList::ImportResult result = m_skinList.importSkin(chosen);
     showSkinRows();
     if (result == SkinList::ImportResult::TitleRefused) {
         ShowMsgBox(bImportSkin->text(),
-                   skinText(lng::Messages, u"The title of the skin in %1 cannot be used.")
+                   text(lng::Messages, u"The title of the skin in %1 cannot be used.")
                        .arg(fileNameOf(chosen)),
                    MsgNotice, true);
         return;
     }
-    ShowMsgBox(bImportSkin->text(), u' ' + skinText(lng::Messages, u"Skin has been added."),
-               MsgNotice, true);
+    ShowMsgBox(bImportSkin->text(), u' ' + text(lng::Messages, u"Skin has been added."), MsgNotice,
+               true);
 }
 
-void TfOptions::bDeleteSkinClick()
+void SkinGroup::bDeleteSkinClick()
 {
     switch (m_skinList.deleteRefusal()) {
     case SkinList::DeleteRefusal::NothingSelected:
-        ShowMsgBox(skinText(lng::MsgCaption, u"Error ..."),
-                   skinText(lng::Messages, u"Please select an Item first!"), MsgNotice, true);
+        ShowMsgBox(text(lng::MsgCaption, u"Error ..."),
+                   text(lng::Messages, u"Please select an Item first!"), MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::LastSkin:
-        ShowMsgBox(skinText(lng::MsgCaption, u"Error ..."),
-                   skinText(lng::Messages, u"The last skin cannot be deleted."), MsgNotice, true);
+        ShowMsgBox(text(lng::MsgCaption, u"Error ..."),
+                   text(lng::Messages, u"The last skin cannot be deleted."), MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::None:
         break;
     }
     if (ShowMsgBox(
-            skinText(lng::MsgCaption, u"Question"),
-            skinText(lng::Messages, u"Do you really want to delete this graphics from your list?"),
+            text(lng::MsgCaption, u"Question"),
+            text(lng::Messages, u"Do you really want to delete this graphics from your list?"),
             MsgYesNo, true) != ChoiceYesOk)
         return;
     const bool tickMoved = m_skinList.removeSelected();
     showSkinRows();
-    if (tickMoved) {
-        m_main.setSkinFile(m_skinList.skinFileOf(m_skinList.ticked()));
-        applySkinNow();
-    }
+    if (tickMoved)
+        Q_EMIT skinTicked(m_skinList.skinFileOf(m_skinList.ticked()));
 }
 
-void TfOptions::storeCurrentSkin()
+void SkinGroup::storeCurrentSkin()
 {
     // A list file that cannot be written is reported; the dialog still closes, and the skin
     // stays in force for this run.

@@ -30,22 +30,18 @@ int spinBoxValue(int value)
     return std::clamp(value, kMinWordLengthLimit, kMaxWordLengthLimit);
 }
 
-PlayOptions closedOptions(const PlayOptions &before, const OptionControls &controls)
+Settings closedOptions(const Settings &before, const OptionControls &controls)
 {
-    PlayOptions after = before;
+    Settings after = before;
     after.SetWordLength = controls.lengthLimited;
     after.iMinWordLen = controls.minLength;
     after.iMaxWordLen = controls.maxLength;
     // No grade chosen is position -1, which stores as Normal.
     after.GradeOfDifficulty = std::abs(controls.gradePosition);
-    const int right = pointBoxValue(controls.rightPoints);
-    const int wrong = pointBoxValue(controls.wrongPoints);
     if (after.GradeOfDifficulty == kGradeUserDefined) {
-        after.iRightPoints = right;
-        after.iWrongPoints = wrong;
+        after.iRightPoints = pointBoxValue(controls.rightPoints);
+        after.iWrongPoints = pointBoxValue(controls.wrongPoints);
     }
-    after.RightPoints = right;
-    after.WrongPoints = wrong;
     return after;
 }
 

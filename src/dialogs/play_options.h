@@ -1,21 +1,10 @@
 #pragma once
 
+#include "platform/settings.h"
+
 #include <QString>
 
 namespace vorpex {
-
-// The main window's game settings that the options dialog shows and puts into force.
-struct PlayOptions
-{
-    bool SetWordLength = false;
-    int iMinWordLen = 3;
-    int iMaxWordLen = 5;
-    int GradeOfDifficulty = 1;
-    int iRightPoints = 10; // the points of "User defined"
-    int iWrongPoints = 10;
-    int RightPoints = 10; // the points in force
-    int WrongPoints = 10;
-};
 
 // What the grade list and the point boxes show for a chosen position. A position that names
 // no grade (none chosen) shows Normal and selects it.
@@ -50,8 +39,8 @@ struct OptionControls
 };
 
 // The settings after a close: limits and grade always; the user-defined points only for the
-// grade "User defined"; the points in force from the boxes, which hold a preset grade's
-// points. No grade chosen stores Normal. A minimum above the maximum is stored as chosen.
-PlayOptions closedOptions(const PlayOptions &before, const OptionControls &controls);
+// grade "User defined" (a preset grade's boxes hold its own points). No grade chosen stores
+// Normal. A minimum above the maximum is stored as chosen.
+Settings closedOptions(const Settings &before, const OptionControls &controls);
 
 } // namespace vorpex

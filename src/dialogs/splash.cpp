@@ -188,13 +188,8 @@ void TfSplash::showEvent(QShowEvent *event)
     // Decoded when first wanted: most starts never open this window.
     if (!std::exchange(m_picturesLoaded, true))
         loadPictures();
-    if (!m_placed) {
-        // Centred the first time; with no way to drag it, it stays there.
-        const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (where)
-            move(where->availableGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    // With no way to drag it, it stays where it first showed.
+    m_placement.place(this);
     QDialog::showEvent(event);
     guarded([this] { FormShow(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "controls/window_behaviour.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -63,7 +64,7 @@ private:
 
     LinkOpener m_openLink;
     bool m_picturesLoaded = false;
-    bool m_placed = false;
+    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

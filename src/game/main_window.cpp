@@ -60,20 +60,12 @@ constexpr int kTagHighscore = 107;
 constexpr int kTagOptions = 108;
 constexpr int kTagLabelScore = 109;
 constexpr int kTagLabelGame = 110;
-constexpr int kHintCost = 10;
 
 constexpr QSize kBigButton{141, 47};
 constexpr QSize kSmallButton{96, 38};
 constexpr QPoint kLetterOrigin{10, 50};
 constexpr int kExtraRowTop = 125;
 constexpr QRect kMissesLeftPlace{362, 143, 133, 13};
-
-// Scores are signed 32-bit; user-defined points could otherwise run them past the end.
-int boundedSum(qint64 a, qint64 b)
-{
-    return int(std::clamp<qint64>(a + b, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
-}
 
 QString skinGroupForTag(int tag)
 {
@@ -116,9 +108,8 @@ private:
 
 TfMain::TfMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_pictures(
-          [this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
-          [](const QString &message) { reportError(message); })
+      m_game([this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
+             [](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("fMain"));
@@ -289,41 +280,33 @@ void TfMain::createLetterButtons()
 // opens usable, with no word open and an empty score.
 void TfMain::FormCreate()
 {
-    m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     QGuiApplication::setApplicationDisplayName(kGameName);
     createLetterButtons();
 
     const QString folder = programFolder();
-    SettingsFile = settings::filePath();
-    ProfileFile file(SettingsFile);
-    LanguageFile = chooseLanguageFile(file, folder, userLanguageId());
-    const PictureSetChoice pictureSet = choosePictureSet(file);
-    GraphicSection = pictureSet.section;
-    GraphicPattern = pictureSet.pattern;
-    m_pictures.setPattern(GraphicPattern);
-
-    const OptionValues options = readOptions(file);
-    SetWordLength = options.SetWordLength;
-    iMinWordLen = options.iMinWordLen;
-    iMaxWordLen = options.iMaxWordLen;
-    GradeOfDifficulty = options.GradeOfDifficulty;
-    iRightPoints = options.iRightPoints;
-    iWrongPoints = options.iWrongPoints;
-    const GradePoints points = pointsForGrade(GradeOfDifficulty, iRightPoints, iWrongPoints);
-    RightPoints = points.right;
-    WrongPoints = points.wrong;
+    SettingsFile = vorpex::SettingsFile::defaultPath();
+    const vorpex::SettingsFile file(SettingsFile);
+    Settings settings = file.read();
+    LanguageFile = chooseLanguageFile(settings, file, folder, userLanguageId());
+    const PictureSetChoice pictureSet = choosePictureSet(settings, file);
+    m_game.setSettings(settings);
+    m_game.setPictureSet(pictureSet.section, pictureSet.pattern);
 
     SkinFile = chooseSkinFile(folder);
     if (!fileExists(LanguageFile))
         LanguageFile = joinPath(folder, QStringLiteral("english.lng"));
 
-    ExtraLetters.clear();
     guarded([this] {
         TranslateForm(this, LanguageFile);
-        updateStartCaption();
+        showCommandButtons();
     });
-    guarded([this] { ResetHangman(); });
-    guarded([&] { WordListFile = joinPath(folder, defaultWordListName(GetLanguageFilePath())); });
+    // The model's signals are shown from here on; the picture of stage 0 is decoded once.
+    connectGame();
+    guarded([this] { showStage(m_game.shownPicture()); });
+    EnableButtons(false);
+    guarded([&] {
+        m_game.setWordListFile(joinPath(folder, defaultWordListName(GetLanguageFilePath())));
+    });
     guarded([this] {
         ApplySkinLayout(this, SkinFile);
         LoadSkin();
@@ -332,78 +315,57 @@ void TfMain::FormCreate()
     orderTabs();
     // Enter draws the first word.
     bStart->setFocus();
-
-    bHint->setEnabled(false);
-    setScore(0);
+    showCommandButtons();
     showScore();
-    WordsPlayed = 0;
-    WordsWon = 0;
 }
 
 void TfMain::FormShow()
 {
-    if (WordList.isEmpty() || !m_wordListMade)
-        LoadToList(WordListFile);
+    if (!m_game.hasWordList() || m_game.WordList().isEmpty())
+        LoadToList(m_game.WordListFile());
     LoadMsgText();
 }
 
 bool TfMain::FormCloseQuery()
 {
-    if (ShowMsgBox(CapQuit, MsgQuit, MsgYesNo, false) != ChoiceYesOk)
+    if (ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuit, MsgYesNo, false) != ChoiceYesOk)
         return false;
-    // When the settings could not be written the window stays open; asking again must not
-    // enter the same game twice.
-    const GameResult result{score(), WordsWon, WordsPlayed};
-    const bool checkedAlready = m_checkedAtQuit && m_checkedAtQuit->score == result.score &&
-                                m_checkedAtQuit->wordsWon == result.wordsWon &&
-                                m_checkedAtQuit->wordsPlayed == result.wordsPlayed;
-    if (checkHighScore && !checkedAlready) {
-        m_checkedAtQuit = result;
-        checkHighScore(GradeOfDifficulty, result);
-    }
-    ProfileFile file(SettingsFile);
-    OptionValues options;
-    options.SetWordLength = SetWordLength;
-    options.iMinWordLen = iMinWordLen;
-    options.iMaxWordLen = iMaxWordLen;
-    options.GradeOfDifficulty = GradeOfDifficulty;
-    options.iRightPoints = iRightPoints;
-    options.iWrongPoints = iWrongPoints;
+    m_game.quitGame();
+    const vorpex::SettingsFile file(SettingsFile);
     return mayQuitAfterSettingsWrite(
-        writeSettingsAtQuit(file, WordListFile, options),
+        file.writeEach(m_game.settings(), vorpex::SettingsFile::quitKeys()),
         [](const QString &message) { reportError(message); },
-        [this] { return ShowMsgBox(CapQuit, MsgQuitUnsaved, MsgYesNo, false) == ChoiceYesOk; });
+        [this] {
+            return ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuitUnsaved, MsgYesNo, false) ==
+                   ChoiceYesOk;
+        });
 }
 
 void TfMain::FormDestroy()
 {
     removeExtraButtons();
-    WordList.clear();
-    ExtraLetters.clear();
 }
 
 void TfMain::bOptionsClick()
 {
     SavedSkinFile = SkinFile;
-    if (showOptionsDialog)
-        showOptionsDialog();
+    Q_EMIT optionsRequested();
     if (SkinFile != SavedSkinFile) {
         ApplySkinLayout(this, SkinFile);
         LoadSkin();
         orderTabs();
+        showGame();
     }
 }
 
 void TfMain::bAboutClick()
 {
-    if (showAboutWindow)
-        showAboutWindow();
+    Q_EMIT aboutRequested();
 }
 
 void TfMain::bHighscoreClick()
 {
-    if (showHighScoreWindow)
-        showHighScoreWindow();
+    Q_EMIT highScoresRequested();
 }
 
 void TfMain::bExitClick()
@@ -426,6 +388,24 @@ void TfMain::pbCloseClick()
     close();
 }
 
+void TfMain::setLanguageFile(const QString &path)
+{
+    LanguageFile = path;
+    guarded([this] {
+        TranslateForm(this, LanguageFile);
+        LoadMsgText();
+    });
+    // Translating gives the word label and the start button their captions from the file.
+    showGame();
+    Q_EMIT languageFileChanged(LanguageFile);
+}
+
+void TfMain::setSkinFile(const QString &path)
+{
+    SkinFile = path;
+    Q_EMIT skinFileChanged(SkinFile);
+}
+
 // ---- Word lists
 
 void TfMain::removeExtraButtons()
@@ -435,37 +415,35 @@ void TfMain::removeExtraButtons()
     ExtraButtons.clear();
 }
 
-void TfMain::LoadToList(const QString &path)
+void TfMain::rebuildExtraButtons()
 {
-    if (isWordListLoading())
-        return;
-    WordList.clear();
-    ExtraLetters.clear();
-    m_extra = {};
     removeExtraButtons();
-
-    BoxProgress progress;
-    const std::optional<WordListContents> contents =
-        loadWordList(path, QDir::currentPath(), &progress);
-    if (!contents)
-        return;
-    WordList = contents->words;
-    ExtraLetters = contents->extraLetters;
-    m_extra = ExtraLetterSet::fromList(ExtraLetters);
-    m_wordListMade = true;
-
-    const int buttons = std::min<int>(kMaxExtraButtons, int(ExtraLetters.size()) - 1);
-    for (int i = 1; i <= buttons; ++i) {
-        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * (i - 1), kExtraRowTop);
-        TButton3D *b = makeLetterButton(u'&' + upperText(ExtraLetters[i]), 26 + i, at);
+    const QStringList captions = m_game.letterCaptions();
+    for (qsizetype i = GameModel::kLetterButtons; i < captions.size(); ++i) {
+        const int column = int(i) - GameModel::kLetterButtons;
+        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * column, kExtraRowTop);
+        TButton3D *b = makeLetterButton(captions[i], 27 + column, at);
         b->setEnabled(false);
         b->show();
         ExtraButtons.append(b);
     }
     // One skin pass for all new buttons; a skin error must not cost the list its title.
-    if (buttons > 0)
+    if (!ExtraButtons.isEmpty())
         guarded([this] { LoadSkin(); });
     orderTabs();
+}
+
+void TfMain::LoadToList(const QString &path)
+{
+    if (isWordListLoading())
+        return;
+    m_game.clearWordList();
+    BoxProgress progress;
+    const std::optional<WordListContents> contents =
+        loadWordList(path, QDir::currentPath(), &progress);
+    if (!contents)
+        return;
+    m_game.setWordList(contents->words, contents->extraLetters);
     showWordListTitle();
     describeForScreenReaders();
     update();
@@ -473,7 +451,7 @@ void TfMain::LoadToList(const QString &path)
 
 void TfMain::showWordListTitle()
 {
-    lCaption->setText(wordListTitle(WordListFile, int(WordList.size())));
+    lCaption->setText(wordListTitle(m_game.WordListFile(), int(m_game.WordList().size())));
     lCaption->adjustSize();
 }
 
@@ -481,41 +459,126 @@ void TfMain::bWordListClick()
 {
     const QString remembered = QDir::currentPath();
     const QString chosen = chooseWordListFile ? chooseWordListFile() : QString();
-    if (!chosen.isEmpty() && chosen != WordListFile) {
+    if (!chosen.isEmpty() && chosen != m_game.WordListFile()) {
         // The letters file is looked up and written beside the chosen list.
         QDir::setCurrent(QFileInfo(chosen).absolutePath());
         const auto restore = qScopeGuard([&] { QDir::setCurrent(remembered); });
-        WordList.clear();
-        WordListFile = chosen;
-        LoadToList(WordListFile);
+        m_game.clearWordList();
+        m_game.setWordListFile(chosen);
+        LoadToList(chosen);
     }
 }
 
 // ---- Words, guesses and scoring
 
-int TfMain::score() const
+void TfMain::connectGame()
 {
-    return tagOf(LabelScore);
+    const GameModel *g = &m_game;
+    connect(g, &GameModel::scoreChanged, this, &TfMain::showScore);
+    connect(g, &GameModel::countersChanged, this, [this] {
+        m_countersShown = true;
+        showGameCounters();
+    });
+    connect(g, &GameModel::displayWordChanged, this, &TfMain::showWord);
+    connect(g, &GameModel::stageChanged, this, [this](int, int picture) {
+        showStage(picture);
+        showMissesLeft();
+    });
+    connect(g, &GameModel::lettersCleared, this, [this] {
+        for (TButton3D *b : allLetterButtons())
+            b->setMark(TButton3D::Mark::None);
+        EnableButtons(false);
+    });
+    connect(g, &GameModel::letterUsed, this, [this](const QString &caption, LetterUse use) {
+        for (TButton3D *b : allLetterButtons()) {
+            if (b->text() != caption)
+                continue;
+            b->setMark(use == LetterUse::Hit ? TButton3D::Mark::Hit : TButton3D::Mark::Missed);
+            b->setEnabled(false);
+        }
+    });
+    connect(g, &GameModel::wordListChanged, this, &TfMain::rebuildExtraButtons);
+    connect(g, &GameModel::drawFailed, this, [this](DrawFailure why) {
+        ShowMsgBox(kTitle,
+                   why == DrawFailure::NoWordFits ? m_texts.MsgNoWordFits : m_texts.MsgEmptyList,
+                   MsgNotice, false);
+    });
+    connect(g, &GameModel::noPictures, this,
+            [this] { ShowMsgBox(kTitle, m_texts.MsgNoPictures, MsgNotice, false); });
+    connect(g, &GameModel::wordStarted, this, [this] {
+        showCommandButtons();
+        EnableButtons(true);
+        showMissesLeft();
+        StartGuard.wordDrawn();
+        // Off the start button, so that Enter after a typed letter gives nothing up.
+        setFocus();
+    });
+    connect(g, &GameModel::wordEnded, this, &TfMain::wordEnded);
 }
 
-void TfMain::setScore(int value)
+void TfMain::wordEnded(GameModel::WordEnd how)
 {
-    setTag(LabelScore, value);
+    EnableButtons(false);
+    showMissesLeft();
+    if (how == GameModel::WordEnd::Lost)
+        ShowMsgBox(m_texts.CapLost, m_texts.MsgLost, MsgLostNotice, false);
+    else if (how == GameModel::WordEnd::Won)
+        ShowMsgBox(m_texts.CapWon, m_texts.MsgWon, MsgWonNotice, false);
+    showCommandButtons();
+    if (how != GameModel::WordEnd::GivenUp)
+        bStart->setFocus();
+}
+
+// Everything the window shows of the game, again: after a translation or a new skin.
+void TfMain::showGame()
+{
+    showWord();
+    showCommandButtons();
+    showLetterStates();
+    showScore();
+    if (m_countersShown)
+        showGameCounters();
+    guarded([this] { showStage(m_game.shownPicture()); });
+    showMissesLeft();
 }
 
 void TfMain::showScore()
 {
-    LabelScore->setCaption(QString::number(score()));
+    LabelScore->setCaption(QString::number(m_game.score()));
 }
 
 void TfMain::showGameCounters()
 {
-    LabelGame->setCaption(QString::number(WordsWon) + u'/' + QString::number(WordsPlayed));
+    LabelGame->setCaption(QString::number(m_game.WordsWon()) + u'/' +
+                          QString::number(m_game.WordsPlayed()));
 }
 
-void TfMain::updateStartCaption()
+void TfMain::showWord()
 {
-    bStart->setText(m_wordOpen ? TextGiveUp : TextNextWord);
+    // Before the first word the label keeps its caption from the language file.
+    if (m_game.hasWord())
+        lWord->setText(m_game.DisplayWord());
+}
+
+void TfMain::showCommandButtons()
+{
+    const bool open = m_game.isWordOpen();
+    bStart->setText(open ? m_texts.TextGiveUp : m_texts.TextNextWord);
+    bWordList->setEnabled(!open);
+    bHint->setEnabled(open);
+    bReset->setEnabled(!open);
+}
+
+void TfMain::showLetterStates()
+{
+    const bool open = m_game.isWordOpen();
+    for (TButton3D *b : allLetterButtons()) {
+        const LetterUse use = m_game.letterUse(b->text());
+        b->setMark(use == LetterUse::Hit      ? TButton3D::Mark::Hit
+                   : use == LetterUse::Missed ? TButton3D::Mark::Missed
+                                              : TButton3D::Mark::None);
+        b->setEnabled(open && use == LetterUse::Unused);
+    }
 }
 
 void TfMain::EnableButtons(bool enabled)
@@ -526,221 +589,61 @@ void TfMain::EnableButtons(bool enabled)
 
 void TfMain::bStartClick()
 {
-    if (m_wordOpen && StartGuard.ignoresClick()) {
+    if (m_game.isWordOpen() && StartGuard.ignoresClick()) {
         // The ignored press took the focus; Enter must still give nothing up.
         setFocus();
         return;
     }
-    if (m_wordOpen)
-        giveUp();
+    if (m_game.isWordOpen())
+        m_game.giveUp();
     else
-        startWord();
-}
-
-void TfMain::startWord()
-{
-    takePendingPoints();
-    ResetHangman();
-    m_used.clear();
-    for (TButton3D *b : allLetterButtons())
-        b->setMark(TButton3D::Mark::None);
-    const DrawResult drawn =
-        drawWord(WordList, {SetWordLength, iMinWordLen, iMaxWordLen}, m_extra, m_random);
-    if (!drawn.index) {
-        ShowMsgBox(kTitle, drawn.failure == DrawFailure::NoWordFits ? MsgNoWordFits : MsgEmptyList,
-                   MsgNotice, false);
-        return;
-    }
-    if (m_pictures.takeNoPicturesNotice())
-        ShowMsgBox(kTitle, MsgNoPictures, MsgNotice, false);
-    Round = WordRound(WordList[*drawn.index], m_extra);
-    lWord->setText(Round.DisplayWord());
-    m_wordOpen = true;
-    updateStartCaption();
-    bWordList->setEnabled(false);
-    bHint->setEnabled(true);
-    bReset->setEnabled(false);
-    ++WordsPlayed;
-    showGameCounters();
-    EnableButtons(true);
-    showMissesLeft();
-    StartGuard.wordDrawn();
-    // Off the start button, so that Enter after a typed letter gives nothing up.
-    setFocus();
-}
-
-void TfMain::closeWord()
-{
-    m_wordOpen = false;
-    showMissesLeft();
-    updateStartCaption();
-    bWordList->setEnabled(true);
-    bHint->setEnabled(false);
-    bReset->setEnabled(true);
-}
-
-void TfMain::giveUp()
-{
-    EnableButtons(false);
-    lWord->setText(Round.WholeWord());
-    closeWord();
+        m_game.startWord();
 }
 
 void TfMain::SpeedBtnClick(TButton3D *button)
 {
-    if (!m_wordOpen)
-        return;
-    const int revealed = Round.reveal(button->text());
-    markUsedLetter(button, revealed);
-    if (revealed > 0) {
-        setScore(boundedSum(score(), qint64(revealed) * RightPoints));
-        lWord->setText(Round.DisplayWord());
-    } else {
-        setScore(boundedSum(score(), -qint64(WrongPoints)));
-        if (!IncHangMan()) {
-            EnableButtons(false);
-            lWord->setText(Round.WholeWord());
-            lMissesLeft->clear();
-            ShowMsgBox(CapLost, MsgLost, MsgLostNotice, false);
-            closeWord();
-            bStart->setFocus();
-        }
-        showMissesLeft();
-    }
-    if (m_wordOpen && Round.isSolved()) {
-        EnableButtons(false);
-        ++WordsWon;
-        showGameCounters();
-        ShowMsgBox(CapWon, MsgWon, MsgWonNotice, false);
-        closeWord();
-        bStart->setFocus();
-    }
-    button->setEnabled(false);
-    showScore();
+    m_game.guess(button->text());
 }
 
 void TfMain::bHintClick()
 {
-    if (!m_wordOpen)
-        return;
-    const std::optional<int> position = Round.randomHiddenPosition(m_random);
-    if (!position)
-        return;
-    const QString caption = buttonCaptionFor(Round.characterAt(*position));
-    for (TButton3D *b : allLetterButtons()) {
-        if (b->text() == caption)
-            SpeedBtnClick(b);
-    }
-    setScore(boundedSum(score(), -kHintCost));
-    showScore();
-    IncHangMan();
-    showMissesLeft();
+    m_game.hint();
 }
 
 void TfMain::bResetClick()
 {
-    if (ShowMsgBox(CapNewGame, MsgNewGame, MsgYesNo, true) == ChoiceYesOk) {
-        if (checkHighScore)
-            checkHighScore(GradeOfDifficulty, GameResult{score(), WordsWon, WordsPlayed});
-        setScore(0);
-        showScore();
-        WordsPlayed = 0;
-        WordsWon = 0;
-        showGameCounters();
-    }
+    if (ShowMsgBox(m_texts.CapNewGame, m_texts.MsgNewGame, MsgYesNo, true) == ChoiceYesOk)
+        m_game.newGame();
     repaint();
 }
 
 // ---- Gallows pictures
 
-int TfMain::stage() const
+void TfMain::showStage(int picture)
 {
-    return tagOf(FEJpeg1);
-}
-
-void TfMain::showStage(int n)
-{
-    if (const std::optional<QImage> picture = m_pictures.picture(n))
-        FEJpeg1->setPicture(*picture);
-}
-
-void TfMain::ResetHangman()
-{
-    setTag(FEJpeg1, 0);
-    showStage(0);
-    EnableButtons(false);
-}
-
-bool TfMain::IncHangMan()
-{
-    const StageAdvance step = advanceStage(stage(), [this](int n) { return m_pictures.exists(n); });
-    setTag(FEJpeg1, step.shown);
-    showStage(step.shown);
-    setTag(FEJpeg1, step.stage);
-    return !step.complete;
+    if (const std::optional<QImage> shown = m_game.pictures().picture(picture))
+        FEJpeg1->setPicture(*shown);
 }
 
 void TfMain::showMissesLeft()
 {
-    if (!m_wordOpen) {
+    const std::optional<int> left = m_game.missesLeft();
+    if (left)
+        lMissesLeft->setText(m_texts.missesLeft(*left));
+    else
         lMissesLeft->clear();
-        return;
-    }
-    const int left = m_pictures.missesLeft(stage());
-    lMissesLeft->setText(
-        left == 1 ? MsgOneMissLeft
-                  : QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left)));
-}
-
-void TfMain::markUsedLetter(TButton3D *button, int revealed)
-{
-    const LetterUse use = m_used.record(button->text(), revealed);
-    button->setMark(use == LetterUse::Hit ? TButton3D::Mark::Hit : TButton3D::Mark::Missed);
-}
-
-bool TfMain::UpdateHangMan()
-{
-    m_pictures.setPattern(GraphicPattern);
-    // Another set allows another number of wrong letters.
-    showMissesLeft();
-    if (!m_pictures.exists(stage()))
-        return false;
-    showStage(stage());
-    return true;
 }
 
 // ---- Language and skin
 
 void TfMain::LoadMsgText()
 {
-    const ProfileFile file = ProfileFile::readOnce(LanguageFile);
-    auto text = [&](const char16_t *section, const QString &key) {
-        return file.readString(QString::fromUtf16(section), key, key);
-    };
-    MsgNewGame = text(lng::Messages, QStringLiteral("Do you really want to start a new Game?"));
-    MsgQuit = text(lng::Messages, QStringLiteral("Do you really want to quit Vorpex?"));
-    MsgLost = text(lng::Messages, QStringLiteral("You lost!"));
-    MsgWon = text(lng::Messages, QStringLiteral("You won!!!"));
-    MsgEnterName = text(lng::Messages, QStringLiteral("Please enter your name"));
-    MsgEmptyList = text(lng::Messages, QStringLiteral("The word list holds no words."));
-    MsgNoWordFits = text(lng::Messages,
-                         QStringLiteral("No word of the word list fits the word length limits."));
-    MsgQuitUnsaved = text(lng::Messages, QStringLiteral("Quit without saving the settings?"));
-    MsgNoPictures = text(lng::Messages, QStringLiteral("The picture set has no pictures."));
-    CapNewGame = text(lng::MsgCaption, QStringLiteral("New Game"));
-    CapQuit = text(lng::MsgCaption, QStringLiteral("Quit Vorpex"));
-    CapLost = text(lng::MsgCaption, QStringLiteral("You lost!"));
-    CapWon = text(lng::MsgCaption, QStringLiteral("You won!!!"));
-    CapTop10 = text(lng::MsgCaption, QStringLiteral("You entered the TOP 10"));
-    TextNextWord = text(lng::Buttons, QStringLiteral("Next Word"));
-    TextGiveUp = text(lng::Buttons, QStringLiteral("Give Up"));
-    MsgMissesLeft = text(lng::Messages, QStringLiteral("%1 misses left"));
-    MsgOneMissLeft = text(lng::Messages, QStringLiteral("1 miss left"));
-    updateStartCaption();
+    m_texts = MessageTexts::read(ProfileFile::readOnce(LanguageFile));
+    showCommandButtons();
     showMissesLeft();
     // A translation of the window gives the caption the language file's title; the title of
     // the list in play stays.
-    if (m_wordListMade)
+    if (m_game.hasWordList())
         showWordListTitle();
     usePlatformLanguage(LanguageFile);
     describeForScreenReaders();
@@ -770,11 +673,7 @@ void TfMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!m_placed) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    m_placement.place(this);
     guarded([this] { FormShow(); });
 }
 
@@ -831,7 +730,7 @@ void TfMain::keyPressEvent(QKeyEvent *event)
         else
             typed.clear();
     }
-    if (typed.size() == 1 && m_wordOpen) {
+    if (typed.size() == 1 && m_game.isWordOpen()) {
         if (TButton3D *b = letterButtonFor(typed.front()); b && b->isEnabled() && b->isVisible()) {
             b->click();
             event->accept();

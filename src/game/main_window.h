@@ -1,20 +1,14 @@
 #pragma once
 
 #include "controls/form.h"
-#include "dialogs/grade_table.h"
-#include "dialogs/high_score_list.h"
-#include "dialogs/main_values.h"
-#include "game/gallows.h"
+#include "controls/window_behaviour.h"
+#include "game/game_model.h"
+#include "game/message_texts.h"
 #include "game/start_click_guard.h"
-#include "game/used_letters.h"
-#include "game/word_round.h"
 
-#include <QRandomGenerator>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QFileDialog;
 class QLabel;
@@ -28,88 +22,38 @@ class TPanel;
 class TPanel3D;
 class TPlasmaForm;
 
-// The main window: the program itself. It holds every setting and the whole game state; the
-// other windows read their paths and values from it.
-class TfMain : public QWidget, public TForm, public MainWindowOptions
+// The main window: it shows the game model and asks the player's questions. The other windows
+// join through its signals, which the program connects where it makes the windows.
+class TfMain : public QWidget, public TForm
 {
     Q_OBJECT
 public:
     static constexpr QSize kSize{520, 420};
     static constexpr int kLetterButtonSize = 25;
-    static constexpr int kMaxExtraButtons = 8;
+    static constexpr int kMaxExtraButtons = int(ExtraLetterSet::kButtons);
 
     explicit TfMain(QWidget *parent = nullptr);
     ~TfMain() override;
 
     QWidget *formWidget() override { return this; }
-    QString currentSkinFile() const override { return SkinFile; }
-    QString currentLanguageFile() const override { return LanguageFile; }
-    int currentGrade() const override { return GradeOfDifficulty; }
+    GameModel &game() { return m_game; }
+    const GameModel &game() const { return m_game; }
+    const MessageTexts &texts() const { return m_texts; }
 
-    // What the options dialog shows and changes.
-    PlayOptions playOptions() const override;
-    void setPlayOptions(const PlayOptions &options) override;
-    QWidget *mainWindow() override { return this; }
-    void setLanguageFile(const QString &path) override { LanguageFile = path; }
-    QString graphicSection() const override { return GraphicSection; }
-    QString graphicPattern() const override { return GraphicPattern; }
-    void setGraphicSet(const QString &section, const QString &pattern) override;
-    void setSkinFile(const QString &path) override { SkinFile = path; }
+    // The files in force: the settings file, the language file and the skin.
+    const QString &settingsFile() const { return SettingsFile; }
+    const QString &languageFile() const { return LanguageFile; }
+    const QString &skinFile() const { return SkinFile; }
+    // A language chosen in the options dialog: the window translates itself, reloads its texts
+    // and shows the game again.
+    void setLanguageFile(const QString &path);
+    // A skin ticked in the options dialog; the window takes it when the dialog closes.
+    void setSkinFile(const QString &path);
 
-    // The other windows join through these; each runs modally and returns when it closes.
-    std::function<void()> showAboutWindow;
-    std::function<void()> showHighScoreWindow;
-    std::function<void()> showOptionsDialog;
-    // Offers a place in the top ten of a grade to a game that ends.
-    std::function<void(int grade, const GameResult &result)> checkHighScore;
     // Asks for a word list; an empty answer chooses nothing.
     std::function<QString()> chooseWordListFile;
-
-    // Settings and game state.
-    QString SettingsFile;
-    QString LanguageFile;
-    QString SkinFile;
-    QString SavedSkinFile;
-    QString WordListFile;
-    QString GraphicSection;
-    QString GraphicPattern;
-    bool SetWordLength = false;
-    int iMinWordLen = 3;
-    int iMaxWordLen = 5;
-    int GradeOfDifficulty = 1;
-    int iRightPoints = 10;
-    int iWrongPoints = 10;
-    int RightPoints = 10;
-    int WrongPoints = 10;
-    int WordsPlayed = 0;
-    int WordsWon = 0;
-    QList<TButton3D *> LetterButtons;
-    QList<TButton3D *> ExtraButtons;
-    QStringList WordList;
-    QStringList ExtraLetters;
-    WordRound Round;
     // Ignores the second click of a double-click that drew a word; tests give it their clock.
     StartClickGuard StartGuard;
-
-    // Texts of the questions and notices, from the language file.
-    QString MsgNewGame = QStringLiteral("Do you really want to start a new Game?");
-    QString MsgQuit = QStringLiteral("Do you really want to quit Vorpex?");
-    QString MsgLost = QStringLiteral("You lost!");
-    QString MsgWon = QStringLiteral("You won!!!");
-    QString MsgEnterName = QStringLiteral("Please enter your name");
-    QString MsgEmptyList = QStringLiteral("The word list holds no words.");
-    QString MsgNoWordFits = QStringLiteral("No word of the word list fits the word length limits.");
-    QString MsgQuitUnsaved = QStringLiteral("Quit without saving the settings?");
-    QString MsgNoPictures = QStringLiteral("The picture set has no pictures.");
-    QString CapNewGame = QStringLiteral("New Game");
-    QString CapQuit = QStringLiteral("Quit Vorpex");
-    QString CapLost = QStringLiteral("You lost!");
-    QString CapWon = QStringLiteral("You won!!!");
-    QString CapTop10 = QStringLiteral("You entered the TOP 10");
-    QString TextNextWord = QStringLiteral("Next Word");
-    QString TextGiveUp = QStringLiteral("Give Up");
-    QString MsgMissesLeft = QStringLiteral("%1 misses left");
-    QString MsgOneMissLeft = QStringLiteral("1 miss left");
 
     // Controls, in the order the window holds them.
     TPlasmaForm *PlasmaForm;
@@ -135,11 +79,6 @@ public:
     // The word-list dialog, made when first asked for: most games never open it.
     QFileDialog *OpenDialog1();
 
-    int score() const;
-    int stage() const;
-    bool isWordOpen() const { return m_wordOpen; }
-    void seedRandom(quint32 seed) { m_random.seed(seed); }
-
     // Start-up, settings and shutdown.
     void FormCreate();
     void FormShow();
@@ -155,6 +94,9 @@ public:
 
     // Word lists.
     void LoadToList(const QString &path);
+    // The 26 letter buttons A to Z, and one button for each of the first extra letters.
+    QList<TButton3D *> LetterButtons;
+    QList<TButton3D *> ExtraButtons;
     void bWordListClick();
 
     // Words, guesses and scoring.
@@ -167,15 +109,23 @@ public:
     // Gallows pictures.
     void ResetHangman();
     bool IncHangMan();
-    bool UpdateHangMan() override;
+    bool UpdateHangMan();
 
     // Language and skin.
-    void LoadMsgText() override;
+    void LoadMsgText();
     void LoadSkin();
     // Names for screen readers and the first focus; after every language load and list load.
     void describeForScreenReaders();
     // The caption names the list in play and how many words it holds.
     void showWordListTitle();
+
+Q_SIGNALS:
+    void optionsRequested();
+    void highScoresRequested();
+    void aboutRequested();
+    // The skin in force and the language file in use, whenever they change.
+    void skinFileChanged(const QString &path);
+    void languageFileChanged(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -190,34 +140,33 @@ private:
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
 
-    void setScore(int value);
+    // What the model tells, shown.
+    void connectGame();
+    void showGame();
     void showScore();
     void showGameCounters();
-    void updateStartCaption();
-    void startWord();
-    void giveUp();
-    void closeWord();
-    void showStage(int stage);
+    void showWord();
+    void showStage(int picture);
     void showMissesLeft();
-    void markUsedLetter(TButton3D *button, int revealed);
+    void showLetterStates();
+    void showCommandButtons();
+    void rebuildExtraButtons();
+    void wordEnded(GameModel::WordEnd how);
     void orderTabs();
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
     QList<QWidget *> keyboardOrder() const;
 
-    void setPlayOptionsNow(const PlayOptions &options);
-    void takePendingPoints();
-
+    QString SettingsFile;
+    QString LanguageFile;
+    QString SkinFile;
+    QString SavedSkinFile;
+    MessageTexts m_texts;
+    GameModel m_game;
     QFileDialog *m_openDialog1 = nullptr;
-    std::optional<GameResult> m_checkedAtQuit;
-    std::optional<GradePoints> m_pendingPoints;
-    QRandomGenerator m_random;
-    GallowsPictures m_pictures;
-    ExtraLetterSet m_extra;
-    UsedLetters m_used;
-    bool m_wordOpen = false;
-    bool m_wordListMade = false;
-    bool m_placed = false;
+    // The game panel keeps its first caption, "0 / 0", until the first word starts.
+    bool m_countersShown = false;
+    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

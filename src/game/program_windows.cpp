@@ -23,11 +23,10 @@ ProgramWindows::ProgramWindows()
     // Every window at start, in this order; each lives until the program ends.
     fMain = std::make_unique<TfMain>();
     fSplash = std::make_unique<TfSplash>();
-    fMsgBox = std::make_unique<TfMsgBox>(*fMain);
+    fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
     setMsgBox(fMsgBox.get());
-    fOptions = std::make_unique<TfOptions>(*fMain);
-    fHighScore = std::make_unique<TfHighScore>(*fMain);
-    setHighScoreWindow(fHighScore.get());
+    fOptions = std::make_unique<TfOptions>();
+    fHighScore = std::make_unique<TfHighScore>(fMain->skinFile());
 
     // Qt polishes every window once its event loop runs; the hidden ones are polished here,
     // while the design font stands in.
@@ -38,19 +37,58 @@ ProgramWindows::ProgramWindows()
     // The about window's resources hold the program's icon too.
     QApplication::setWindowIcon(programIcon());
 
-    fMain->showAboutWindow = [this] { fSplash->exec(); };
-    fMain->showHighScoreWindow = [this] { fHighScore->exec(); };
-    fMain->showOptionsDialog = [this] { fOptions->exec(); };
-    fMain->checkHighScore = [this](int grade, const GameResult &result) {
-        fHighScore->CheckHighScore(grade, result, fMain->CapTop10, fMain->MsgEnterName);
-    };
+    QObject::connect(fMain.get(), &TfMain::aboutRequested, fSplash.get(), &QDialog::exec);
+    connectMsgBox(*fMain, *fMsgBox);
+    connectOptions(*fMain, *fOptions);
+    connectHighScores(*fMain, *fHighScore);
+}
+
+void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
+{
+    QObject::connect(&main, &TfMain::optionsRequested, &options, [&main, &options] {
+        options.setInForce(optionsInForce(main));
+        options.exec();
+    });
+    QObject::connect(&options, &TfOptions::languageChosen, &main, &TfMain::setLanguageFile);
+    QObject::connect(&options, &TfOptions::skinChosen, &main, &TfMain::setSkinFile);
+    QObject::connect(&options, &TfOptions::closed, &main,
+                     [&main](const Settings &settings, const QString &graphicPattern) {
+                         main.game().setSettings(settings);
+                         main.game().setPictureSet(settings.DefaultGraphic, graphicPattern);
+                     });
+}
+
+OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)
+{
+    const GameModel &game = main.game();
+    return {game.settings(), game.GraphicPattern(), main.languageFile(), main.skinFile()};
+}
+
+void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
+{
+    highScores.setLanguageFile(main.languageFile());
+    highScores.setGrade(main.game().GradeOfDifficulty());
+    QObject::connect(&main, &TfMain::highScoresRequested, &highScores, &QDialog::exec);
+    QObject::connect(&main, &TfMain::skinFileChanged, &highScores, &TfHighScore::setSkinFile);
+    QObject::connect(&main, &TfMain::languageFileChanged, &highScores,
+                     &TfHighScore::setLanguageFile);
+    QObject::connect(&main.game(), &GameModel::gradeChanged, &highScores, &TfHighScore::setGrade);
+    QObject::connect(&main.game(), &GameModel::gameEnded, &highScores,
+                     [&main, &highScores](int grade, const GameResult &result) {
+                         highScores.CheckHighScore(grade, result, main.texts().CapTop10,
+                                                   main.texts().MsgEnterName);
+                     });
+}
+
+void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
+{
+    QObject::connect(&main, &TfMain::skinFileChanged, &box, &TfMsgBox::setSkinFile);
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // Destroying the high-score window writes the four lists.
     fHighScore.reset();
-    setHighScoreWindow(nullptr);
     setMsgBox(nullptr);
 }
 

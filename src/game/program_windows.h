@@ -4,21 +4,30 @@
 
 namespace vorpex {
 
+struct OptionsInForce;
 class TfHighScore;
 class TfMain;
 class TfMsgBox;
 class TfOptions;
 class TfSplash;
 
-// Every window of the program, made in the program's order and wired together. The program
-// and its start-up benchmark both start through it. Destroying it writes the score files, as
-// quitting does.
+// Every window of the program, made in the program's order and connected: the main window asks
+// for the other windows by signal, the options dialog reports its changes by signal, and the
+// end of a game reaches the high-score check by signal. The program and its start-up benchmark
+// both start through it. Destroying it writes the score files, as quitting does.
 struct ProgramWindows
 {
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
+
+    // The connections, each pair on its own, for tests that make only some of the windows.
+    static void connectOptions(TfMain &main, TfOptions &options);
+    static void connectHighScores(TfMain &main, TfHighScore &highScores);
+    static void connectMsgBox(TfMain &main, TfMsgBox &box);
+    // What the options dialog shows of the main window when it opens.
+    static OptionsInForce optionsInForce(const TfMain &main);
 
     std::unique_ptr<TfMain> fMain;
     std::unique_ptr<TfSplash> fSplash;

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "game/settings.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 namespace vorpex {
-
-// Writes what a quit keeps in the settings file ([General] "Wordlist" and the [Options] keys),
-// each key on its own, so that one refused write costs no other. Answers the failure messages,
-// each once; each names the file.
-QStringList writeSettingsAtQuit(ProfileFile &settings, const QString &wordListFile,
-                                const OptionValues &options);
 
 // The end of a quit whose settings write failed: the failures are reported, then the player is
 // asked once more whether to quit without saving the settings, since a full disk or a

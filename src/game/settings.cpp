@@ -8,48 +8,9 @@ namespace vorpex {
 
 namespace {
 const QString kGeneral = QStringLiteral("General");
-const QString kOptions = QStringLiteral("Options");
 const QString kMakerName = QStringLiteral("Vorpex Team");
 const QString kMakerMail = QStringLiteral("team@vorpex.example");
 } // namespace
-
-QString settings::fileName()
-{
-    return QStringLiteral("vorpex20.ini");
-}
-
-QString settings::filePath()
-{
-    return joinPath(programFolder(), fileName());
-}
-
-QString settings::skinListPath()
-{
-    return joinPath(programFolder(), QStringLiteral("Skins\\skins.ini"));
-}
-
-OptionValues readOptions(const ProfileFile &settings)
-{
-    OptionValues o;
-    o.SetWordLength = settings.readBool(kOptions, QStringLiteral("SetWordLength"), false);
-    o.iMinWordLen = settings.readInteger(kOptions, QStringLiteral("iMinWordLen"), 3);
-    o.iMaxWordLen = settings.readInteger(kOptions, QStringLiteral("iMaxWordLen"), 5);
-    o.GradeOfDifficulty =
-        normalisedGrade(settings.readInteger(kOptions, QStringLiteral("GradeOfDifficulty"), 1));
-    o.iRightPoints = settings.readInteger(kOptions, QStringLiteral("iRightPoints"), 10);
-    o.iWrongPoints = settings.readInteger(kOptions, QStringLiteral("iWrongPoints"), 10);
-    return o;
-}
-
-void writeOptions(ProfileFile &settings, const OptionValues &o)
-{
-    settings.writeBool(kOptions, QStringLiteral("SetWordLength"), o.SetWordLength);
-    settings.writeInteger(kOptions, QStringLiteral("iMinWordLen"), o.iMinWordLen);
-    settings.writeInteger(kOptions, QStringLiteral("iMaxWordLen"), o.iMaxWordLen);
-    settings.writeInteger(kOptions, QStringLiteral("GradeOfDifficulty"), o.GradeOfDifficulty);
-    settings.writeInteger(kOptions, QStringLiteral("iRightPoints"), o.iRightPoints);
-    settings.writeInteger(kOptions, QStringLiteral("iWrongPoints"), o.iWrongPoints);
-}
 
 QString automaticLanguageFile(int languageId)
 {
@@ -74,24 +35,22 @@ QString automaticLanguageFile(int languageId)
     }
 }
 
-QString chooseLanguageFile(ProfileFile &settings, const QString &folder, int languageId)
+QString chooseLanguageFile(Settings &values, const SettingsFile &file, const QString &folder,
+                           int languageId)
 {
-    const QString named = settings.readString(kGeneral, QStringLiteral("Language File"), QString());
-    QString path = joinPath(folder, named);
-    if (named.isEmpty() || !fileExists(path)) {
-        const QString chosen = automaticLanguageFile(languageId);
-        path = joinPath(folder, chosen);
-        guarded([&] { settings.writeString(kGeneral, QStringLiteral("Language File"), chosen); });
+    QString path = joinPath(folder, values.LanguageFile);
+    if (values.LanguageFile.isEmpty() || !fileExists(path)) {
+        values.LanguageFile = automaticLanguageFile(languageId);
+        path = joinPath(folder, values.LanguageFile);
+        guarded([&] { file.write(values, SettingKey::LanguageFile); });
     }
     return path;
 }
 
-PictureSetChoice choosePictureSet(ProfileFile &settings)
+PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file)
 {
-    const QString section =
-        settings.readString(kGeneral, QStringLiteral("Default Graphic"), QString());
-    if (!section.isEmpty())
-        return {section, picturePattern(settings, section)};
+    if (!values.DefaultGraphic.isEmpty())
+        return {values.DefaultGraphic, picturePattern(file, values.DefaultGraphic)};
 
     const struct
     {
@@ -100,12 +59,13 @@ PictureSetChoice choosePictureSet(ProfileFile &settings)
         const char16_t *pattern;
     } sets[] = {{u"Graphic 1", u"Hangman 1", u"images\\hang*.jpg"},
                 {u"Graphic 2", u"Hangman 2", u"images\\hang1*.jpg"}};
+    values.DefaultGraphic = QString::fromUtf16(sets[0].section);
     guarded([&] {
         // One replacement of the file for all nine values: they land together or not at all,
         // and a first start waits for one write to the disk instead of nine.
-        ProfileEdit edit(settings);
-        edit.writeString(kGeneral, QStringLiteral("Default Graphic"),
-                         QString::fromUtf16(sets[0].section));
+        ProfileEdit edit{ProfileFile(file.path())};
+        const SettingPlace chosen = SettingsFile::placeOf(SettingKey::DefaultGraphic);
+        edit.writeString(chosen.section, chosen.key, values.DefaultGraphic);
         for (const auto &set : sets) {
             const QString s = QString::fromUtf16(set.section);
             edit.writeString(s, QStringLiteral("Name"), QString::fromUtf16(set.name));
@@ -115,12 +75,12 @@ PictureSetChoice choosePictureSet(ProfileFile &settings)
         }
         edit.commit();
     });
-    return {QString::fromUtf16(sets[0].section), QString::fromUtf16(sets[0].pattern)};
+    return {values.DefaultGraphic, QString::fromUtf16(sets[0].pattern)};
 }
 
-QString picturePattern(const ProfileFile &settings, const QString &section)
+QString picturePattern(const SettingsFile &file, const QString &section)
 {
-    return settings.readString(section, QStringLiteral("Filename"), QString());
+    return ProfileFile(file.path()).readString(section, QStringLiteral("Filename"), QString());
 }
 
 QString chooseSkinFile(const QString &folder)

@@ -3,6 +3,7 @@
 #include "controls/form.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/settings.h"
 #include "platform/tag.h"
 
 #include <QAbstractButton>
@@ -115,10 +116,7 @@ void TranslateForm(QWidget *window, const QString &languageFile)
 
 QString GetLanguageFilePath()
 {
-    const ProfileFile settings(joinPath(programFolder(), QStringLiteral("vorpex20.ini")));
-    const QString name = settings.readString(QString::fromUtf16(lng::General),
-                                             QStringLiteral("Language File"), QString());
-    return programFolder() + u'/' + name;
+    return programFolder() + u'/' + SettingsFile().read().LanguageFile;
 }
 
 QString languageText(const QString &languageFile, const QString &section, const QString &key)

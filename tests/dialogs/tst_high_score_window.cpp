@@ -4,7 +4,6 @@
 #include "controls/owner_draw_combo_box.h"
 #include "controls/paint_box.h"
 #include "dialogs/high_score_window.h"
-#include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
 #include "support/test_pictures.h"
 #include "support/test_support.h"
@@ -27,16 +26,12 @@ using vorpex::test::RecordedErrors;
 
 namespace {
 
-class Values : public MainWindowValues
+// What the program hands the window as the skin, language and grade in force.
+struct Values
 {
-public:
     QString skinFile;
     QString languageFile;
     int grade = 1;
-
-    QString currentSkinFile() const override { return skinFile; }
-    QString currentLanguageFile() const override { return languageFile; }
-    int currentGrade() const override { return grade; }
 };
 
 struct SkinLook
@@ -158,13 +153,15 @@ private:
 
     TfHighScore &createWindow()
     {
-        m_window = std::make_unique<TfHighScore>(m_values);
+        m_window = std::make_unique<TfHighScore>(m_values.skinFile);
+        m_window->setLanguageFile(m_values.languageFile);
+        m_window->setGrade(m_values.grade);
         return *m_window;
     }
 
     TfMsgBox &createMsgBox()
     {
-        m_box = std::make_unique<TfMsgBox>(m_values);
+        m_box = std::make_unique<TfMsgBox>(m_values.skinFile);
         setMsgBox(m_box.get());
         return *m_box;
     }
@@ -431,17 +428,17 @@ private Q_SLOTS:
         QCOMPARE(w.HighScore3D->Picture().pixelColor(0, 0), QColor(200, 20, 20));
         w.hide();
 
-        m_values.skinFile = otherSkin;
+        w.setSkinFile(otherSkin);
         showWindow();
         QCOMPARE(w.size(), QSize(460, 430));
         QCOMPARE(w.HighScore3D->Picture().pixelColor(0, 0), QColor(20, 20, 200));
         QCOMPARE(w.HighScore3D->size(), QSize(417, 300));
         w.hide();
 
-        // The record of the skin at creation stays, so every later showing applies it again.
-        m_folder->write(QStringLiteral("Skins/other/table.bmp"),
-                        bmp(QSize(100, 50), QColor(20, 200, 20)));
+        // Back to the first skin: the window shows it again, as it shows it now.
+        w.setSkinFile(m_values.skinFile);
         showWindow();
+        QCOMPARE(w.size(), QSize(450, 450));
         QCOMPARE(w.HighScore3D->Picture().pixelColor(0, 0), QColor(20, 200, 20));
         QVERIFY(m_errors->messages().isEmpty());
     }

@@ -4,7 +4,6 @@
 #include "controls/mask_data.h"
 #include "controls/paint_box.h"
 #include "controls/plasma_form.h"
-#include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
 #include "platform/error.h"
 #include "support/test_pictures.h"
@@ -22,15 +21,6 @@
 using namespace vorpex;
 
 namespace {
-
-class FixedValues : public MainWindowValues
-{
-public:
-    QString skinFile;
-    QString currentSkinFile() const override { return skinFile; }
-    QString currentLanguageFile() const override { return QString(); }
-    int currentGrade() const override { return 0; }
-};
 
 const QColor kBackColour(10, 20, 30);
 const QColor kButtonColour(200, 100, 0);
@@ -64,7 +54,7 @@ class TestMsgBox : public QObject
 private:
     std::unique_ptr<test::ProgramFolder> m_folder;
     std::unique_ptr<test::RecordedErrors> m_errors;
-    FixedValues m_values;
+    QString m_skinFile;
     std::unique_ptr<TfMsgBox> m_box;
     int m_answers = 0;
     bool m_leftOpen = false;
@@ -97,7 +87,7 @@ private:
     void makeBox()
     {
         m_box.reset();
-        m_box = std::make_unique<TfMsgBox>(m_values);
+        m_box = std::make_unique<TfMsgBox>(m_skinFile);
         setMsgBox(m_box.get());
     }
 
@@ -158,7 +148,7 @@ private Q_SLOTS:
         m_folder = std::make_unique<test::ProgramFolder>();
         m_errors = std::make_unique<test::RecordedErrors>();
         writeSkin(QStringLiteral("Skins/default"), fullSection());
-        m_values.skinFile = m_folder->file(QStringLiteral("Skins/default/skin.ini"));
+        m_skinFile = m_folder->file(QStringLiteral("Skins/default/skin.ini"));
         m_leftOpen = false;
         makeBox();
     }
@@ -344,7 +334,7 @@ private Q_SLOTS:
         writeSkin(QStringLiteral("Skins/plain"), "Background=back.bmp\n"
                                                  "Background Mask=back.msk\n"
                                                  "Smiley 2=gone.bmp\n");
-        m_values.skinFile = m_folder->file(QStringLiteral("Skins/plain/skin.ini"));
+        m_skinFile = m_folder->file(QStringLiteral("Skins/plain/skin.ini"));
         makeBox();
         for (int mode : {int(MsgWonNotice), int(MsgLostNotice)}) {
             bool imageShown = true;
@@ -619,8 +609,8 @@ private Q_SLOTS:
         QCOMPARE(m_box->lCaption->x(), 20);
     }
 
-    // The box records the skin at creation; every showing after a change of skin takes the
-    // current one again before it lays out its buttons.
+    // A showing after a change of skin takes the skin in force before it lays out its buttons,
+    // and a change back takes the first skin again.
     void changedSkinAppliedBeforeTheButtonsAreLaidOut()
     {
         writeSkin(QStringLiteral("Skins/other"),
@@ -628,7 +618,7 @@ private Q_SLOTS:
                   "Background Mask=back.msk\n"
                   "System Button.Button_Default=button.bmp\n",
                   {300, 140}, {110, 30});
-        m_values.skinFile = m_folder->file(QStringLiteral("Skins/other/skin.ini"));
+        m_box->setSkinFile(m_folder->file(QStringLiteral("Skins/other/skin.ini")));
         QSize buttonSize;
         QPoint button1Pos;
         QSize boxSize;
@@ -644,14 +634,16 @@ private Q_SLOTS:
         QCOMPARE(button1Pos.x(), 300 / 2 - 110 / 2);
         QCOMPARE(m_box->mask(), regionFromMask(boxMask({300, 140})));
 
-        m_folder->write(QStringLiteral("Skins/other/button.bmp"),
-                        test::solidBmp({120, 32}, Qt::red));
+        m_box->setSkinFile(m_skinFile);
         whenShown([&] {
             buttonSize = m_box->Button2->size();
+            boxSize = m_box->size();
             give(Answer::Button2);
         });
         ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
-        QCOMPARE(buttonSize, QSize(120, 32));
+        QCOMPARE(boxSize, QSize(288, 126));
+        QCOMPARE(buttonSize, kSkinButtonSize);
+        QCOMPARE(m_box->mask(), regionFromMask(boxMask({288, 126})));
         QCOMPARE(m_errors->messages(), QStringList());
     }
 
@@ -660,7 +652,7 @@ private Q_SLOTS:
         writeSkin(QStringLiteral("Skins/broken"), "Background=back.bmp\n"
                                                   "Background Mask=gone.msk\n"
                                                   "System Button.Button_Default=button.bmp\n");
-        m_values.skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
+        m_skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
         makeBox();
         QCOMPARE(m_errors->messages(), QStringList());
 
@@ -687,7 +679,7 @@ private Q_SLOTS:
         ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
         writeSkin(QStringLiteral("Skins/broken"), "Background=back.bmp\n"
                                                   "Background Mask=gone.msk\n");
-        m_values.skinFile = m_folder->file(QStringLiteral("Skins/broken/skin.ini"));
+        m_box->setSkinFile(m_folder->file(QStringLiteral("Skins/broken/skin.ini")));
         bool secondShown = false;
         QString firstCaption;
         whenShown([&] {

@@ -1,3 +1,4 @@
+#include "dialogs/grade_table.h"
 #include "dialogs/play_options.h"
 
 #include <QtTest>
@@ -63,8 +64,8 @@ private Q_SLOTS:
         QCOMPARE(spinBoxValue(42), 42);
     }
 
-    // Which of the four point values a close changes: the points in force always, the
-    // user-defined points only for "User defined".
+    // Which point values a close changes: the user-defined points only for "User defined";
+    // the points in force follow from the stored grade.
     void closing_data()
     {
         QTest::addColumn<int>("grade");
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QTest::newRow("User defined takes the boxes") << 3 << "30"
                                                       << "1a" << 3 << 30 << 0 << 30 << 0;
         QTest::newRow("no grade chosen stores Normal") << -1 << "15"
-                                                       << "5" << 1 << 7 << 8 << 15 << 5;
+                                                       << "5" << 1 << 7 << 8 << 10 << 10;
     }
     void closing()
     {
@@ -94,22 +95,22 @@ private Q_SLOTS:
         QFETCH(int, iWrong);
         QFETCH(int, right);
         QFETCH(int, wrong);
-        PlayOptions before;
+        Settings before;
         before.GradeOfDifficulty = 3;
         before.iRightPoints = 7;
         before.iWrongPoints = 8;
-        before.RightPoints = 7;
-        before.WrongPoints = 8;
         OptionControls controls;
         controls.gradePosition = grade;
         controls.rightPoints = rightBox;
         controls.wrongPoints = wrongBox;
-        const PlayOptions after = closedOptions(before, controls);
+        const Settings after = closedOptions(before, controls);
         QCOMPARE(after.GradeOfDifficulty, storedGrade);
         QCOMPARE(after.iRightPoints, iRight);
         QCOMPARE(after.iWrongPoints, iWrong);
-        QCOMPARE(after.RightPoints, right);
-        QCOMPARE(after.WrongPoints, wrong);
+        const GradePoints inForce =
+            pointsForGrade(after.GradeOfDifficulty, after.iRightPoints, after.iWrongPoints);
+        QCOMPARE(inForce.right, right);
+        QCOMPARE(inForce.wrong, wrong);
     }
 
     void limitsStoredAsChosenEvenWhenSwitchedOff()
@@ -119,12 +120,12 @@ private Q_SLOTS:
         controls.lengthLimited = false;
         controls.minLength = 8;
         controls.maxLength = 4;
-        const PlayOptions after = closedOptions(PlayOptions{}, controls);
+        const Settings after = closedOptions(Settings{}, controls);
         QCOMPARE(after.SetWordLength, false);
         QCOMPARE(after.iMinWordLen, 8);
         QCOMPARE(after.iMaxWordLen, 4);
         controls.lengthLimited = true;
-        QCOMPARE(closedOptions(PlayOptions{}, controls).SetWordLength, true);
+        QCOMPARE(closedOptions(Settings{}, controls).SetWordLength, true);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
+#include "game/program_windows.h"
 #include "support/accessible_tree.h"
 #include "support/msg_box_answerer.h"
 #include "support/test_support.h"
@@ -71,10 +72,12 @@ private Q_SLOTS:
 
         auto main = std::make_unique<TfMain>();
         auto splash = std::make_unique<TfSplash>();
-        auto box = std::make_unique<TfMsgBox>(*main);
+        auto box = std::make_unique<TfMsgBox>(main->skinFile());
         setMsgBox(box.get());
-        auto options = std::make_unique<TfOptions>(*main);
-        auto scores = std::make_unique<TfHighScore>(*main);
+        auto options = std::make_unique<TfOptions>();
+        ProgramWindows::connectOptions(*main, *options);
+        auto scores = std::make_unique<TfHighScore>(main->skinFile());
+        ProgramWindows::connectHighScores(*main, *scores);
         MsgBoxAnswerer answers(box.get());
         QStringList boxes;
         answers.onShown = [&](TfMsgBox &b) { boxes << accessibleTree(&b); };
@@ -98,8 +101,8 @@ private Q_SLOTS:
         QVERIFY(playing.contains(u"label \"A, P, P, blank, blank\""_s) ||
                 playing.contains(u"label \"A, P, leer, leer, leer\""_s));
 
-        ShowMsgBox(main->CapNewGame, main->MsgNewGame, MsgYesNo, true);
-        ShowInputBox(main->CapTop10, main->MsgEnterName, QString());
+        ShowMsgBox(main->texts().CapNewGame, main->texts().MsgNewGame, MsgYesNo, true);
+        ShowInputBox(main->texts().CapTop10, main->texts().MsgEnterName, QString());
         QCOMPARE(boxes.size(), 2);
         keep(languageFile + u": question"_s, boxes[0]);
         keep(languageFile + u": name prompt"_s, boxes[1]);
@@ -125,6 +128,7 @@ private Q_SLOTS:
                 table.contains(u"list item \"1: Ann, 3 von 4, 50 Punkte\""_s));
         scores->hide();
 
+        options->setInForce(ProgramWindows::optionsInForce(*main));
         options->show();
         QVERIFY(QTest::qWaitForWindowExposed(options.get()));
         const QString settings = accessibleTree(options.get());

@@ -32,11 +32,16 @@ GameFixture::Options words(const QStringList &list, int pictures = 11)
 
 void setGrade(TfMain &main, int grade)
 {
-    main.GradeOfDifficulty = grade;
-    const int right[] = {20, 10, 10, main.iRightPoints};
-    const int wrong[] = {10, 10, 20, main.iWrongPoints};
-    main.RightPoints = right[grade];
-    main.WrongPoints = wrong[grade];
+    Settings s = main.game().settings();
+    s.GradeOfDifficulty = grade;
+    main.game().setSettings(s);
+}
+
+// Records the games that end, as the high-score check gets them.
+void onGameEnded(TfMain &main, std::function<void(const GameResult &)> record)
+{
+    QObject::connect(&main.game(), &GameModel::gameEnded,
+                     [record](int, const GameResult &r) { record(r); });
 }
 } // namespace
 
@@ -53,7 +58,7 @@ private Q_SLOTS:
         test::ProgramFolder folder;
         {
             TfMain main;
-            QCOMPARE(main.score(), 0);
+            QCOMPARE(main.game().score(), 0);
             QVERIFY(!main.bHint->isEnabled());
         }
         const ProfileFile ini(folder.file(u"vorpex20.ini"_s));
@@ -82,11 +87,11 @@ private Q_SLOTS:
                      "iMinWordLen=abc\n\x01[General\n" +
                      garbage;
         GameFixture game(o);
-        QCOMPARE(game.main->GradeOfDifficulty, 1);
-        QCOMPARE(game.main->RightPoints, 10);
-        QCOMPARE(game.main->iMinWordLen, 3);
+        QCOMPARE(game.main->game().GradeOfDifficulty(), 1);
+        QCOMPARE(game.main->game().RightPoints(), 10);
+        QCOMPARE(game.main->game().settings().iMinWordLen, 3);
         game.startWord();
-        QVERIFY(game.main->isWordOpen());
+        QVERIFY(game.main->game().isWordOpen());
     }
 
     void withoutLanguageFileTheDesignedCaptionsShow()
@@ -101,7 +106,7 @@ private Q_SLOTS:
         // The start button follows the state of the word, so the game is still playable.
         QCOMPARE(game.main->bStart->text(), u"Next Word"_s);
         game.startWord();
-        QVERIFY(game.main->isWordOpen());
+        QVERIFY(game.main->game().isWordOpen());
         QCOMPARE(game.main->bStart->text(), u"Give Up"_s);
     }
 
@@ -111,7 +116,7 @@ private Q_SLOTS:
         GameFixture game(words({u"house"_s}));
         const QByteArray before = game.folder.read(u"vorpex20.ini"_s);
         bool highScoreChecked = false;
-        game.main->checkHighScore = [&](int, const GameResult &) { highScoreChecked = true; };
+        onGameEnded(*game.main, [&](const GameResult &) { highScoreChecked = true; });
 
         game.answers->queue(MsgBoxAnswerer::SecondButton);
         QVERIFY(!game.main->FormCloseQuery());
@@ -120,7 +125,9 @@ private Q_SLOTS:
         QCOMPARE(game.answers->shown().last().caption, u"Quit Vorpex"_s);
         QCOMPARE(game.answers->shown().last().text, u"Do you really want to quit Vorpex?"_s);
 
-        game.main->iRightPoints = 0x0F;
+        Settings userPoints = game.main->game().settings();
+        userPoints.iRightPoints = 0x0F;
+        game.main->game().setSettings(userPoints);
         game.answers->queue(MsgBoxAnswerer::FirstButton);
         QVERIFY(game.main->FormCloseQuery());
         QVERIFY(highScoreChecked);
@@ -144,7 +151,7 @@ private Q_SLOTS:
         QFile::remove(game.folder.file(u"vorpex20.ini"_s));
         QDir().mkpath(game.folder.file(u"vorpex20.ini"_s));
         int checks = 0;
-        game.main->checkHighScore = [&](int, const GameResult &) { ++checks; };
+        onGameEnded(*game.main, [&](const GameResult &) { ++checks; });
         game.main->show();
         errors.clear();
         game.answers->queue(MsgBoxAnswerer::FirstButton);  // quit: Yes
@@ -178,7 +185,7 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}, 0));
         game.startWord();
-        QVERIFY(game.main->isWordOpen());
+        QVERIFY(game.main->game().isWordOpen());
         QCOMPARE(game.answers->texts(), QStringList{u"The picture set has no pictures."_s});
         game.main->bStartClick(); // give up
         game.answers->clear();
@@ -224,11 +231,11 @@ private Q_SLOTS:
         game.startWord();
         for (QChar c : letters)
             game.press(c);
-        QCOMPARE(game.main->score(), score);
+        QCOMPARE(game.main->game().score(), score);
         QCOMPARE(game.main->LabelScore->Caption(), QString::number(score));
         QCOMPARE(game.main->lWord->text(), display);
-        QCOMPARE(game.main->isWordOpen(), open);
-        QCOMPARE(game.main->WordsWon, won);
+        QCOMPARE(game.main->game().isWordOpen(), open);
+        QCOMPARE(game.main->game().WordsWon(), won);
         QCOMPARE(game.main->LabelGame->Caption(), QStringLiteral("%1/1").arg(won));
         if (won)
             QCOMPARE(game.answers->shown().last().mode, int(MsgWonNotice));
@@ -253,9 +260,9 @@ private Q_SLOTS:
         // Giving up shows the word and keeps score and counters.
         m.bStart->click();
         QCOMPARE(m.lWord->text(), u"h o u s e "_s);
-        QCOMPARE(m.score(), 10);
+        QCOMPARE(m.game().score(), 10);
         QCOMPARE(m.LabelGame->Caption(), u"0/1"_s);
-        QVERIFY(!m.isWordOpen() && !m.bHint->isEnabled() && m.bWordList->isEnabled() &&
+        QVERIFY(!m.game().isWordOpen() && !m.bHint->isEnabled() && m.bWordList->isEnabled() &&
                 m.bReset->isEnabled());
         for (TButton3D *b : m.LetterButtons)
             QVERIFY(!b->isEnabled());
@@ -269,16 +276,16 @@ private Q_SLOTS:
         game.startWord();
         for (QChar c : u"bdefg"_s.left(4))
             game.press(c);
-        QVERIFY(game.main->isWordOpen());
-        QCOMPARE(game.main->stage(), 4);
+        QVERIFY(game.main->game().isWordOpen());
+        QCOMPARE(game.main->game().stage(), 4);
         game.press(u'g');
-        QVERIFY(!game.main->isWordOpen());
+        QVERIFY(!game.main->game().isWordOpen());
         QCOMPARE(game.main->lWord->text(), u"c a t "_s);
         QCOMPARE(game.answers->shown().size(), 1);
         QCOMPARE(game.answers->shown().first().mode, int(MsgLostNotice));
         QCOMPARE(game.answers->shown().first().caption, u"You lost!"_s);
-        QCOMPARE(game.main->score(), -50);
-        QCOMPARE(game.main->stage(), 4);
+        QCOMPARE(game.main->game().score(), -50);
+        QCOMPARE(game.main->game().stage(), 4);
         QVERIFY(game.main->bStart->hasFocus() || !game.main->isActiveWindow());
     }
 
@@ -301,10 +308,10 @@ private Q_SLOTS:
         const QString wrong = u"abcdefghjklmnoprstvwxy"_s;
         for (int i = 0; i < wrongToLose - 1; ++i) {
             game.press(wrong[i]);
-            QVERIFY2(game.main->isWordOpen(), qPrintable(QString::number(i)));
+            QVERIFY2(game.main->game().isWordOpen(), qPrintable(QString::number(i)));
         }
         game.press(wrong[wrongToLose - 1]);
-        QVERIFY(!game.main->isWordOpen());
+        QVERIFY(!game.main->game().isWordOpen());
     }
 
     void hint_data()
@@ -334,9 +341,9 @@ private Q_SLOTS:
         for (QChar c : before)
             game.press(c);
         game.main->bHint->click();
-        QCOMPARE(game.main->score(), score);
-        QCOMPARE(game.main->stage(), stage);
-        QCOMPARE(game.main->WordsWon, won ? 1 : 0);
+        QCOMPARE(game.main->game().score(), score);
+        QCOMPARE(game.main->game().stage(), stage);
+        QCOMPARE(game.main->game().WordsWon(), won ? 1 : 0);
         QCOMPARE(game.main->LabelScore->Caption(), QString::number(score));
     }
 
@@ -346,12 +353,12 @@ private Q_SLOTS:
         GameFixture game(words({u"abcdef"_s}, 3)); // two wrong letters lose
         game.startWord();
         game.press(u'z');
-        QCOMPARE(game.main->stage(), 1);
+        QCOMPARE(game.main->game().stage(), 1);
         game.main->bHint->click();
-        QVERIFY(game.main->isWordOpen());
-        QCOMPARE(game.main->stage(), 1);
+        QVERIFY(game.main->game().isWordOpen());
+        QCOMPARE(game.main->game().stage(), 1);
         game.press(u'y');
-        QVERIFY(!game.main->isWordOpen());
+        QVERIFY(!game.main->game().isWordOpen());
     }
 
     void newGameAsksAndResets()
@@ -359,15 +366,15 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         GameFixture game(words({u"ab"_s}));
         QList<GameResult> checked;
-        game.main->checkHighScore = [&](int, const GameResult &r) { checked.append(r); };
+        onGameEnded(*game.main, [&](const GameResult &r) { checked.append(r); });
         game.startWord();
         game.press(u'a');
         game.press(u'b');
-        QCOMPARE(game.main->score(), 20);
+        QCOMPARE(game.main->game().score(), 20);
         game.answers->clear();
         game.answers->queue(MsgBoxAnswerer::SecondButton);
         game.main->bReset->click();
-        QCOMPARE(game.main->score(), 20);
+        QCOMPARE(game.main->game().score(), 20);
         QVERIFY(checked.isEmpty());
         QCOMPARE(game.answers->shown().first().caption, u"New Game"_s);
 
@@ -377,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(checked.first().score, 20);
         QCOMPARE(checked.first().wordsWon, 1);
         QCOMPARE(checked.first().wordsPlayed, 1);
-        QCOMPARE(game.main->score(), 0);
+        QCOMPARE(game.main->game().score(), 0);
         QCOMPARE(game.main->LabelScore->Caption(), u"0"_s);
         QCOMPARE(game.main->LabelGame->Caption(), u"0/0"_s);
     }
@@ -398,12 +405,14 @@ private Q_SLOTS:
         QFETCH(QString, message);
         test::RecordedErrors errors;
         GameFixture game(words(list));
-        game.main->SetWordLength = limits;
+        Settings limited = game.main->game().settings();
+        limited.SetWordLength = limits;
+        game.main->game().setSettings(limited);
         game.startWord();
-        QVERIFY(!game.main->isWordOpen());
+        QVERIFY(!game.main->game().isWordOpen());
         QCOMPARE(game.main->bStart->text(), u"Next Word"_s);
         QCOMPARE(game.answers->texts(), QStringList{message});
-        QCOMPARE(game.main->WordsPlayed, 0);
+        QCOMPARE(game.main->game().WordsPlayed(), 0);
     }
 
     void keyboardGuesses_data()
@@ -425,11 +434,11 @@ private Q_SLOTS:
         game.startWord();
         QTest::keyClick(game.main.get(), Qt::Key(Qt::Key_A), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(game.main->lWord->text(), u"_ a _ a _ a "_s);
-        QCOMPARE(game.main->score(), 30);
+        QCOMPARE(game.main->game().score(), 30);
         // A letter whose button is already used does nothing.
         QTest::keyClick(game.main.get(), Qt::Key(Qt::Key_A), Qt::KeyboardModifiers(modifiers));
         QTest::qWait(150);
-        QCOMPARE(game.main->score(), 30);
+        QCOMPARE(game.main->game().score(), 30);
     }
 
     void keyboardTypesExtraLetters_data()
@@ -488,8 +497,8 @@ private Q_SLOTS:
 
         // A second list with fewer extra letters leaves only its own buttons.
         game.folder.write(u"other.lst"_s, QByteArray("Kühe\nhouse\n"));
-        game.main->WordListFile = game.folder.file(u"other.lst"_s);
-        game.main->LoadToList(game.main->WordListFile);
+        game.main->game().setWordListFile(game.folder.file(u"other.lst"_s));
+        game.main->LoadToList(game.main->game().WordListFile());
         QCOMPARE(game.main->ExtraButtons.size(), 1);
         QCOMPARE(game.main->ExtraButtons.first()->text(), u"&Ü"_s);
         int extraButtonsOnWindow = 0;
@@ -510,19 +519,19 @@ private Q_SLOTS:
         const QString workingDir = QDir::currentPath();
         game.main->bWordListClick();
         QCOMPARE(QDir::currentPath(), workingDir);
-        QCOMPARE(game.main->WordListFile, chosen);
-        QCOMPARE(game.main->WordList, (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
+        QCOMPARE(game.main->game().WordListFile(), chosen);
+        QCOMPARE(game.main->game().WordList(), (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - animals.txt [3]"_s);
         QCOMPARE(game.folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
         QVERIFY(!QFile::exists(game.folder.file(u"animals.ini"_s)));
 
         // The list in use chosen again loads nothing; cancelling chooses nothing.
-        game.main->WordList.clear();
+        game.main->game().clearWordList();
         game.main->bWordListClick();
-        QVERIFY(game.main->WordList.isEmpty());
+        QVERIFY(game.main->game().WordList().isEmpty());
         game.main->chooseWordListFile = [] { return QString(); };
         game.main->bWordListClick();
-        QCOMPARE(game.main->WordListFile, chosen);
+        QCOMPARE(game.main->game().WordListFile(), chosen);
     }
 
     // The file dialog is made when the word-list button first asks for a list, then kept.
@@ -575,7 +584,7 @@ private Q_SLOTS:
         game.main->bWordList->click();
         QCOMPARE(errors.messages().size(), 1);
         QVERIFY(errors.messages().first().contains(u"gone.lst"_s));
-        QVERIFY(game.main->WordList.isEmpty());
+        QVERIFY(game.main->game().WordList().isEmpty());
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - english.lst [1]"_s);
     }
 
@@ -584,11 +593,11 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         GameFixture game(words({u"ÄÖÜßÆØÅÀÉ"_s, u"house"_s}));
         QCOMPARE(game.main->ExtraButtons.size(), 8);
-        QCOMPARE(game.main->ExtraLetters.size(), 10);
+        QCOMPARE(game.main->game().ExtraLetters().size(), 10);
         // A word with the ninth letter could never be solved, so it is never drawn.
         for (int i = 0; i < 20; ++i) {
             game.startWord();
-            QCOMPARE(game.main->Round.CurrentWord(), u"house"_s);
+            QCOMPARE(game.main->game().round().CurrentWord(), u"house"_s);
             game.main->bStart->click();
         }
     }
@@ -600,11 +609,10 @@ private Q_SLOTS:
         game.startWord();
         game.folder.write(u"german.lng"_s, "[Translations]\nfMain.bStart.Caption=Neues Wort\n"
                                            "[Buttons]\nNext Word=Neues Wort\nGive Up=Aufgeben\n");
-        game.main->LanguageFile = game.folder.file(u"german.lng"_s);
-        game.main->LoadMsgText();
+        game.main->setLanguageFile(game.folder.file(u"german.lng"_s));
         QCOMPARE(game.main->bStart->text(), u"Aufgeben"_s);
         game.main->bStart->click();
-        QVERIFY(!game.main->isWordOpen());
+        QVERIFY(!game.main->game().isWordOpen());
         QCOMPARE(game.main->lWord->text(), u"h o u s e "_s);
         QCOMPARE(game.main->bStart->text(), u"Neues Wort"_s);
     }
@@ -671,9 +679,9 @@ private Q_SLOTS:
         QVERIFY(errors.messages().first().endsWith(u"gone.msk"_s));
         QCOMPARE(main.mask(), regionFromMask(mainWindowMask()));
         // The steps after the skin still ran: the texts are the language file's.
-        QCOMPARE(main.TextNextWord, u"Next Word"_s);
+        QCOMPARE(main.texts().TextNextWord, u"Next Word"_s);
         QVERIFY(!main.bHint->isEnabled());
-        QCOMPARE(main.score(), 0);
+        QCOMPARE(main.game().score(), 0);
     }
 
     void usedLettersShowHitOrMiss()
@@ -726,7 +734,7 @@ private Q_SLOTS:
         game.folder.write(u"skin/skin.ini"_s,
                           window + "Letter Buttons Hit.Button_Default=hit.bmp\n"
                                    "Letter Buttons Missed.Button_Default=missed.bmp\n");
-        m.SkinFile = game.folder.file(u"skin/skin.ini"_s);
+        m.setSkinFile(game.folder.file(u"skin/skin.ini"_s));
         m.LoadSkin();
         QCOMPARE(m.LetterButtons[0]->Button_Hit().pixelColor(3, 3), QColor(0, 200, 0));
         QCOMPARE(m.LetterButtons[0]->Button_Missed().pixelColor(3, 3), QColor(250, 200, 200));
@@ -762,7 +770,7 @@ private Q_SLOTS:
         m.bHint->click();
         QCOMPARE(m.lMissesLeft->text(), u"1 miss left"_s);
         game.press(u'p');
-        QVERIFY(!m.isWordOpen());
+        QVERIFY(!m.game().isWordOpen());
         QCOMPARE(m.lMissesLeft->text(), QString());
     }
 
@@ -772,20 +780,17 @@ private Q_SLOTS:
         GameFixture game(words({u"abcdefgh"_s}, 13));
         TfMain &m = *game.main;
         // The short set: pictures 10, 11 and 12 of the same files.
-        m.GraphicPattern = u"images\\hang1*.jpg"_s;
-        m.UpdateHangMan();
+        m.game().setPictureSet(u"Graphic 2"_s, u"images\\hang1*.jpg"_s);
         game.startWord();
         QCOMPARE(m.lMissesLeft->text(), u"2 misses left"_s);
         game.folder.write(u"german.lng"_s, "[Messages]\n%1 misses left=Noch %1 Fehlversuche\n"
                                            "1 miss left=Noch 1 Fehlversuch\n");
-        m.LanguageFile = game.folder.file(u"german.lng"_s);
-        m.LoadMsgText();
+        m.setLanguageFile(game.folder.file(u"german.lng"_s));
         QCOMPARE(m.lMissesLeft->text(), u"Noch 2 Fehlversuche"_s);
         game.press(u'z');
         QCOMPARE(m.lMissesLeft->text(), u"Noch 1 Fehlversuch"_s);
         // Back to the long set in the middle of the word.
-        m.GraphicPattern = u"images\\hang*.jpg"_s;
-        m.UpdateHangMan();
+        m.game().setPictureSet(u"Graphic 1"_s, u"images\\hang*.jpg"_s);
         QCOMPARE(m.lMissesLeft->text(), u"Noch 11 Fehlversuche"_s);
     }
 
@@ -809,10 +814,10 @@ private Q_SLOTS:
         game.main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
         QTest::mouseClick(game.main->bStart, Qt::LeftButton);
-        QVERIFY(game.main->isWordOpen());
+        QVERIFY(game.main->game().isWordOpen());
         now += after;
         QTest::mouseClick(game.main->bStart, Qt::LeftButton);
-        QCOMPARE(!game.main->isWordOpen(), givenUp);
+        QCOMPARE(!game.main->game().isWordOpen(), givenUp);
         QCOMPARE(game.main->bStart->text(), givenUp ? u"Next Word"_s : u"Give Up"_s);
         // The ignored click leaves no focus on the button for a later Enter to give up with.
         QCOMPARE(game.main->bStart->hasFocus(), givenUp);
@@ -828,21 +833,21 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&m));
         m.bStart->setFocus();
         QTest::keyClick(m.bStart, Qt::Key_Return);
-        QVERIFY(m.isWordOpen());
+        QVERIFY(m.game().isWordOpen());
         QVERIFY(!m.bStart->hasFocus());
         // A letter, then Enter as a habit: the word stays open.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(m.isWordOpen());
+        QVERIFY(m.game().isWordOpen());
         QCOMPARE(m.lWord->text(), u"c _ _ "_s);
         // The word ends: the focus is back, and Enter draws the next word.
         game.press(u'x');
         game.press(u'y');
-        QVERIFY(!m.isWordOpen());
+        QVERIFY(!m.game().isWordOpen());
         // The notice had the focus; the window gives it back to the start button.
         QCOMPARE(m.focusWidget(), m.bStart);
         QTest::keyClick(m.bStart, Qt::Key_Return);
-        QVERIFY(m.isWordOpen());
+        QVERIFY(m.game().isWordOpen());
     }
 
     void tabFollowsTheControlsTopToBottomLeftToRight()
@@ -888,8 +893,8 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}));
         game.folder.write(u"<b>bold.lst"_s, "house\n");
-        game.main->WordListFile = game.folder.file(u"<b>bold.lst"_s);
-        game.main->LoadToList(game.main->WordListFile);
+        game.main->game().setWordListFile(game.folder.file(u"<b>bold.lst"_s));
+        game.main->LoadToList(game.main->game().WordListFile());
         QVERIFY2(game.main->lCaption->text().contains(u"<b>bold.lst"_s),
                  qPrintable(game.main->lCaption->text()));
         for (const TForm *window :
@@ -917,10 +922,13 @@ private Q_SLOTS:
     {
         test::RecordedErrors errors;
         GameFixture game(words({u"aaaa"_s}));
-        game.main->RightPoints = std::numeric_limits<int>::max();
+        Settings huge = game.main->game().settings();
+        huge.GradeOfDifficulty = 3;
+        huge.iRightPoints = std::numeric_limits<int>::max();
+        game.main->game().setSettings(huge);
         game.startWord();
         game.press(u'a');
-        QCOMPARE(game.main->score(), std::numeric_limits<int>::max());
+        QCOMPARE(game.main->game().score(), std::numeric_limits<int>::max());
     }
 };
 

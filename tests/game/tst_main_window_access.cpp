@@ -8,6 +8,7 @@
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "game/main_window.h"
+#include "game/program_windows.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 
@@ -164,7 +165,8 @@ private Q_SLOTS:
     void optionsAreNamedByTheirLabels()
     {
         GameFixture game(oneWord(u"apple"_s));
-        TfOptions options(*game.main);
+        TfOptions options;
+        options.setInForce(ProgramWindows::optionsInForce(*game.main));
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         const struct
@@ -348,10 +350,10 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QTRY_COMPARE(QApplication::focusWidget(), main.bStart);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(main.isWordOpen());
+        QVERIFY(main.game().isWordOpen());
         for (QChar c : u"aple"_s)
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
-        QCOMPARE(main.WordsWon, 1);
+        QCOMPARE(main.game().WordsWon(), 1);
         QCOMPARE(QApplication::focusWidget(), main.bStart);
         QCOMPARE(iface(main.bStart)->state().focused, true);
     }

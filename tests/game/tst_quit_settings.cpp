@@ -1,5 +1,5 @@
 #include "game/quit_settings.h"
-#include "platform/profile_file.h"
+#include "platform/settings.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -16,19 +16,18 @@ private Q_SLOTS:
     void everyKeyIsWritten()
     {
         test::ProgramFolder folder;
-        ProfileFile file(folder.file(u"vorpex20.ini"_s));
-        OptionValues options;
+        const SettingsFile file(folder.file(u"vorpex20.ini"_s));
+        Settings options;
+        options.Wordlist = u"/x/english.lst"_s;
         options.SetWordLength = true;
         options.iMinWordLen = 4;
         options.GradeOfDifficulty = 3;
         options.iRightPoints = 15;
-        QVERIFY(writeSettingsAtQuit(file, u"/x/english.lst"_s, options).isEmpty());
-        QCOMPARE(file.readString(u"General"_s, u"Wordlist"_s, {}), u"/x/english.lst"_s);
-        QCOMPARE(readOptions(file).iMinWordLen, 4);
-        QCOMPARE(readOptions(file).SetWordLength, true);
-        QCOMPARE(readOptions(file).GradeOfDifficulty, 3);
-        QCOMPARE(readOptions(file).iRightPoints, 15);
-        QCOMPARE(readOptions(file).iWrongPoints, 10);
+        options.LanguageFile = u"german.lng"_s; // not a key of a quit
+        QVERIFY(file.writeEach(options, SettingsFile::quitKeys()).isEmpty());
+        Settings expected = options;
+        expected.LanguageFile.clear();
+        QCOMPARE(file.read(), expected);
     }
 
     // Every key is tried; the same failure is told once, naming the file.
@@ -37,8 +36,8 @@ private Q_SLOTS:
         test::ProgramFolder folder;
         QVERIFY(QDir().mkdir(folder.file(u"vorpex20.ini"_s)));
         test::RecordedErrors errors;
-        ProfileFile file(folder.file(u"vorpex20.ini"_s));
-        const QStringList failures = writeSettingsAtQuit(file, u"a.lst"_s, OptionValues{});
+        const SettingsFile file(folder.file(u"vorpex20.ini"_s));
+        const QStringList failures = file.writeEach(Settings{}, SettingsFile::quitKeys());
         QCOMPARE(failures.size(), 1);
         QVERIFY2(failures.first().contains(folder.file(u"vorpex20.ini"_s)),
                  qPrintable(failures.first()));

@@ -1,5 +1,6 @@
 #include "game/settings.h"
 #include "platform/profile_file.h"
+#include "platform/settings.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -68,7 +69,7 @@ private Q_SLOTS:
         folder.write(QStringLiteral("vorpex20.ini"),
                      "[Options]\nGradeOfDifficulty=3\niRightPoints=0x0F\niMaxWordLen=huge\n"
                      "iMinWordLen=99999999999\n");
-        const OptionValues o = readOptions(ProfileFile(settings::filePath()));
+        const Settings o = SettingsFile().read();
         QCOMPARE(o.GradeOfDifficulty, 3);
         QCOMPARE(o.iRightPoints, 15);
         QCOMPARE(o.iWrongPoints, 10);
@@ -80,8 +81,9 @@ private Q_SLOTS:
     void optionsWrittenAsTheyAre()
     {
         test::ProgramFolder folder;
-        ProfileFile file(settings::filePath());
-        writeOptions(file, OptionValues{});
+        // Every key but the list in play, which leads the keys of a quit.
+        QVERIFY(
+            SettingsFile().writeEach(Settings{}, SettingsFile::quitKeys().subspan(1)).isEmpty());
         QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")),
                  QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
                             "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"));
@@ -91,11 +93,12 @@ private Q_SLOTS:
     {
         test::ProgramFolder folder;
         folder.write(QStringLiteral("vorpex20.ini"), "[General]\nLanguage File=gone.lng\n");
-        ProfileFile file(settings::filePath());
-        const QString path = chooseLanguageFile(file, folder.path(), 0x0C07);
+        const SettingsFile file;
+        Settings values = file.read();
+        const QString path = chooseLanguageFile(values, file, folder.path(), 0x0C07);
         QCOMPARE(path, folder.file(QStringLiteral("german.lng")));
-        QCOMPARE(file.readString(QStringLiteral("General"), QStringLiteral("Language File"), {}),
-                 QStringLiteral("german.lng"));
+        QCOMPARE(values.LanguageFile, QStringLiteral("german.lng"));
+        QCOMPARE(file.read().LanguageFile, QStringLiteral("german.lng"));
     }
 
     void existingLanguageFileIsKept()
@@ -103,30 +106,37 @@ private Q_SLOTS:
         test::ProgramFolder folder;
         folder.write(QStringLiteral("italian.lng"), "[General]\n");
         folder.write(QStringLiteral("vorpex20.ini"), "[General]\nLanguage File=italian.lng\n");
-        ProfileFile file(settings::filePath());
-        QCOMPARE(chooseLanguageFile(file, folder.path(), 0x0406),
+        const SettingsFile file;
+        Settings values = file.read();
+        QCOMPARE(chooseLanguageFile(values, file, folder.path(), 0x0406),
                  folder.file(QStringLiteral("italian.lng")));
     }
 
     void firstStartWritesBothPictureSets()
     {
         test::ProgramFolder folder;
-        ProfileFile file(settings::filePath());
-        const PictureSetChoice first = choosePictureSet(file);
+        const SettingsFile file;
+        Settings values = file.read();
+        const PictureSetChoice first = choosePictureSet(values, file);
         QCOMPARE(first.section, QStringLiteral("Graphic 1"));
         QCOMPARE(first.pattern, QStringLiteral("images\\hang*.jpg"));
         QCOMPARE(picturePattern(file, QStringLiteral("Graphic 1")),
                  QStringLiteral("images\\hang*.jpg"));
         QCOMPARE(picturePattern(file, QStringLiteral("Graphic 2")),
                  QStringLiteral("images\\hang1*.jpg"));
-        QCOMPARE(file.readString(QStringLiteral("Graphic 2"), QStringLiteral("Author Name"), {}),
+        QCOMPARE(ProfileFile(file.path())
+                     .readString(QStringLiteral("Graphic 2"), QStringLiteral("Author Name"), {}),
                  QStringLiteral("Vorpex Team"));
+        QCOMPARE(file.read().DefaultGraphic, QStringLiteral("Graphic 1"));
         // A later start keeps the choice and writes nothing.
-        file.writeString(QStringLiteral("General"), QStringLiteral("Default Graphic"),
-                         QStringLiteral("Graphic 7"));
-        const PictureSetChoice later = choosePictureSet(file);
-        QCOMPARE(later.section, QStringLiteral("Graphic 7"));
-        QCOMPARE(later.pattern, QString());
+        values.DefaultGraphic = QStringLiteral("Graphic 7");
+        file.write(values, SettingKey::DefaultGraphic);
+        const QByteArray before = folder.read(QStringLiteral("vorpex20.ini"));
+        Settings later = file.read();
+        const PictureSetChoice laterChoice = choosePictureSet(later, file);
+        QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")), before);
+        QCOMPARE(laterChoice.section, QStringLiteral("Graphic 7"));
+        QCOMPARE(laterChoice.pattern, QString());
     }
 
     void readOnlyProgramFolderStillChooses()
@@ -134,10 +144,11 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         test::ProgramFolder folder;
         QDir().mkpath(folder.file(QStringLiteral("vorpex20.ini"))); // refuses every write
-        ProfileFile file(settings::filePath());
-        QCOMPARE(chooseLanguageFile(file, folder.path(), 0x0407),
+        const SettingsFile file;
+        Settings values = file.read();
+        QCOMPARE(chooseLanguageFile(values, file, folder.path(), 0x0407),
                  folder.file(QStringLiteral("german.lng")));
-        const PictureSetChoice set = choosePictureSet(file);
+        const PictureSetChoice set = choosePictureSet(values, file);
         QCOMPARE(set.section, QStringLiteral("Graphic 1"));
         QCOMPARE(set.pattern, QStringLiteral("images\\hang*.jpg"));
         QCOMPARE(errors.messages().size(), 2);

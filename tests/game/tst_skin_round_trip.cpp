@@ -33,14 +33,6 @@ Places placesOf(QWidget *window)
     return places;
 }
 
-class Values : public MainWindowValues
-{
-public:
-    QString currentSkinFile() const override { return {}; }
-    QString currentLanguageFile() const override { return {}; }
-    int currentGrade() const override { return 1; }
-};
-
 } // namespace
 
 class TestSkinRoundTrip : public QObject
@@ -63,17 +55,16 @@ private Q_SLOTS:
         test::GameFixture::Options options;
         options.words = {QStringLiteral("apple")};
         test::GameFixture game(options);
-        Values values;
         // A fresh window for each look, made the same way the program makes it.
         std::function<std::unique_ptr<QWidget>()> make;
         if (window == u"fMain")
             make = [] { return std::make_unique<TfMain>(); };
         else if (window == u"fOptions")
-            make = [&] { return std::make_unique<TfOptions>(*game.main); };
+            make = [] { return std::make_unique<TfOptions>(); };
         else if (window == u"fMsgBox")
-            make = [&] { return std::make_unique<TfMsgBox>(values); };
+            make = [] { return std::make_unique<TfMsgBox>(QString()); };
         else
-            make = [&] { return std::make_unique<TfHighScore>(values); };
+            make = [] { return std::make_unique<TfHighScore>(QString()); };
 
         for (const QString &last : kShipped) {
             const std::unique_ptr<QWidget> alone = make();

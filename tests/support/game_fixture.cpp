@@ -34,10 +34,10 @@ GameFixture::GameFixture(const Options &options)
     main = std::make_unique<TfMain>();
     // The fixture's player clicks slowly: no click falls within a double-click of the draw.
     main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
-    box = std::make_unique<TfMsgBox>(*main);
+    box = std::make_unique<TfMsgBox>(main->skinFile());
     setMsgBox(box.get());
     answers = std::make_unique<MsgBoxAnswerer>(box.get());
-    main->LoadToList(main->WordListFile);
+    main->LoadToList(main->game().WordListFile());
 }
 
 GameFixture::~GameFixture()

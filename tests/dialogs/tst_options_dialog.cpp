@@ -8,7 +8,7 @@
 #include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "platform/profile_file.h"
-#include "support/game_fixture.h"
+#include "support/options_fixture.h"
 #include "support/test_pictures.h"
 #include "support/widget_probe.h"
 
@@ -63,21 +63,13 @@ class TestOptionsDialog : public QObject
 
 private:
     std::unique_ptr<test::RecordedErrors> m_errors;
-    std::unique_ptr<GameFixture> m_game;
-    std::unique_ptr<TfOptions> m_dialog;
+    std::unique_ptr<test::OptionsFixture> m_options;
+    GameFixture *m_game = nullptr;
 
-    TfMain &main() { return *m_game->main; }
-    TfOptions &dialog()
-    {
-        if (!m_dialog)
-            m_dialog = std::make_unique<TfOptions>(main());
-        return *m_dialog;
-    }
-    void showDialog()
-    {
-        dialog().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
-    }
+    TfMain &main() { return m_options->main(); }
+    TfOptions &dialog() { return *m_options->dialog; }
+    void showDialog() { m_options->show(); }
+    const Settings &settings() { return main().game().settings(); }
     int languageEntry(const QString &fileName)
     {
         for (int i = 0; i < dialog().languages().size(); ++i) {
@@ -92,20 +84,21 @@ private Q_SLOTS:
     {
         // The fixture has no skin, which the main window reports.
         m_errors = std::make_unique<test::RecordedErrors>();
-        m_game = std::make_unique<GameFixture>(game());
+        m_options = std::make_unique<test::OptionsFixture>(game());
+        m_game = &m_options->game;
         m_game->folder.write(u"german.lng"_s, shipped(u"german.lng"_s));
     }
     void cleanup()
     {
-        m_dialog.reset();
-        m_game.reset();
+        m_options.reset();
         m_errors.reset();
     }
 
     // The picture-set file dialogs are made when first asked for, each once.
     void fileDialogsAreMadeWhenFirstAskedFor()
     {
-        TfOptions &d = dialog();
+        // A dialog of its own: the fixture's may have made its file dialogs.
+        TfOptions d;
         QVERIFY(d.findChildren<QFileDialog *>().isEmpty());
 
         QFileDialog *importFrom = d.ImportDialog();
@@ -133,12 +126,14 @@ private Q_SLOTS:
 
     void showingFillsTheControlsFromTheMainWindow()
     {
-        main().GradeOfDifficulty = 3;
-        main().iRightPoints = 17;
-        main().iWrongPoints = 4;
-        main().SetWordLength = true;
-        main().iMinWordLen = 4;
-        main().iMaxWordLen = 120;
+        m_options->changeSettings([](Settings &s) {
+            s.GradeOfDifficulty = 3;
+            s.iRightPoints = 17;
+            s.iWrongPoints = 4;
+            s.SetWordLength = true;
+            s.iMinWordLen = 4;
+            s.iMaxWordLen = 120;
+        });
         showDialog();
         QCOMPARE(dialog().cbGradeOfDifficulty->currentIndex(), 3);
         QCOMPARE(dialog().cbGradeOfDifficulty->count(), 4);
@@ -161,9 +156,11 @@ private Q_SLOTS:
 
     void switchingBackToUserDefinedShowsTheStoredPoints()
     {
-        main().GradeOfDifficulty = 3;
-        main().iRightPoints = 17;
-        main().iWrongPoints = 4;
+        m_options->changeSettings([](Settings &s) {
+            s.GradeOfDifficulty = 3;
+            s.iRightPoints = 17;
+            s.iWrongPoints = 4;
+        });
         showDialog();
         dialog().ePointRight->setText(u"99"_s);
         choose(dialog().cbGradeOfDifficulty, 2);
@@ -179,17 +176,19 @@ private Q_SLOTS:
 
     void closingWithAPresetKeepsTheUserPoints()
     {
-        main().iRightPoints = 17;
-        main().iWrongPoints = 4;
+        m_options->changeSettings([](Settings &s) {
+            s.iRightPoints = 17;
+            s.iWrongPoints = 4;
+        });
         showDialog();
         choose(dialog().cbGradeOfDifficulty, 2);
         dialog().bClose->click();
         QVERIFY(!dialog().isVisible());
-        QCOMPARE(main().GradeOfDifficulty, 2);
-        QCOMPARE(main().RightPoints, 10);
-        QCOMPARE(main().WrongPoints, 20);
-        QCOMPARE(main().iRightPoints, 17);
-        QCOMPARE(main().iWrongPoints, 4);
+        QCOMPARE(settings().GradeOfDifficulty, 2);
+        QCOMPARE(main().game().RightPoints(), 10);
+        QCOMPARE(main().game().WrongPoints(), 20);
+        QCOMPARE(settings().iRightPoints, 17);
+        QCOMPARE(settings().iWrongPoints, 4);
     }
 
     void closingWithUserDefinedTakesTheBoxes()
@@ -199,11 +198,11 @@ private Q_SLOTS:
         dialog().ePointRight->setText(u"25"_s);
         dialog().ePointWrong->setText(u"1a"_s);
         dialog().bClose->click();
-        QCOMPARE(main().GradeOfDifficulty, 3);
-        QCOMPARE(main().iRightPoints, 25);
-        QCOMPARE(main().iWrongPoints, 0);
-        QCOMPARE(main().RightPoints, 25);
-        QCOMPARE(main().WrongPoints, 0);
+        QCOMPARE(settings().GradeOfDifficulty, 3);
+        QCOMPARE(settings().iRightPoints, 25);
+        QCOMPARE(settings().iWrongPoints, 0);
+        QCOMPARE(main().game().RightPoints(), 25);
+        QCOMPARE(main().game().WrongPoints(), 0);
     }
 
     void limitsStoredAsChosen()
@@ -217,9 +216,9 @@ private Q_SLOTS:
         dialog().seMin->setValue(8);
         dialog().seMax->setValue(4);
         dialog().bClose->click();
-        QCOMPARE(main().SetWordLength, true);
-        QCOMPARE(main().iMinWordLen, 8);
-        QCOMPARE(main().iMaxWordLen, 4);
+        QCOMPARE(settings().SetWordLength, true);
+        QCOMPARE(settings().iMinWordLen, 8);
+        QCOMPARE(settings().iMaxWordLen, 4);
     }
 
     void onlyTheCloseButtonCloses()
@@ -244,16 +243,16 @@ private Q_SLOTS:
         QCOMPARE(main().lCaption->text(), listTitle);
         const ProfileFile ini(m_game->folder.file(u"vorpex20.ini"_s));
         QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"german.lng"_s);
-        QCOMPARE(main().LanguageFile, m_game->folder.file(u"german.lng"_s));
+        QCOMPARE(main().languageFile(), m_game->folder.file(u"german.lng"_s));
         QCOMPARE(main().bOptions->text(), u"Optionen"_s);
-        QCOMPARE(main().MsgQuit, u"Willst du Vorpex wirklich beenden?"_s);
+        QCOMPARE(main().texts().MsgQuit, u"Willst du Vorpex wirklich beenden?"_s);
         QCOMPARE(dialog().bClose->text(), u"Schließen"_s);
         QCOMPARE(dialog().cbGradeOfDifficulty->itemText(2), u"Profi"_s);
         QCOMPARE(dialog().cbGradeOfDifficulty->currentIndex(), 2);
         QCOMPARE(dialog().cbLanguage->currentIndex(), languageEntry(u"german.lng"_s));
         QVERIFY(dialog().isVisible());
         dialog().bClose->click();
-        QCOMPARE(main().GradeOfDifficulty, 2);
+        QCOMPARE(settings().GradeOfDifficulty, 2);
         QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"german.lng"_s);
     }
 
@@ -262,13 +261,13 @@ private Q_SLOTS:
         showDialog();
         // The fixture has no Skins folder, which the showing reports; only the language counts.
         m_errors->clear();
-        const QString before = main().LanguageFile;
+        const QString before = main().languageFile();
         QFile::remove(m_game->folder.file(u"vorpex20.ini"_s));
         QVERIFY(QDir().mkpath(m_game->folder.file(u"vorpex20.ini"_s)));
         choose(dialog().cbLanguage, languageEntry(u"german.lng"_s));
         QCOMPARE(m_errors->messages().size(), 1);
         QVERIFY(m_errors->messages().first().contains(u"vorpex20.ini"_s));
-        QCOMPARE(main().LanguageFile, before);
+        QCOMPARE(main().languageFile(), before);
         QCOMPARE(main().bOptions->text(), u"Options"_s);
         QCOMPARE(dialog().cbLanguage->currentIndex(), languageEntry(u"english.lng"_s));
         QVERIFY(dialog().isVisible());
@@ -276,7 +275,7 @@ private Q_SLOTS:
 
     void storedNameInOtherCaseSelectsNoEntry()
     {
-        main().LanguageFile = m_game->folder.file(u"English.lng"_s);
+        main().setLanguageFile(m_game->folder.file(u"English.lng"_s));
         showDialog();
         QCOMPARE(dialog().cbLanguage->currentIndex(), -1);
         QCOMPARE(dialog().bClose->text(), u"Schließen"_s);
@@ -296,7 +295,7 @@ private Q_SLOTS:
     {
         m_errors->clear();
         m_game->folder.write(u"Skins/bare/skin.ini"_s, "[fMain]\nbStart.Left=3\n");
-        main().SkinFile = m_game->folder.file(u"Skins/bare/skin.ini"_s);
+        main().setSkinFile(m_game->folder.file(u"Skins/bare/skin.ini"_s));
         showDialog();
         QVERIFY(m_errors->messages().isEmpty());
         QVERIFY(dialog().PlasmaForm->picture().isNull());
@@ -304,7 +303,7 @@ private Q_SLOTS:
         QCOMPARE(dialog().size(), TfOptions::kSize);
         choose(dialog().cbGradeOfDifficulty, 0);
         dialog().bClose->click();
-        QCOMPARE(main().GradeOfDifficulty, 0);
+        QCOMPARE(settings().GradeOfDifficulty, 0);
     }
 
     void skinGivesPicturesCheckMarksAndPlaces()
@@ -333,7 +332,7 @@ private Q_SLOTS:
                                                   "clbSkins.Top=12\n"
                                                   "cbLanguage.Width=300\n"
                                                   "bClose.Left=20\n");
-        main().SkinFile = m_game->folder.file(dir + u"skin.ini"_s);
+        main().setSkinFile(m_game->folder.file(dir + u"skin.ini"_s));
         showDialog();
         QCOMPARE(dialog().bClose->size(), QSize(150, 40));
         QCOMPARE(dialog().bClose->x(), 20);
@@ -350,25 +349,22 @@ private Q_SLOTS:
     // From the main window: Profi chosen, closed, and the next word scores 10 and -20.
     void optionsButtonPutsTheGradeIntoForceForTheNextWord()
     {
-        main().showOptionsDialog = [this] {
-            QTimer::singleShot(0, &dialog(), [this] {
-                choose(dialog().cbGradeOfDifficulty, 2);
-                dialog().bClose->click();
-            });
-            dialog().exec();
-        };
         m_game->startWord();
+        QTimer::singleShot(0, &dialog(), [this] {
+            choose(dialog().cbGradeOfDifficulty, 2);
+            dialog().bClose->click();
+        });
         main().bOptions->click();
-        QCOMPARE(main().GradeOfDifficulty, 2);
+        QCOMPARE(settings().GradeOfDifficulty, 2);
         // The open word keeps its points: Normal's 10 for a wrong letter.
         m_game->press(u'x');
-        QCOMPARE(main().score(), -10);
+        QCOMPARE(main().game().score(), -10);
         main().bStart->click(); // gives up
         m_game->startWord();
         m_game->press(u'x');
-        QCOMPARE(main().score(), -30);
+        QCOMPARE(main().game().score(), -30);
         m_game->press(u'h');
-        QCOMPARE(main().score(), -20);
+        QCOMPARE(main().game().score(), -20);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
 #include "support/file_size_limit.h"
-#include "support/game_fixture.h"
+#include "support/options_fixture.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -36,22 +36,13 @@ class TestOptionsPictureSets : public QObject
 
 private:
     std::unique_ptr<test::RecordedErrors> m_errors;
-    std::unique_ptr<GameFixture> m_game;
-    std::unique_ptr<TfOptions> m_dialog;
+    std::unique_ptr<test::OptionsFixture> m_options;
+    GameFixture *m_game = nullptr;
 
-    TfMain &main() { return *m_game->main; }
-    TfOptions &dialog()
-    {
-        if (!m_dialog)
-            m_dialog = std::make_unique<TfOptions>(main());
-        return *m_dialog;
-    }
+    TfMain &main() { return m_options->main(); }
+    TfOptions &dialog() { return *m_options->dialog; }
     TCheckListBox3D &list() { return *dialog().clbgraphics; }
-    void showDialog()
-    {
-        dialog().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
-    }
+    void showDialog() { m_options->show(); }
     QString ini() { return m_game->folder.file(u"vorpex20.ini"_s); }
     ProfileFile settings() { return ProfileFile(ini()); }
     // A third set "Chalk" of twelve pictures, c0.jpg to c11.jpg in the folder chalk.
@@ -86,7 +77,8 @@ private Q_SLOTS:
         m_errors = std::make_unique<test::RecordedErrors>();
         GameFixture::Options o;
         o.words = {u"house"_s};
-        m_game = std::make_unique<GameFixture>(o);
+        m_options = std::make_unique<test::OptionsFixture>(o);
+        m_game = &m_options->game;
         // The skin group creates its list here at every showing; without the folder it would
         // report that at every showing too.
         QVERIFY(QDir().mkpath(m_game->folder.file(u"Skins"_s)));
@@ -94,15 +86,14 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        m_dialog.reset();
-        m_game.reset();
+        m_options.reset();
         m_errors.reset();
     }
 
     void showingListsTheSetsWithTheDefaultTicked()
     {
         addChalkSet();
-        main().GraphicSection = u"Graphic 3"_s;
+        main().game().setPictureSet(u"Graphic 3"_s, u"chalk\\c*.jpg"_s);
         showDialog();
         QCOMPARE(list().count(), 3);
         QCOMPARE(list().item(2), u"Chalk|chalk\\c*.jpg|Bo|bo@x.org|"_s);
@@ -125,13 +116,13 @@ private Q_SLOTS:
         m_game->startWord();
         m_game->press(u'z');
         m_game->press(u'q');
-        QCOMPARE(main().stage(), 2);
+        QCOMPARE(main().game().stage(), 2);
         showDialog();
         tick(2);
         dialog().bClose->click();
         QVERIFY(!dialog().isVisible());
-        QCOMPARE(main().GraphicSection, u"Graphic 3"_s);
-        QCOMPARE(main().GraphicPattern, u"chalk\\c*.jpg"_s);
+        QCOMPARE(main().game().GraphicSection(), u"Graphic 3"_s);
+        QCOMPARE(main().game().GraphicPattern(), u"chalk\\c*.jpg"_s);
         QCOMPARE(settings().readString(u"General"_s, u"Default Graphic"_s, {}), u"Graphic 3"_s);
         QCOMPARE(main().FEJpeg1->picture(), loadPicture(m_game->folder.file(u"chalk/c2.jpg"_s),
                                                         main().FEJpeg1->JPEGProperties()));
@@ -142,7 +133,7 @@ private Q_SLOTS:
         showDialog();
         tick(0);
         dialog().bClose->click();
-        QCOMPARE(main().GraphicSection, u"Graphic 1"_s);
+        QCOMPARE(main().game().GraphicSection(), u"Graphic 1"_s);
         QCOMPARE(settings().readString(u"General"_s, u"Default Graphic"_s, {}), u"Graphic 1"_s);
     }
 
@@ -159,7 +150,7 @@ private Q_SLOTS:
         QVERIFY2(m_errors->messages()[0].contains(u"vorpex20.ini"_s),
                  qPrintable(m_errors->messages()[0]));
         QVERIFY(dialog().isVisible());
-        QCOMPARE(main().GraphicSection, u"Graphic 1"_s);
+        QCOMPARE(main().game().GraphicSection(), u"Graphic 1"_s);
         QCOMPARE(m_game->folder.read(u"vorpex20.ini"_s), before);
     }
 

@@ -7,10 +7,11 @@
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/skin_list.h"
 #include "game/main_window.h"
 #include "platform/profile_file.h"
 #include "support/file_size_limit.h"
-#include "support/game_fixture.h"
+#include "support/options_fixture.h"
 #include "support/test_pictures.h"
 
 #include <QDir>
@@ -65,23 +66,14 @@ class TestOptionsSkins : public QObject
 
 private:
     std::unique_ptr<test::RecordedErrors> m_errors;
-    std::unique_ptr<GameFixture> m_game;
-    std::unique_ptr<TfOptions> m_dialog;
+    std::unique_ptr<test::OptionsFixture> m_options;
+    GameFixture *m_game = nullptr;
 
-    TfMain &main() { return *m_game->main; }
+    TfMain &main() { return m_options->main(); }
     MsgBoxAnswerer &answers() { return *m_game->answers; }
     const test::ProgramFolder &folder() { return m_game->folder; }
-    TfOptions &dialog()
-    {
-        if (!m_dialog)
-            m_dialog = std::make_unique<TfOptions>(main());
-        return *m_dialog;
-    }
-    void showDialog()
-    {
-        dialog().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog()));
-    }
+    TfOptions &dialog() { return *m_options->dialog; }
+    void showDialog() { m_options->show(); }
     QString listText() { return QString::fromUtf8(folder().read(u"Skins/skins.ini"_s)); }
     QString currentSkin()
     {
@@ -114,8 +106,8 @@ private:
             list += "[" + dir.toUtf8() + "]\r\nAuthor=Ann\r\nFilename=" + file.toUtf8() + "\r\n";
         }
         folder().write(u"Skins/skins.ini"_s, list);
-        main().SkinFile =
-            folder().file(u"Skins/"_s + current + u'/' + current.toLower() + u".sfn"_s);
+        main().setSkinFile(
+            folder().file(u"Skins/"_s + current + u'/' + current.toLower() + u".sfn"_s));
     }
     // Picks a file in the import dialog when it shows; an empty path cancels it.
     void chooseInImportDialog(const QString &path)
@@ -139,13 +131,13 @@ private Q_SLOTS:
         m_errors = std::make_unique<test::RecordedErrors>();
         GameFixture::Options o;
         o.words = {u"house"_s};
-        m_game = std::make_unique<GameFixture>(o);
+        m_options = std::make_unique<test::OptionsFixture>(o);
+        m_game = &m_options->game;
         QDir().mkpath(m_game->folder.file(u"Skins"_s));
     }
     void cleanup()
     {
-        m_dialog.reset();
-        m_game.reset();
+        m_options.reset();
         m_errors.reset();
     }
 
@@ -178,26 +170,23 @@ private Q_SLOTS:
     void tickingReskinsAtOnceAndCloseStoresIt()
     {
         listThree(u"Green"_s);
-        main().showOptionsDialog = [this] {
-            QTimer::singleShot(0, &dialog(), [this] {
-                QCOMPARE(dialogBackground(), QColor(20, 160, 20));
-                tickRow(2);
-                QCOMPARE(dialogBackground(), QColor(160, 20, 20));
-                QVERIFY(dialog().clbSkins->checked(2));
-                QVERIFY(!dialog().clbSkins->checked(0));
-                QCOMPARE(dialog().clbSkins->currentRow(), 2);
-                QCOMPARE(currentSkin(), u"Green"_s);
-                // A ticked row clicked again stays the skin in force.
-                tickRow(2);
-                QVERIFY(dialog().clbSkins->checked(2));
-                dialog().bClose->click();
-            });
-            dialog().exec();
-        };
+        QTimer::singleShot(0, &dialog(), [this] {
+            QCOMPARE(dialogBackground(), QColor(20, 160, 20));
+            tickRow(2);
+            QCOMPARE(dialogBackground(), QColor(160, 20, 20));
+            QVERIFY(dialog().clbSkins->checked(2));
+            QVERIFY(!dialog().clbSkins->checked(0));
+            QCOMPARE(dialog().clbSkins->currentRow(), 2);
+            QCOMPARE(currentSkin(), u"Green"_s);
+            // A ticked row clicked again stays the skin in force.
+            tickRow(2);
+            QVERIFY(dialog().clbSkins->checked(2));
+            dialog().bClose->click();
+        });
         m_errors->clear(); // the fixture's start without a skin
         main().bOptions->click();
         QCOMPARE(currentSkin(), u"Red"_s);
-        QCOMPARE(main().SkinFile, folder().file(u"Skins/Red/red.sfn"_s));
+        QCOMPARE(main().skinFile(), folder().file(u"Skins/Red/red.sfn"_s));
         QCOMPARE(main().PlasmaForm->picture().pixelColor(100, 100), QColor(160, 20, 20));
         QVERIFY(m_errors->messages().isEmpty());
     }
@@ -284,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(titles(), (QStringList{u"Green"_s, u"Blue"_s}));
         QVERIFY(dialog().clbSkins->checked(1));
         QCOMPARE(dialog().clbSkins->currentRow(), 1);
-        QCOMPARE(main().SkinFile, folder().file(u"Skins/Blue/blue.sfn"_s));
+        QCOMPARE(main().skinFile(), folder().file(u"Skins/Blue/blue.sfn"_s));
         QCOMPARE(dialogBackground(), QColor(20, 20, 160));
         QVERIFY(!listText().contains(u"[Red]"_s));
         QVERIFY(folder().read(u"Skins/Red/red.sfn"_s).size() > 0); // files stay
@@ -300,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(titles(), (QStringList{u"Blue"_s, u"Red"_s}));
         QVERIFY(dialog().clbSkins->checked(1));
         QCOMPARE(dialog().clbSkins->currentRow(), 0);
-        QCOMPARE(main().SkinFile, folder().file(u"Skins/Red/red.sfn"_s));
+        QCOMPARE(main().skinFile(), folder().file(u"Skins/Red/red.sfn"_s));
     }
 
     void deleteNoticesAndNo()
@@ -370,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(m_errors->messages().size(), 1);
         QVERIFY(m_errors->messages()[0].contains(u"skins.ini"_s));
         QCOMPARE(listText(), before);
-        QCOMPARE(main().SkinFile, folder().file(u"Skins/Blue/blue.sfn"_s));
+        QCOMPARE(main().skinFile(), folder().file(u"Skins/Blue/blue.sfn"_s));
     }
 };
 
