@@ -7,10 +7,8 @@
 #include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
-#include "controls/reading_order.h"
 #include "controls/window_move.h"
 #include "controls/word_label.h"
-#include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/quit_settings.h"
 #include "game/settings.h"
@@ -25,17 +23,14 @@
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
 #include "platform/tag.h"
-#include "platform/text.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -685,59 +680,6 @@ void TfMain::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-void TfMain::orderTabs()
-{
-    QList<QWidget *> chain;
-    for (QObject *c : components()) {
-        auto *w = qobject_cast<QWidget *>(c);
-        if (w && w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus))
-            chain.append(w);
-    }
-    setTabOrderByPlace(chain);
-}
-
-QList<TButton3D *> TfMain::allLetterButtons() const
-{
-    return LetterButtons + ExtraButtons;
-}
-
-TButton3D *TfMain::letterButtonFor(char32_t typed) const
-{
-    const QString caption = buttonCaptionFor(typed);
-    for (TButton3D *b : allLetterButtons()) {
-        if (b->text() == caption)
-            return b;
-    }
-    return nullptr;
-}
-
-void TfMain::keyPressEvent(QKeyEvent *event)
-{
-    // A typed letter, with or without Alt, guesses as a click on its button does; Ctrl and
-    // Meta combinations are left to the system.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    std::u32string typed = toCodePoints(event->text());
-    if (typed.empty() || typed.front() < 0x20) {
-        const int key = event->key();
-        if ((key >= Qt::Key_A && key <= Qt::Key_Z) ||
-            (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7))
-            typed = std::u32string(1, char32_t(key));
-        else
-            typed.clear();
-    }
-    if (typed.size() == 1 && m_game.isWordOpen()) {
-        if (TButton3D *b = letterButtonFor(typed.front()); b && b->isEnabled() && b->isVisible()) {
-            b->click();
-            event->accept();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace vorpex

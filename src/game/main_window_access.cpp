@@ -1,13 +1,16 @@
-// The main window for screen readers and the keyboard: what its painted controls are called
-// and the order Tab takes. The rest of the window lives in main_window.cpp.
+// The main window for screen readers and the keyboard: what its painted controls are called,
+// the order Tab takes and the letters typed. The rest of the window lives in main_window.cpp.
 #include "game/main_window.h"
 
 #include "controls/button3d.h"
 #include "controls/fe_jpeg.h"
 #include "controls/paint_box.h"
 #include "controls/panel3d.h"
+#include "controls/reading_order.h"
 #include "controls/spoken_text.h"
+#include "platform/text.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace vorpex {
@@ -51,6 +54,59 @@ bool TfMain::focusNextPrevChild(bool next)
         }
     }
     return false;
+}
+
+void TfMain::orderTabs()
+{
+    QList<QWidget *> chain;
+    for (QObject *c : components()) {
+        auto *w = qobject_cast<QWidget *>(c);
+        if (w && w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus))
+            chain.append(w);
+    }
+    setTabOrderByPlace(chain);
+}
+
+QList<TButton3D *> TfMain::allLetterButtons() const
+{
+    return LetterButtons + ExtraButtons;
+}
+
+TButton3D *TfMain::letterButtonFor(char32_t typed) const
+{
+    const QString caption = buttonCaptionFor(typed);
+    for (TButton3D *b : allLetterButtons()) {
+        if (b->text() == caption)
+            return b;
+    }
+    return nullptr;
+}
+
+void TfMain::keyPressEvent(QKeyEvent *event)
+{
+    // A typed letter, with or without Alt, guesses as a click on its button does; Ctrl and
+    // Meta combinations are left to the system.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    std::u32string typed = toCodePoints(event->text());
+    if (typed.empty() || typed.front() < 0x20) {
+        const int key = event->key();
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) ||
+            (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7))
+            typed = std::u32string(1, char32_t(key));
+        else
+            typed.clear();
+    }
+    if (typed.size() == 1 && m_game.isWordOpen()) {
+        if (TButton3D *b = letterButtonFor(typed.front()); b && b->isEnabled() && b->isVisible()) {
+            b->click();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace vorpex
