@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +15,6 @@ namespace vorpex {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
-const QString kDefaultGraphic = QStringLiteral("Default Graphic");
 const QString kName = QStringLiteral("Name");
 const QString kFilename = QStringLiteral("Filename");
 const QString kAuthorName = QStringLiteral("Author Name");
@@ -211,8 +210,10 @@ void deleteSet(ProfileFile &settings, int position)
     edit.eraseSection(sectionName(position + 1));
     for (int n = position + 2; n <= count; ++n)
         edit.renameSection(sectionName(n), sectionName(n - 1));
-    if (count == 1)
-        edit.writeString(kGeneral, kDefaultGraphic, QString());
+    if (count == 1) {
+        const SettingPlace inUse = SettingsFile::placeOf(SettingKey::DefaultGraphic);
+        edit.writeString(inUse.section, inUse.key, QString());
+    }
     edit.commit();
 }
 
