@@ -462,8 +462,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return spokenDisplayWord(label()->text(), spokenWords().blank);
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty()) {
+            const QString word = spokenDisplayWord(label()->text(), spokenWords().blank);
+            const QString &missed = label()->missedNote();
+            return missed.isEmpty() ? word : word + QStringLiteral(". ") + missed;
+        }
         return QAccessibleWidget::text(t);
     }
 

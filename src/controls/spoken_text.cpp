@@ -52,6 +52,13 @@ QString spokenDisplayWord(QStringView display, const QString &blank)
     return words.join(u". ");
 }
 
+QString spokenMissedLetters(const QStringList &letters, const QString &missed)
+{
+    if (letters.isEmpty())
+        return QString();
+    return missed + u' ' + letters.join(QStringLiteral(", "));
+}
+
 QString spokenRatio(QStringView text, const QString &of)
 {
     static const QRegularExpression ratio(QStringLiteral("^\\s*(-?\\d+)\\s*/\\s*(-?\\d+)\\s*$"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace vorpex {
@@ -17,6 +18,7 @@ struct SpokenWords
     QString wordsWon = QStringLiteral("Words won:");
     QString minimize = QStringLiteral("Minimize");
     QString close = QStringLiteral("Close");
+    QString missed = QStringLiteral("missed:");
 };
 
 const SpokenWords &spokenWords();
@@ -27,6 +29,9 @@ void setSpokenWords(const SpokenWords &words);
 // the blank word for every hidden position and a full stop between the words of a phrase.
 // Any other text is read as it is.
 QString spokenDisplayWord(QStringView display, const QString &blank);
+
+// The letters a player did not find, as heard after the word: "missed: K, N"; empty for none.
+QString spokenMissedLetters(const QStringList &letters, const QString &missed);
 
 // "2/5" or "0 / 0" as "2 of 5"; any other text as it is.
 QString spokenRatio(QStringView text, const QString &of);

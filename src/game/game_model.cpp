@@ -108,6 +108,36 @@ QString GameModel::DisplayWord() const
     return m_wordOpen ? m_round.DisplayWord() : m_round.WholeWord();
 }
 
+QList<GameModel::PositionLook> GameModel::positionLooks() const
+{
+    QList<PositionLook> looks;
+    if (!m_hasWord)
+        return looks;
+    for (int i = 0; i < m_round.length(); ++i) {
+        if (!isHiddenCharacter(m_round.characterAt(i), m_extra))
+            looks.append(PositionLook::Open);
+        else if (m_round.isShown(i))
+            looks.append(PositionLook::Found);
+        else
+            looks.append(m_wordOpen ? PositionLook::Hidden : PositionLook::Missed);
+    }
+    return looks;
+}
+
+QStringList GameModel::missedLetters() const
+{
+    QStringList letters;
+    const QList<PositionLook> looks = positionLooks();
+    for (int i = 0; i < looks.size(); ++i) {
+        if (looks[i] != PositionLook::Missed)
+            continue;
+        const QString letter = fromCodePoint(upperChar(m_round.characterAt(i)));
+        if (!letters.contains(letter))
+            letters.append(letter);
+    }
+    return letters;
+}
+
 std::optional<int> GameModel::missesLeft() const
 {
     if (!m_wordOpen)

@@ -71,6 +71,13 @@ public:
     // once it has ended; empty before the first word.
     QString DisplayWord() const;
     LetterUse letterUse(const QString &caption) const { return m_used.useOf(caption); }
+    // How each position of that word looks: shown from the start, still hidden, found, or not
+    // found in a word that ended unsolved (lost or given up).
+    enum class PositionLook { Open, Hidden, Found, Missed };
+    QList<PositionLook> positionLooks() const;
+    // The letters not found in a word that ended unsolved, upper-cased, each once, in the
+    // order of the word.
+    QStringList missedLetters() const;
 
     // The game.
     int score() const { return m_score; }

@@ -7,6 +7,7 @@
 #include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "controls/spoken_text.h"
 #include "controls/window_move.h"
 #include "controls/word_label.h"
 #include "dialogs/msg_box.h"
@@ -23,6 +24,7 @@
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
 #include "platform/tag.h"
+#include "platform/text.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -58,8 +60,6 @@ constexpr int kTagLabelGame = 110;
 
 constexpr QSize kBigButton{141, 47};
 constexpr QSize kSmallButton{96, 38};
-constexpr QPoint kLetterOrigin{10, 50};
-constexpr int kExtraRowTop = 125;
 constexpr QRect kMissesLeftPlace{362, 143, 133, 13};
 
 QString skinGroupForTag(int tag)
@@ -160,6 +160,7 @@ void TfMain::createControls()
     lWord->setTextFormat(Qt::PlainText);
     lWord->setAlignment(Qt::AlignCenter);
     lWord->setGeometry(8, 32, 505, 17);
+    lWord->setDesignedSize(lWord->size());
 
     lScore =
         addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
@@ -261,14 +262,24 @@ TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
 
 void TfMain::createLetterButtons()
 {
-    // Three rows: A to I, J to R, S to Z.
-    for (int i = 1; i <= 26; ++i) {
-        const int row = i <= 9 ? 0 : i <= 18 ? 1 : 2;
-        const int column = i - (row == 0 ? 1 : row == 1 ? 10 : 19);
-        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * column,
-                        kLetterOrigin.y() + kLetterButtonSize * row);
-        LetterButtons.append(makeLetterButton(u'&' + QChar(u'A' + (i - 1)), i, at));
-    }
+    for (int i = 1; i <= 26; ++i)
+        LetterButtons.append(makeLetterButton(u'&' + QChar(u'A' + (i - 1)), i, letterPlace(i)));
+}
+
+// Three rows, A to I, J to R and S to Z, then the extra letters in a fourth row.
+QPoint TfMain::letterPlace(int tag) const
+{
+    const int row = tag <= 9 ? 0 : tag <= 18 ? 1 : tag <= 26 ? 2 : 3;
+    const int column = tag - (row == 0 ? 1 : row == 1 ? 10 : row == 2 ? 19 : 27);
+    return m_letterOrigin + QPoint(kLetterButtonSize * column, kLetterButtonSize * row);
+}
+
+void TfMain::applySkinLayout()
+{
+    ApplySkinLayout(this, SkinFile);
+    m_letterOrigin = LetterButtonsOrigin(SkinFile, objectName(), kLetterOrigin);
+    for (TButton3D *b : allLetterButtons())
+        b->move(letterPlace(tagOf(b)));
 }
 
 // Start-up. A step that fails is reported and the others still run, so the window always
@@ -303,7 +314,7 @@ void TfMain::FormCreate()
         m_game.setWordListFile(joinPath(folder, defaultWordListName(GetLanguageFilePath())));
     });
     guarded([this] {
-        ApplySkinLayout(this, SkinFile);
+        applySkinLayout();
         LoadSkin();
     });
     guarded([this] { LoadMsgText(); });
@@ -346,7 +357,7 @@ void TfMain::bOptionsClick()
     SavedSkinFile = SkinFile;
     Q_EMIT optionsRequested();
     if (SkinFile != SavedSkinFile) {
-        ApplySkinLayout(this, SkinFile);
+        applySkinLayout();
         LoadSkin();
         orderTabs();
         showGame();
@@ -416,8 +427,7 @@ void TfMain::rebuildExtraButtons()
     const QStringList captions = m_game.letterCaptions();
     for (qsizetype i = GameModel::kLetterButtons; i < captions.size(); ++i) {
         const int column = int(i) - GameModel::kLetterButtons;
-        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * column, kExtraRowTop);
-        TButton3D *b = makeLetterButton(captions[i], 27 + column, at);
+        TButton3D *b = makeLetterButton(captions[i], 27 + column, letterPlace(27 + column));
         b->setEnabled(false);
         b->show();
         ExtraButtons.append(b);
@@ -551,8 +561,26 @@ void TfMain::showGameCounters()
 void TfMain::showWord()
 {
     // Before the first word the label keeps its caption from the language file.
-    if (m_game.hasWord())
-        lWord->setText(m_game.DisplayWord());
+    if (!m_game.hasWord())
+        return;
+    QList<TWordLabel::Cell> cells;
+    const QList<GameModel::PositionLook> looks = m_game.positionLooks();
+    using Look = GameModel::PositionLook;
+    static_assert(int(Look::Open) == TWordLabel::Cell::Open &&
+                  int(Look::Hidden) == TWordLabel::Cell::Hidden &&
+                  int(Look::Found) == TWordLabel::Cell::Found &&
+                  int(Look::Missed) == TWordLabel::Cell::Missed);
+    for (int i = 0; i < looks.size(); ++i) {
+        const auto kind = TWordLabel::Cell::Kind(int(looks[i]));
+        cells.append({kind == TWordLabel::Cell::Hidden
+                          ? QString()
+                          : fromCodePoint(m_game.round().characterAt(i)),
+                      kind});
+    }
+    lWord->setCells(cells);
+    // Before the text, so that a reader told of the new text hears the letters not found.
+    lWord->setMissedNote(spokenMissedLetters(m_game.missedLetters(), spokenWords().missed));
+    lWord->setText(m_game.DisplayWord());
 }
 
 void TfMain::showCommandButtons()

@@ -21,6 +21,7 @@ class TPaintBox;
 class TPanel;
 class TPanel3D;
 class TPlasmaForm;
+class TWordLabel;
 
 // The main window: it shows the game model and asks the player's questions. The other windows
 // join through its signals, which the program connects where it makes the windows.
@@ -30,6 +31,8 @@ class TfMain : public QWidget, public TForm
 public:
     static constexpr QSize kSize{520, 420};
     static constexpr int kLetterButtonSize = 25;
+    // The letter buttons' first row begins here unless the skin says otherwise.
+    static constexpr QPoint kLetterOrigin{10, 50};
     static constexpr int kMaxExtraButtons = int(ExtraLetterSet::kButtons);
 
     explicit TfMain(QWidget *parent = nullptr);
@@ -61,7 +64,7 @@ public:
     TPaintBox *pbCaption;
     TPaintBox *pbMinimize;
     TPaintBox *pbClose;
-    QLabel *lWord;
+    TWordLabel *lWord;
     QLabel *lScore;
     TButton3D *bExit;
     TButton3D *bAbout;
@@ -136,6 +139,9 @@ protected:
 private:
     void createControls();
     void createLetterButtons();
+    QPoint letterPlace(int tag) const;
+    // The skin's places, the letter buttons' included.
+    void applySkinLayout();
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
@@ -162,6 +168,7 @@ private:
     QString SkinFile;
     QString SavedSkinFile;
     MessageTexts m_texts;
+    QPoint m_letterOrigin = kLetterOrigin;
     GameModel m_game;
     QFileDialog *m_openDialog1 = nullptr;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.

@@ -64,6 +64,7 @@ SpokenWords spokenWordsOf(const ProfileFile &file)
     words.wordsWon = text(words.wordsWon);
     words.minimize = text(words.minimize);
     words.close = text(words.close);
+    words.missed = text(words.missed);
     return words;
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "controls/word_label.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace vorpex {
 
@@ -96,6 +99,25 @@ void applyKeys(const ProfileFile &file, const QString &section, QWidget *w,
     }
 }
 
+// The word's optional box and look. Unlike the places, a key a skin leaves out gives the
+// designed value, so a skin made without them shows the word as designed whatever came before.
+void layoutWord(const ProfileFile &file, const QString &section, TWordLabel *word)
+{
+    constexpr int kLargestFontSize = 72;
+    const QString name = word->objectName();
+    const QSize designed = word->designedSize();
+    word->resize(file.readInteger(section, name + QStringLiteral(".Width"), designed.width()),
+                 file.readInteger(section, name + QStringLiteral(".Height"), designed.height()));
+    TWordLabel::Look look;
+    look.fontSize = std::clamp(file.readInteger(section, name + QStringLiteral(".FontSize"),
+                                                TWordLabel::Look::kDesignedFontSize),
+                               TWordLabel::kSmallestFontSize, kLargestFontSize);
+    const QString colour = file.readString(section, name + QStringLiteral(".FontColor"), {});
+    if (QColor::isValidColorName(colour))
+        look.colour = QColor::fromString(colour);
+    word->setLook(look);
+}
+
 void layoutComponent(const ProfileFile &file, const QString &section, QWidget *w)
 {
     const bool named = !w->objectName().isEmpty();
@@ -107,6 +129,8 @@ void layoutComponent(const ProfileFile &file, const QString &section, QWidget *w
         applyKeys(file, section, w, {Left, Top});
     if (named && qobject_cast<QLabel *>(w))
         applyKeys(file, section, w, {Left, Top});
+    if (auto *word = qobject_cast<TWordLabel *>(w); word && named)
+        layoutWord(file, section, word);
     if (qobject_cast<TImage *>(w) || qobject_cast<TPlasmaForm *>(w))
         applyKeys(file, section, w, {Left, Top});
     if (qobject_cast<TFEJpeg *>(w))
@@ -126,6 +150,14 @@ void layoutComponent(const ProfileFile &file, const QString &section, QWidget *w
 }
 
 } // namespace
+
+QPoint LetterButtonsOrigin(const QString &skinFile, const QString &section, QPoint designed)
+{
+    const ProfileFile file = ProfileFile::readOnce(skinFile);
+    const QString group = QStringLiteral("Letter Buttons");
+    return {file.readInteger(section, group + QStringLiteral(".Left"), designed.x()),
+            file.readInteger(section, group + QStringLiteral(".Top"), designed.y())};
+}
 
 void ApplySkinLayout(QWidget *window, const QString &skinFile)
 {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 class QObject;
@@ -46,6 +47,10 @@ private:
 // Places and sizes the window's components from the position keys of its section. A missing
 // key leaves that value as it is.
 void ApplySkinLayout(QWidget *window, const QString &skinFile);
+
+// Where the main window's letter buttons begin: the optional keys "Letter Buttons.Left" and
+// "Letter Buttons.Top" of its section, else the designed place.
+QPoint LetterButtonsOrigin(const QString &skinFile, const QString &section, QPoint designed);
 
 // The three pictures of a button from its group; a missing file keeps the earlier picture, and
 // the normal picture gives the button its size.

@@ -9,6 +9,7 @@
 #include "controls/owner_draw_combo_box.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "controls/word_label.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"

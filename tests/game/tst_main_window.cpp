@@ -1,5 +1,6 @@
 #include "controls/builtin_masks.h"
 #include "controls/button3d.h"
+#include "controls/word_label.h"
 #include "controls/fe_jpeg.h"
 #include "controls/mask_data.h"
 #include "controls/panel3d.h"

@@ -1,5 +1,6 @@
 #include "controls/accessibility.h"
 #include "controls/button3d.h"
+#include "controls/word_label.h"
 #include "controls/check_list_box3d.h"
 #include "controls/label.h"
 #include "controls/owner_draw_combo_box.h"

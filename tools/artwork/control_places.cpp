@@ -24,8 +24,8 @@ WindowPlaces mainPlaces(const MainLayout &l)
 {
     using K = PlaceKeys;
     WindowPlaces places{place("PlasmaForm", K::LeftTop, QRect(QPoint(0, 0), kMainSize)),
-                        place("lCaption", K::LeftTop, l.lCaption),
-                        place("lWord", K::LeftTop, l.lWord), place("lScore", K::LeftTop, l.lScore)};
+                        place("lCaption", K::LeftTop, l.lCaption), place("lWord", K::Full, l.lWord),
+                        place("lScore", K::LeftTop, l.lScore)};
     for (size_t i = 0; i < 5; ++i)
         places.append(place(kBigButtonNames[i], K::LeftTop, l.big[i]));
     for (size_t i = 0; i < 3; ++i)

@@ -115,9 +115,9 @@ QImage mainPreview(const SkinPlan &plan)
     p.translate(kMargin, kMargin);
     p.drawImage(0, 0, onBackdrop(art));
     label(p, l.lCaption, QStringLiteral("Vorpex v2.0"));
-    label(p, l.lWord, QStringLiteral("_ A _ _ E _ _ A _"), 13, true, Qt::AlignCenter);
+    label(p, l.lWord, QStringLiteral("_ A _ _ E _ _ A _"), l.wordFontSize, true, Qt::AlignCenter);
     label(p, l.lScore, QStringLiteral("Your Score:"));
-    const QList<QRect> letters = letterButtonRects();
+    const QList<QRect> letters = letterButtonRects(l.letters);
     const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ");
     for (qsizetype i = 0; i < alphabet.size(); ++i) {
         Look look = Look::Normal;

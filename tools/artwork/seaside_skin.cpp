@@ -247,17 +247,24 @@ MainLayout seasideMain()
     l.pbCaption = QRect(0, 0, 520, 26);
     l.pbMinimize = QRect(470, 6, 14, 14);
     l.pbClose = QRect(490, 6, 14, 14);
-    l.lScore = QRect(256, 62, 68, 13);
-    l.LabelScore.moveTo(332, 52);
-    l.LabelGame.moveTo(420, 52);
+    // The word in a strip of its own under the caption, the letters right under it.
+    l.lWord = QRect(8, 28, 505, 28);
+    l.wordFontSize = 24;
+    l.wordColour = QColor(20, 60, 100);
+    l.letters = QPoint(kLetterLeft, l.lWord.bottom() + 2);
+    l.lScore = QRect(256, 72, 68, 13);
+    l.LabelScore.moveTo(332, 58);
+    l.LabelGame.moveTo(420, 58);
     const int smallLefts[3] = {218, 314, 410};
     for (size_t i = 0; i < 3; ++i)
-        l.small[i].moveTo(smallLefts[i], 106);
+        l.small[i].moveTo(smallLefts[i], 108);
+    // The misses left on a line of their own, their text ending at the picture's right edge.
+    const int pictureTop = 168;
+    l.pJPEGBack.moveTo(182, pictureTop);
+    l.lMissesLeft = QRect(250, l.small[0].bottom() + 3, 0, 13);
+    l.lMissesLeft.setRight(l.pJPEGBack.right());
     for (size_t i = 0; i < 5; ++i)
-        l.big[i].moveTo(18, 160 + int(i) * 48);
-    l.pJPEGBack.moveTo(182, 160);
-    // Right above the picture, its text ending at the picture's right edge.
-    l.lMissesLeft.moveTo(l.pJPEGBack.right() + 1 - l.lMissesLeft.width(), 145);
+        l.big[i].moveTo(18, pictureTop + int(i) * 48);
     return l;
 }
 

@@ -95,6 +95,12 @@ Keys mainSection(SkinWriter &out, const SkinPlan &plan)
     Keys keys;
     addWindow(keys, out, QStringLiteral("main"), plan.mainArt(s, plan.layout));
     addPlaces(keys, mainPlaces(plan.layout));
+    const MainLayout &l = plan.layout;
+    keys.append({QStringLiteral("lWord.FontSize"), QString::number(l.wordFontSize)});
+    if (l.wordColour.isValid())
+        keys.append({QStringLiteral("lWord.FontColor"), l.wordColour.name()});
+    keys.append({QStringLiteral("Letter Buttons.Left"), QString::number(l.letters.x())});
+    keys.append({QStringLiteral("Letter Buttons.Top"), QString::number(l.letters.y())});
     addButtonGroup(keys, out, QStringLiteral("Letter Buttons"), QStringLiteral("letter"), s,
                    s.letter, kLetterButton);
     addButtonGroup(keys, out, QStringLiteral("Big Buttons"), QStringLiteral("big"), s, s.big,
@@ -202,6 +208,8 @@ SkinPlan defaultSkin()
     plan.folder = QStringLiteral("default");
     plan.description = QStringLiteral("skin.ini");
     plan.style = meadowStyle();
+    plan.layout = largeWordLayout();
+    plan.layout.wordColour = QColor(60, 40, 20);
     return plan;
 }
 
@@ -215,11 +223,14 @@ SkinPlan parchmentSkin()
     plan.description = QStringLiteral("parchment.sfn");
     plan.imported = true;
     plan.style = parchmentStyle();
+    plan.layout = largeWordLayout();
+    plan.layout.wordColour = QColor(70, 40, 25);
     const int pictureLeft = 17;
     const int columnLeft = 363;
     plan.layout.pJPEGBack.moveLeft(pictureLeft);
     // Above the picture's right end, clear of the row of extra letters.
-    plan.layout.lMissesLeft.moveLeft(210);
+    plan.layout.lMissesLeft.setLeft(210);
+    plan.layout.lMissesLeft.setRight(plan.layout.pJPEGBack.right());
     for (QRect &button : plan.layout.big)
         button.moveLeft(columnLeft);
     return plan;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -57,12 +58,22 @@ struct MainLayout
     QRect LabelGame{416, 50, 79, 42};
     // Right above the picture, its text ending at the picture's right edge.
     QRect lMissesLeft{362, 143, 133, 13};
+    // Where the letter buttons begin, and the word's size and colour (designed: bold 13 in the
+    // label's colour).
+    QPoint letters{kLetterLeft, kLetterTop};
+    int wordFontSize = 13;
+    QColor wordColour;
 };
+
+// The shipped skins' main window: the word in a strip of its own, large, with everything
+// below it moved down to make room, and the misses left on a line of their own above the
+// picture.
+MainLayout largeWordLayout();
 
 inline const char *const kBigButtonNames[5] = {"bStart", "bHint", "bWordList", "bAbout", "bExit"};
 inline const char *const kSmallButtonNames[3] = {"bReset", "bHighscore", "bOptions"};
 
-QList<QRect> letterButtonRects();
+QList<QRect> letterButtonRects(QPoint origin = QPoint(kLetterLeft, kLetterTop));
 
 // The options dialog.
 namespace options {
