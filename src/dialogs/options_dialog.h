@@ -157,6 +157,8 @@ private:
     void showSkinRows();
     void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
     void applySkinNow();
+    // Whether the row's skin can be drawn; says which of its files is wrong when not.
+    bool skinCanBeShown(int row);
     QString skinText(const char16_t *section, const char16_t *english) const;
     SkinList m_skinList{QString()};
 };

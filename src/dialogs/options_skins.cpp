@@ -7,6 +7,7 @@
 #include "dialogs/main_values.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
+#include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -120,12 +121,28 @@ void TfOptions::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
 void TfOptions::clbSkinsClickCheck(int row)
 {
     m_skinList.select(row);
-    m_skinList.tick(row);
+    // A skin that cannot be drawn is not put in force: the tick stays with the skin in force.
+    const bool shown = skinCanBeShown(row);
+    if (shown)
+        m_skinList.tick(row);
     // One skin is always in force: a ticked row clicked again stays ticked.
     for (int r = 0; r < clbSkins->count(); ++r)
         clbSkins->setChecked(r, r == m_skinList.ticked());
+    if (!shown)
+        return;
     m_main.setSkinFile(m_skinList.skinFileOf(m_skinList.ticked()));
     applySkinNow();
+}
+
+bool TfOptions::skinCanBeShown(int row)
+{
+    const std::optional<SkinFault> fault = findSkinFault(m_skinList.skinFileOf(row));
+    if (!fault)
+        return true;
+    ShowMsgBox(skinText(lng::MsgCaption, u"Error ..."),
+               skinFaultNotice(m_main.currentLanguageFile(), m_skinList.entries()[row], *fault),
+               MsgNotice, true);
+    return false;
 }
 
 void TfOptions::applySkinNow()
@@ -147,16 +164,10 @@ void TfOptions::bImportSkinClick()
     if (ImportDialog()->exec() != QDialog::Accepted || ImportDialog()->selectedFiles().isEmpty())
         return;
     const QString chosen = ImportDialog()->selectedFiles().constFirst();
-    const SkinList::ImportResult result = m_skinList.importSkin(chosen);
-    showSkinRows();
-    if (result == SkinList::ImportResult::TitleRefused) {
-        ShowMsgBox(bImportSkin->text(),
-                   skinText(lng::Messages, u"The title of the skin in %1 cannot be used.")
-                       .arg(fileNameOf(chosen)),
-                   MsgNotice, true);
-        return;
-    }
-    ShowMsgBox(bImportSkin->text(), u' ' + skinText(lng::Messages, u"Skin has been added."),
+    const SkinImport result = m_skinList.importSkin(chosen);
+    if (result.added())
+        showSkinRows();
+    ShowMsgBox(bImportSkin->text(), skinImportNotice(m_main.currentLanguageFile(), result, chosen),
                MsgNotice, true);
 }
 
@@ -181,7 +192,7 @@ void TfOptions::bDeleteSkinClick()
         return;
     const bool tickMoved = m_skinList.removeSelected();
     showSkinRows();
-    if (tickMoved) {
+    if (tickMoved && skinCanBeShown(m_skinList.ticked())) {
         m_main.setSkinFile(m_skinList.skinFileOf(m_skinList.ticked()));
         applySkinNow();
     }
