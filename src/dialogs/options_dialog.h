@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "dialogs/language_list.h"
+#include "dialogs/picture_set_list.h"
 #include "dialogs/skin_list.h"
 
 #include <QDialog>
@@ -150,6 +151,8 @@ private:
     QImage m_checked;
     QImage m_notChecked;
     bool m_builtInPreviewLoaded = false;
+    // The listed picture sets as the settings file holds them, in list order.
+    QList<PictureSet> m_pictureSets;
     bool m_placed = false;
 
     // The skins group, in options_skins.cpp.

@@ -84,6 +84,8 @@ void TfOptions::LoadGraphicList()
         picture_sets::read(ProfileFile(settingsPath()), m_main.graphicSection());
     for (qsizetype i = 0; i < rows.sets.size(); ++i)
         clbgraphics->addItem(rows.sets.at(i).rowText(), i == rows.ticked);
+    // A row's text only shows the set: a "|" in a field has become a blank there.
+    m_pictureSets = rows.sets;
     // Rows draw the background beneath themselves; an emptied list shows it all the same.
     const QImage &background = PlasmaForm->picture();
     if (!background.isNull())
@@ -162,8 +164,7 @@ void TfOptions::clbgraphicsClick()
     const int row = clbgraphics->currentRow();
     if (row < 0)
         return;
-    const QUrl link =
-        picture_sets::mailLink(PictureSet::fromRowText(clbgraphics->item(row)).authorMail);
+    const QUrl link = picture_sets::mailLink(m_pictureSets.value(row).authorMail);
     if (link.isValid())
         QDesktopServices::openUrl(link);
 }
@@ -187,8 +188,7 @@ void TfOptions::showPreviewOf(int row)
 {
     if (row < 0)
         return;
-    const QString file =
-        picture_sets::previewFile(PictureSet::fromRowText(clbgraphics->item(row)).pattern);
+    const QString file = picture_sets::previewFile(m_pictureSets.value(row).pattern);
     if (file.isEmpty() || !fileExists(file))
         return;
     // A damaged picture keeps the preview as it was, without a report for every row passed.
@@ -233,6 +233,8 @@ void TfOptions::bExportClick()
         return;
     ExportDialog()->setWindowTitle(bExport->text());
     ExportDialog()->setDirectory(programFolder());
+    // The export adds the set to a file that is there; nothing is replaced.
+    ExportDialog()->setOption(QFileDialog::DontConfirmOverwrite);
     if (ExportDialog()->exec() != QDialog::Accepted || ExportDialog()->selectedFiles().isEmpty())
         return;
     const QString file = ExportDialog()->selectedFiles().first();
@@ -265,6 +267,7 @@ void TfOptions::bDeleteClick()
     ProfileFile settings(settingsPath());
     picture_sets::deleteSet(settings, row);
     clbgraphics->removeItem(row);
+    m_pictureSets.removeAt(row);
     const int tick = picture_sets::tickAfterDelete(ticked, row, count);
     for (int i = 0; i < clbgraphics->count(); ++i)
         clbgraphics->setChecked(i, i == tick);
@@ -283,7 +286,7 @@ void TfOptions::storeTickedPictureSet()
         const QString key = QStringLiteral("Default Graphic");
         if (settings.readString(general, key, QString()) != section)
             settings.writeString(general, key, section);
-        m_main.setGraphicSet(section, PictureSet::fromRowText(clbgraphics->item(row)).pattern);
+        m_main.setGraphicSet(section, m_pictureSets.value(row).pattern);
         return;
     }
 }
