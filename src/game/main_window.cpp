@@ -552,7 +552,9 @@ void TfMain::startWord()
         return;
     }
     if (m_pictures.takeNoPicturesNotice())
-        ShowMsgBox(kTitle, MsgNoPictures, MsgNotice, false);
+        ShowMsgBox(kTitle,
+                   noPicturesNotice(LanguageFile, SettingsFile, GraphicSection, GraphicPattern),
+                   MsgNotice, false);
     Round = WordRound(WordList[*drawn.index], m_extra);
     lWord->setText(Round.DisplayWord());
     m_wordOpen = true;
@@ -726,7 +728,6 @@ void TfMain::LoadMsgText()
     MsgNoWordFits = text(lng::Messages,
                          QStringLiteral("No word of the word list fits the word length limits."));
     MsgQuitUnsaved = text(lng::Messages, QStringLiteral("Quit without saving the settings?"));
-    MsgNoPictures = text(lng::Messages, QStringLiteral("The picture set has no pictures."));
     CapNewGame = text(lng::MsgCaption, QStringLiteral("New Game"));
     CapQuit = text(lng::MsgCaption, QStringLiteral("Quit Vorpex"));
     CapLost = text(lng::MsgCaption, QStringLiteral("You lost!"));
