@@ -121,15 +121,17 @@ void TfOptions::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
 void TfOptions::clbSkinsClickCheck(int row)
 {
     m_skinList.select(row);
-    // A skin that cannot be drawn is not put in force: the tick stays with the skin in force.
-    const bool shown = skinCanBeShown(row);
-    if (shown)
-        m_skinList.tick(row);
-    // One skin is always in force: a ticked row clicked again stays ticked.
-    for (int r = 0; r < clbSkins->count(); ++r)
-        clbSkins->setChecked(r, r == m_skinList.ticked());
-    if (!shown)
+    // One skin is always in force: a ticked row clicked again stays ticked, and one that
+    // cannot be drawn leaves the tick with the skin in force, also while the notice shows.
+    auto showTick = [this] {
+        for (int r = 0; r < clbSkins->count(); ++r)
+            clbSkins->setChecked(r, r == m_skinList.ticked());
+    };
+    showTick();
+    if (!skinCanBeShown(row))
         return;
+    m_skinList.tick(row);
+    showTick();
     m_main.setSkinFile(m_skinList.skinFileOf(m_skinList.ticked()));
     applySkinNow();
 }

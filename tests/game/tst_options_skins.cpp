@@ -308,6 +308,14 @@ private Q_SLOTS:
         QCOMPARE(titles().last(), title);
         const QString skinFile = main().SkinFile;
         m_errors->clear();
+        // While the notice shows, the list already shows the tick where it stays.
+        QList<int> tickedWhileShown;
+        answers().onShown = [&](TfMsgBox &) {
+            for (int row = 0; row < dialog().clbSkins->count(); ++row) {
+                if (dialog().clbSkins->checked(row))
+                    tickedWhileShown.append(row);
+            }
+        };
         for (int attempt = 0; attempt < 2; ++attempt) {
             tickRow(3);
             QCOMPARE(dialogBackground(), QColor(20, 160, 20));
@@ -315,7 +323,9 @@ private Q_SLOTS:
             QVERIFY(!dialog().clbSkins->checked(3));
             QCOMPARE(main().SkinFile, skinFile);
         }
+        answers().onShown = nullptr;
         QCOMPARE(answers().texts(), (QStringList{notice, notice}));
+        QCOMPARE(tickedWhileShown, (QList<int>{0, 0}));
         QCOMPARE(answers().shown().value(0).caption, u"Error ..."_s);
         QVERIFY2(m_errors->messages().isEmpty(), qPrintable(m_errors->messages().join(u'|')));
         dialog().bClose->click();
