@@ -265,7 +265,7 @@ QString skinImportNotice(const QString &languageFile, const SkinImport &result,
     QString why;
     switch (result.outcome) {
     case Outcome::Added:
-        // The design's notice begins with a blank.
+        // This notice has always begun with a blank.
         return u' ' + messageText(languageFile, u"Skin has been added.");
     case Outcome::Unreadable:
         why = naming(languageFile, u"%1 cannot be read.", name);
