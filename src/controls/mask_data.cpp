@@ -217,6 +217,20 @@ qint64 coveredArea(const QRegion &region, const QRect &within)
     return area;
 }
 
+std::optional<QRegion> windowOutline(QByteArrayView bytes, const QRect &window)
+{
+    const std::optional<MaskData> mask = parseMaskData(bytes);
+    if (!mask)
+        return QRegion();
+    const std::optional<QRegion> region = boundedRegionFromMask(*mask);
+    if (!region)
+        return std::nullopt;
+    if (!region->isEmpty() && !window.isEmpty() &&
+        coveredArea(*region, window) * kMinCoveredShare < qint64(window.width()) * window.height())
+        return std::nullopt;
+    return region;
+}
+
 MaskData maskFromRegion(const QRegion &region)
 {
     MaskData mask;

@@ -57,6 +57,14 @@ std::optional<QRegion> boundedRegionFromMask(const MaskData &mask);
 
 // The pixels of a region inside a rectangle, counted in 64 bits.
 qint64 coveredArea(const QRegion &region, const QRect &within);
+
+// A window the player can hardly see or click is never what a skin meant: an outline must
+// cover at least this share of its window.
+constexpr qint64 kMinCoveredShare = 100; // one hundredth
+// The outline a mask file's bytes give a window of that area: nothing when it is too complex
+// or covers too little of the window; an empty region, a rectangular window, for bytes that
+// are no mask record or hold no rectangle. An empty area is not checked for cover.
+std::optional<QRegion> windowOutline(QByteArrayView bytes, const QRect &window);
 // The rectangles of a region in row bands, top to bottom and left to right.
 MaskData maskFromRegion(const QRegion &region);
 // The rectangles that cover exactly the pixels of an image whose alpha is at least 128.

@@ -13,10 +13,6 @@
 namespace vorpex {
 
 namespace {
-// A window the player can hardly see or click is never what a skin meant: an outline must
-// cover at least this share of its window.
-constexpr qint64 kMinCoveredShare = 100; // one hundredth
-
 bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(u"wayland");
@@ -99,20 +95,12 @@ void TPlasmaForm::LoadMaskFromFile(const QString &storedPath)
     const FileContents contents = readRegularFile(path, kMaxMaskFileBytes);
     if (!contents.isRead())
         refuse();
-    QRegion region;
-    if (const std::optional<MaskData> mask = parseMaskData(contents.bytes)) {
-        const std::optional<QRegion> built = boundedRegionFromMask(*mask);
-        if (!built)
-            refuse();
-        region = *built;
-        const QWidget *window = parentWidget();
-        const QRect area = window ? window->rect() : QRect();
-        // Data without any rectangle forms no region and leaves the window rectangular.
-        if (!region.isEmpty() && !area.isEmpty() &&
-            coveredArea(region, area) * kMinCoveredShare < qint64(area.width()) * area.height())
-            refuse();
-    }
-    m_mask->AssignRegion(region);
+    const QWidget *window = parentWidget();
+    const std::optional<QRegion> region =
+        windowOutline(contents.bytes, window ? window->rect() : QRect());
+    if (!region)
+        refuse();
+    m_mask->AssignRegion(*region);
     ApplyMask();
 }
 

@@ -264,6 +264,8 @@ void PictureSetGroup::bExportClick()
     QFileDialog *dialog = m_dialog.ExportDialog();
     dialog->setWindowTitle(bExport->text());
     dialog->setDirectory(programFolder());
+    // The export adds the set to a file that is there; nothing is replaced.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString file = dialog->selectedFiles().first();

@@ -6,6 +6,7 @@
 #include "controls/panel3d.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
+#include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -155,11 +156,29 @@ void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
 void SkinGroup::clbSkinsClickCheck(int row)
 {
     m_skinList.select(row);
+    // One skin is always in force: a ticked row clicked again stays ticked, and one that
+    // cannot be drawn leaves the tick with the skin in force, also while the notice shows.
+    auto showTick = [this] {
+        for (int r = 0; r < clbSkins->count(); ++r)
+            clbSkins->setChecked(r, r == m_skinList.ticked());
+    };
+    showTick();
+    if (!skinCanBeShown(row))
+        return;
     m_skinList.tick(row);
-    // One skin is always in force: a ticked row clicked again stays ticked.
-    for (int r = 0; r < clbSkins->count(); ++r)
-        clbSkins->setChecked(r, r == m_skinList.ticked());
+    showTick();
     Q_EMIT skinTicked(m_skinList.skinFileOf(m_skinList.ticked()));
+}
+
+bool SkinGroup::skinCanBeShown(int row)
+{
+    const std::optional<SkinFault> fault = findSkinFault(m_skinList.skinFileOf(row));
+    if (!fault)
+        return true;
+    ShowMsgBox(text(lng::MsgCaption, u"Error ..."),
+               skinFaultNotice(m_dialog.languageFile(), m_skinList.entries()[row], *fault),
+               MsgNotice, true);
+    return false;
 }
 
 void SkinGroup::bImportSkinClick()
@@ -174,17 +193,11 @@ void SkinGroup::bImportSkinClick()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString chosen = dialog->selectedFiles().constFirst();
-    const SkinList::ImportResult result = m_skinList.importSkin(chosen);
-    showSkinRows();
-    if (result == SkinList::ImportResult::TitleRefused) {
-        ShowMsgBox(bImportSkin->text(),
-                   text(lng::Messages, u"The title of the skin in %1 cannot be used.")
-                       .arg(fileNameOf(chosen)),
-                   MsgNotice, true);
-        return;
-    }
-    ShowMsgBox(bImportSkin->text(), u' ' + text(lng::Messages, u"Skin has been added."), MsgNotice,
-               true);
+    const SkinImport result = m_skinList.importSkin(chosen);
+    if (result.added())
+        showSkinRows();
+    ShowMsgBox(bImportSkin->text(), skinImportNotice(m_dialog.languageFile(), result, chosen),
+               MsgNotice, true);
 }
 
 void SkinGroup::bDeleteSkinClick()
@@ -208,7 +221,7 @@ void SkinGroup::bDeleteSkinClick()
         return;
     const bool tickMoved = m_skinList.removeSelected();
     showSkinRows();
-    if (tickMoved)
+    if (tickMoved && skinCanBeShown(m_skinList.ticked()))
         Q_EMIT skinTicked(m_skinList.skinFileOf(m_skinList.ticked()));
 }
 

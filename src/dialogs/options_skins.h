@@ -49,6 +49,8 @@ Q_SIGNALS:
 
 private:
     void showSkinRows();
+    // Whether the row's skin can be drawn; says which of its files is wrong when not.
+    bool skinCanBeShown(int row);
     void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
     QString text(const char16_t *section, const char16_t *english) const;
 

@@ -154,6 +154,13 @@ int importFile(ProfileFile &settings, const QString &exchangeFile)
                  .arg(kMaxImportSets));
 
     const QString folder = QFileInfo(exchangeFile).absolutePath();
+    // The first "*" of a pattern stands for the picture number: one in the folder would be
+    // taken for it, and no picture of the set would ever be found.
+    if (folder.contains(u'*'))
+        fail(QStringLiteral("Cannot import \"%1\": a \"*\" in the name of its folder would "
+                            "stand for the picture number, and no picture of its sets would "
+                            "be found")
+                 .arg(exchangeFile));
     const int listed = countSets(SectionIndex(settings.readAllSections()));
     ProfileEdit edit(settings);
     for (qsizetype i = 0; i < sets.size(); ++i) {

@@ -59,8 +59,8 @@ Rows read(const ProfileFile &settings, const QString &graphicSection);
 // the settings file. A set's pictures lie beside the exchange file, so its pattern is that
 // folder followed by the file part of the stored "Filename". Answers the number of sets
 // added. Throws an error naming the file when the exchange file cannot be read, is no
-// exchange file or lists too many sets, or when the settings cannot be written; the settings
-// file then stays as it was.
+// exchange file, lists too many sets or lies in a folder whose path holds a "*", or when the
+// settings cannot be written; the settings file then stays as it was.
 int importFile(ProfileFile &settings, const QString &exchangeFile);
 
 // Adds the set at the list position to the exchange file (created when missing) as the

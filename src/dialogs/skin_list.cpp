@@ -1,7 +1,11 @@
 #include "dialogs/skin_list.h"
 
+#include "localisation/skin.h"
+#include "localisation/translation.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -127,7 +131,8 @@ QString SkinList::storedFileName(const QString &descriptionFile) const
 
 bool SkinList::isUsableTitle(const QString &title)
 {
-    if (title.compare(kGeneral, Qt::CaseInsensitive) == 0)
+    // An empty title would be stored as an empty "Current Skin", which names no skin.
+    if (title.isEmpty() || title.compare(kGeneral, Qt::CaseInsensitive) == 0)
         return false;
     for (const QChar c : title) {
         if (c == u'[' || c == u']' || c == u'|' || c == u'\n' || c == u'\r' || c == u'\0')
@@ -136,17 +141,30 @@ bool SkinList::isUsableTitle(const QString &title)
     return true;
 }
 
-SkinList::ImportResult SkinList::importSkin(const QString &descriptionFile)
+SkinImport SkinList::importSkin(const QString &descriptionFile)
 {
-    const ProfileFile description(descriptionFile);
+    using Outcome = SkinImport::Outcome;
+    // Read once: what is checked is what is listed.
+    const FileContents contents = readRegularFile(descriptionFile, kMaxProfileFileBytes);
+    if (!contents.isRead())
+        return {Outcome::Unreadable};
+    if (!looksLikeText(contents.bytes))
+        return {Outcome::NotText};
+    const ProfileFile description = ProfileFile::fromBytes(descriptionFile, contents.bytes);
+    if (description.readString(QStringLiteral("fMain"), QStringLiteral("Background"), {}).isEmpty())
+        return {Outcome::NoMainBackground};
     const QString title = description.readString(kGeneral, kTitle, QString());
     if (!isUsableTitle(title))
-        return ImportResult::TitleRefused;
-    ProfileFile list(listFile());
+        return {Outcome::TitleRefused};
+    if (listsFile(descriptionFile))
+        return {Outcome::ListedAlready};
+
+    ProfileEdit list{ProfileFile(listFile())};
     list.writeString(title, kAuthor, description.readString(kGeneral, kAuthor, kNotAvailable));
     list.writeString(title, kEmail, description.readString(kGeneral, kEmail, kNotAvailable));
     list.writeString(title, kHomepage, description.readString(kGeneral, kHomepage, QString()));
     list.writeString(title, kFilename, storedFileName(descriptionFile));
+    list.commit();
     refill();
     for (int row = 0; row < count(); ++row) {
         // Section names match without regard to case: a re-import may land in "[blue]".
@@ -155,7 +173,24 @@ SkinList::ImportResult SkinList::importSkin(const QString &descriptionFile)
             break;
         }
     }
-    return ImportResult::Added;
+    return {};
+}
+
+bool SkinList::listsFile(const QString &descriptionFile) const
+{
+    const QString chosen = QFileInfo(descriptionFile).canonicalFilePath();
+    if (chosen.isEmpty())
+        return false;
+    const ProfileFile list = ProfileFile::readOnce(listFile());
+    for (const QString &section : list.readSections()) {
+        if (section == kGeneral)
+            continue;
+        const QString listed =
+            resolvePath(skinFileFor(list.readString(section, kFilename, kDefaultFile)));
+        if (QFileInfo(listed).canonicalFilePath() == chosen)
+            return true;
+    }
+    return false;
 }
 
 SkinList::DeleteRefusal SkinList::deleteRefusal() const
@@ -202,8 +237,73 @@ void SkinList::storeCurrent()
         return;
     ProfileFile list(listFile());
     const QString title = m_entries[m_ticked].title;
+    if (title.isEmpty())
+        return;
     if (list.readString(kGeneral, kCurrentSkin, QString()) != title || !fileExists(listFile()))
         list.writeString(kGeneral, kCurrentSkin, title);
+}
+
+namespace {
+QString messageText(const QString &languageFile, const char16_t *english)
+{
+    return languageText(languageFile, QString::fromUtf16(lng::Messages),
+                        QString::fromUtf16(english));
+}
+
+// The text with its "%1" replaced in one pass, so that a name holding "%1" stays as it is.
+QString naming(const QString &languageFile, const char16_t *english, const QString &name)
+{
+    return messageText(languageFile, english).replace(QStringLiteral("%1"), name);
+}
+} // namespace
+
+QString skinImportNotice(const QString &languageFile, const SkinImport &result,
+                         const QString &chosenFile)
+{
+    using Outcome = SkinImport::Outcome;
+    const QString name = QFileInfo(chosenFile).fileName();
+    QString why;
+    switch (result.outcome) {
+    case Outcome::Added:
+        // This notice has always begun with a blank.
+        return u' ' + messageText(languageFile, u"Skin has been added.");
+    case Outcome::Unreadable:
+        why = naming(languageFile, u"%1 cannot be read.", name);
+        break;
+    case Outcome::NotText:
+        why = naming(languageFile, u"%1 is not a text file.", name);
+        break;
+    case Outcome::NoMainBackground:
+        why = naming(languageFile, u"%1 names no background picture.", name);
+        break;
+    case Outcome::TitleRefused:
+        why = naming(languageFile, u"The title of the skin in %1 cannot be used.", name);
+        break;
+    case Outcome::ListedAlready:
+        why = naming(languageFile, u"%1 is listed already.", name);
+        break;
+    }
+    // Two lines: the message box shows its text unwrapped.
+    return why + u'\n' + messageText(languageFile, u"No skin has been added.");
+}
+
+QString skinFaultNotice(const QString &languageFile, const SkinEntry &skin, const SkinFault &fault)
+{
+    const QString title = skin.title.isEmpty() ? fileNameOf(skin.fileName) : skin.title;
+    const QString name = QFileInfo(fault.file).fileName();
+    QString why;
+    switch (fault.kind) {
+    case SkinFault::Kind::MissingOrDamaged:
+        why = naming(languageFile, u"%1 is missing or damaged.", name);
+        break;
+    case SkinFault::Kind::NoBackground:
+        why = naming(languageFile, u"%1 names no background picture.", name);
+        break;
+    case SkinFault::Kind::NotABitmap:
+        why = naming(languageFile, u"%1 is not a bitmap.", name);
+        break;
+    }
+    return naming(languageFile, u"The skin %1 cannot be shown:", title) + u'\n' + why;
 }
 
 } // namespace vorpex

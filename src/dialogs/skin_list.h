@@ -22,14 +22,31 @@ struct SkinEntry
     bool operator==(const SkinEntry &) const = default;
 };
 
+struct SkinFault;
+
+// What importing a description file came to. Every outcome but Added leaves the list file as
+// it was.
+struct SkinImport
+{
+    enum class Outcome {
+        Added,
+        Unreadable,       // missing, no regular file, too large, or refused by the system
+        NotText,          // binary bytes
+        NoMainBackground, // no [fMain] section naming a background picture
+        TitleRefused,     // no title, or one that cannot be a section of the list file
+        ListedAlready,    // a listed skin is described by this very file
+    };
+    Outcome outcome = Outcome::Added;
+
+    bool added() const { return outcome == Outcome::Added; }
+};
+
 // The skins of Skins\skins.ini as the options dialog lists them: the rows in file order, the
 // ticked row (the skin in force) and the selected row. Imports and deletes change the list file
 // at once; "Current Skin" changes only through storeCurrent.
 class SkinList
 {
 public:
-    // What import found; refused titles could not be a section of the list file safely.
-    enum class ImportResult { Added, TitleRefused };
     // Why "Delete" does nothing.
     enum class DeleteRefusal { None, NothingSelected, LastSkin };
 
@@ -61,9 +78,11 @@ public:
     QString skinFileOf(int row) const;
     QString skinFileFor(const QString &fileName) const;
 
-    // Adds or replaces the skin that a description file describes; throws when the list file
-    // cannot be written. The added row is selected.
-    ImportResult importSkin(const QString &descriptionFile);
+    // Adds or replaces the skin that a description file describes, after the checks the
+    // outcomes name; throws when the list file cannot be written. The added row is selected.
+    SkinImport importSkin(const QString &descriptionFile);
+    // Whether a listed skin is described by that file.
+    bool listsFile(const QString &descriptionFile) const;
     // How a chosen description file is recorded: inside the Skins folder relative to it in
     // lower case, elsewhere as the full path.
     QString storedFileName(const QString &descriptionFile) const;
@@ -75,7 +94,8 @@ public:
     // cannot be written.
     bool removeSelected();
 
-    // Writes the ticked row's title as "Current Skin" where it differs from the stored one.
+    // Writes the ticked row's title as "Current Skin" where it differs from the stored one;
+    // an empty title is never stored, as no start could find its skin by it.
     void storeCurrent();
 
 private:
@@ -86,5 +106,12 @@ private:
     int m_ticked = -1;
     int m_selected = -1;
 };
+
+// The notices of the skins group, in the language file's words: what an import of the chosen
+// file came to, and why a skin cannot be shown. Each names the file.
+QString skinImportNotice(const QString &languageFile, const SkinImport &result,
+                         const QString &chosenFile);
+// A skin without a title is named by its description file.
+QString skinFaultNotice(const QString &languageFile, const SkinEntry &skin, const SkinFault &fault);
 
 } // namespace vorpex

@@ -1,9 +1,48 @@
 #include "game/gallows.h"
 
+#include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/profile_file.h"
 
 namespace vorpex {
+
+namespace {
+// What the message box shows of a path on one line.
+constexpr qsizetype kShownPathLength = 40;
+} // namespace
+
+QString noPicturesNotice(const QString &languageFile, const QString &settingsFile,
+                         const QString &section, const QString &pattern)
+{
+    const QString messages = QString::fromUtf16(lng::Messages);
+    const QString namedKey = QStringLiteral("The picture set \"%1\" has no pictures.");
+    const QString plainKey = QStringLiteral("The picture set has no pictures.");
+    const ProfileFile language = ProfileFile::readOnce(languageFile);
+    QString text = language.readString(messages, namedKey, QString());
+    if (text.isEmpty())
+        text = language.readString(messages, plainKey, QString());
+    if (text.isEmpty())
+        text = namedKey;
+    QString name = ProfileFile(settingsFile).readString(section, QStringLiteral("Name"), {});
+    if (name.isEmpty())
+        name = section;
+    return text.replace(QStringLiteral("%1"), name) + u'\n' +
+           shortenedPath(pattern, kShownPathLength);
+}
+
+QString shortenedPath(const QString &path, qsizetype maxLength)
+{
+    if (path.size() <= maxLength || maxLength < 2)
+        return path;
+    const QChar ellipsis(0x2026);
+    const qsizetype earliest = path.size() - (maxLength - 1);
+    for (qsizetype i = earliest; i < path.size(); ++i) {
+        if (path[i] == u'/' || path[i] == u'\\')
+            return ellipsis + path.mid(i);
+    }
+    return ellipsis + path.mid(earliest);
+}
 
 QString GraphicFileName(const QString &pattern, int stage)
 {

@@ -13,6 +13,16 @@ namespace vorpex {
 // number, or the number put in front of a pattern without "*".
 QString GraphicFileName(const QString &pattern, int stage);
 
+// The notice that the picture set in use has no pictures, in the language file's words: the
+// set by its name in the settings file (its section when it has none), and on a second line
+// the pattern its pictures are looked for by, cut at the front where it is long. A language
+// file without the named notice gives its plain one.
+QString noPicturesNotice(const QString &languageFile, const QString &settingsFile,
+                         const QString &section, const QString &pattern);
+// A long path cut at a separator near its front to at most maxLength characters, with "…"
+// standing for the cut: the end, which tells one set from another, stays.
+QString shortenedPath(const QString &path, qsizetype maxLength);
+
 // Whether the picture of a stage is there.
 using PictureExists = std::function<bool(int stage)>;
 

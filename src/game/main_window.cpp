@@ -509,7 +509,10 @@ void TfMain::connectGame()
                    MsgNotice, false);
     });
     connect(g, &GameModel::noPictures, this,
-            [this] { ShowMsgBox(kTitle, m_texts.MsgNoPictures, MsgNotice, false); });
+            [this](const QString &section, const QString &pattern) {
+                ShowMsgBox(kTitle, noPicturesNotice(LanguageFile, SettingsFile, section, pattern),
+                           MsgNotice, false);
+            });
     connect(g, &GameModel::wordStarted, this, [this] {
         showCommandButtons();
         EnableButtons(true);

@@ -21,7 +21,6 @@ MessageTexts MessageTexts::read(const ProfileFile &file)
         {lng::Messages, &MessageTexts::MsgEmptyList},
         {lng::Messages, &MessageTexts::MsgNoWordFits},
         {lng::Messages, &MessageTexts::MsgQuitUnsaved},
-        {lng::Messages, &MessageTexts::MsgNoPictures},
         {lng::MsgCaption, &MessageTexts::CapNewGame},
         {lng::MsgCaption, &MessageTexts::CapQuit},
         {lng::MsgCaption, &MessageTexts::CapLost},

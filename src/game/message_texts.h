@@ -18,7 +18,6 @@ struct MessageTexts
     QString MsgEmptyList = QStringLiteral("The word list holds no words.");
     QString MsgNoWordFits = QStringLiteral("No word of the word list fits the word length limits.");
     QString MsgQuitUnsaved = QStringLiteral("Quit without saving the settings?");
-    QString MsgNoPictures = QStringLiteral("The picture set has no pictures.");
     QString CapNewGame = QStringLiteral("New Game");
     QString CapQuit = QStringLiteral("Quit Vorpex");
     QString CapLost = QStringLiteral("You lost!");

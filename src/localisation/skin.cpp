@@ -6,14 +6,17 @@
 #include "controls/form.h"
 #include "controls/gauge3d.h"
 #include "controls/image.h"
+#include "controls/mask_data.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/word_label.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
+#include "platform/text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +35,11 @@ QString skinFolderOf(const QString &skinFile)
 
 SkinSection::SkinSection(const QString &skinFile, const QString &section)
     : m_file(ProfileFile::readOnce(skinFile)), m_section(section), m_folder(skinFolderOf(skinFile))
+{
+}
+
+SkinSection::SkinSection(ProfileFile description, const QString &skinFile, const QString &section)
+    : m_file(std::move(description)), m_section(section), m_folder(skinFolderOf(skinFile))
 {
 }
 
@@ -235,6 +243,46 @@ void LoadSkinImage(TImage *image, const QString &skinFile, const QString &key)
         return;
     const SkinSection skin(skinFile, OwnerFormName(image));
     image->loadFromFile(skin.fileOf(key));
+}
+
+std::optional<SkinFault> findSkinFault(const QString &skinFile)
+{
+    using Kind = SkinFault::Kind;
+    const QString described = resolvePath(skinFile);
+    const FileContents contents = readRegularFile(described, kMaxProfileFileBytes);
+    if (!contents.isRead() || !looksLikeText(contents.bytes))
+        return SkinFault{Kind::MissingOrDamaged, described};
+    const ProfileFile description = ProfileFile::fromBytes(skinFile, contents.bytes);
+    const QString background = QStringLiteral("Background");
+    const QString mask = QStringLiteral("Background Mask");
+    for (const char16_t *window : {u"fMain", u"fOptions", u"fHighScore", u"fMsgBox"}) {
+        const QString section = QString::fromUtf16(window);
+        if (section != u"fMain" && !description.sectionExists(section))
+            continue;
+        const SkinSection skin(description, skinFile, section);
+        if (skin.value(background).isEmpty())
+            return SkinFault{Kind::NoBackground, described};
+        // The window takes its background's size, and its outline must cover enough of it.
+        const QString backgroundFile = resolvePath(skin.fileOf(background));
+        QImage picture;
+        bool pictureRead = isBitmapName(backgroundFile);
+        if (pictureRead) {
+            try {
+                picture = skin.picture(background);
+            } catch (const Error &) {
+                pictureRead = false;
+            }
+        }
+        const QString maskFile = resolvePath(skin.fileOf(mask));
+        const FileContents maskBytes = readRegularFile(maskFile, kMaxMaskFileBytes);
+        if (!maskBytes.isRead() || !windowOutline(maskBytes.bytes, QRect(QPoint(), picture.size())))
+            return SkinFault{Kind::MissingOrDamaged, maskFile};
+        if (!isBitmapName(backgroundFile))
+            return SkinFault{Kind::NotABitmap, backgroundFile};
+        if (!pictureRead)
+            return SkinFault{Kind::MissingOrDamaged, backgroundFile};
+    }
+    return std::nullopt;
 }
 
 void LoadSkinOutlineAndBackground(const SkinSection &skin, TPlasmaForm *shape)

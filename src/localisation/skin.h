@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 class QObject;
 class QWidget;
 
@@ -28,6 +30,8 @@ class SkinSection
 {
 public:
     SkinSection(const QString &skinFile, const QString &section);
+    // A section of a description file read already.
+    SkinSection(ProfileFile description, const QString &skinFile, const QString &section);
 
     QString value(const QString &key) const;
     QString fileOf(const QString &key) const;
@@ -67,6 +71,26 @@ void LoadUsedLetterPictures(const SkinSection &skin, TButton3D *button);
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group);
 // The picture named under a key of the image's window section; throws when it cannot be read.
 void LoadSkinImage(TImage *image, const QString &skinFile, const QString &key);
+
+// What keeps a skin from being drawn, and the file at fault (its path on disk).
+struct SkinFault
+{
+    enum class Kind {
+        MissingOrDamaged, // cannot be read, is no text, or is no picture or mask
+        NoBackground,     // a description that names no background for a window it skins
+        NotABitmap,       // a window background that is no bitmap would show nothing
+    };
+    Kind kind = Kind::MissingOrDamaged;
+    QString file;
+
+    friend bool operator==(const SkinFault &, const SkinFault &) = default;
+};
+
+// Looks at a skin as the windows would take it, without touching any window: the description
+// file, then for the main window and every other window the file has a section for, the
+// outline and the background. The main window needs its section; the others are drawn plain
+// without theirs. Answers the first fault found.
+std::optional<SkinFault> findSkinFault(const QString &skinFile);
 
 // The steps every window's skin starts with: the outline from "Background Mask" (throws
 // "Error Loading Mask"), then the background from "Background" (throws when it cannot be read).

@@ -49,6 +49,15 @@ QByteArray firstLineEnd(QByteArrayView bytes)
     return "\r\n";
 }
 
+Document documentOf(QByteArrayView bytes)
+{
+    Document doc;
+    doc.bom = hasUtf8Bom(bytes);
+    doc.lineEnd = firstLineEnd(bytes);
+    doc.lines = splitLines(decodeText(bytes), &doc.endsWithLineEnd);
+    return doc;
+}
+
 // A file that is there but cannot be read (a folder, a pipe, a device, no permission, too
 // large) reads as empty, as a missing one does, and is reported once per run.
 Document load(const QString &path, FileContents::Status *status = nullptr)
@@ -62,11 +71,7 @@ Document load(const QString &path, FileContents::Status *status = nullptr)
         reportErrorOnce(cannotReadMessage(resolved, contents.reason));
     if (!contents.isRead())
         return doc;
-    const QByteArray &bytes = contents.bytes;
-    doc.bom = hasUtf8Bom(bytes);
-    doc.lineEnd = firstLineEnd(bytes);
-    doc.lines = splitLines(decodeText(bytes), &doc.endsWithLineEnd);
-    return doc;
+    return documentOf(contents.bytes);
 }
 
 // A file that exists but cannot be read is never replaced by one made from nothing; the
@@ -270,7 +275,19 @@ ProfileFile::ProfileFile(QString path) : m_path(std::move(path)) {}
 ProfileFile ProfileFile::readOnce(QString path)
 {
     ProfileFile file(std::move(path));
-    Document doc = load(file.m_path);
+    file.keepReading(load(file.m_path));
+    return file;
+}
+
+ProfileFile ProfileFile::fromBytes(QString path, QByteArrayView bytes)
+{
+    ProfileFile file(std::move(path));
+    file.keepReading(documentOf(bytes));
+    return file;
+}
+
+void ProfileFile::keepReading(Document doc)
+{
     doc.parsed.reserve(doc.lines.size());
     for (const QString &line : std::as_const(doc.lines)) {
         Document::Line parsed;
@@ -299,8 +316,7 @@ ProfileFile ProfileFile::readOnce(QString path)
     doc.firstValues.reserve(entries.size());
     for (auto it = entries.crbegin(); it != entries.crend(); ++it)
         doc.firstValues.insert(it->first, *it->second);
-    file.m_reading = std::make_shared<const Document>(std::move(doc));
-    return file;
+    m_reading = std::make_shared<const Document>(std::move(doc));
 }
 
 ProfileFile::Document ProfileFile::current() const

@@ -35,6 +35,9 @@ public:
     // operation that reads many keys, such as translating or skinning a window. A write
     // through the object drops the reading, and reads go to the file again.
     static ProfileFile readOnce(QString path);
+    // A reading of bytes the caller has already read from the file and checked, so that what
+    // was checked is what is read.
+    static ProfileFile fromBytes(QString path, QByteArrayView bytes);
 
     const QString &path() const { return m_path; }
 
@@ -67,6 +70,7 @@ public:
 
 private:
     Document current() const;
+    void keepReading(Document doc);
 
     QString m_path;
     std::shared_ptr<const Document> m_reading;

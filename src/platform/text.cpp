@@ -22,6 +22,18 @@ bool hasUtf8Bom(QByteArrayView bytes)
            uchar(bytes[2]) == 0xBF;
 }
 
+bool looksLikeText(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        const auto u = uchar(c);
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\v' && u != '\f' && u != '\r' &&
+             u != 0x1A) ||
+            u == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 bool isValidUtf8(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());

@@ -14,6 +14,9 @@ QString decodeText(QByteArrayView bytes);
 bool isValidUtf8(QByteArrayView bytes);
 QString decodeWindows1252(QByteArrayView bytes);
 bool hasUtf8Bom(QByteArrayView bytes);
+// Whether bytes can be a text file the player wrote: no control characters but tabs, line
+// and page ends and a DOS end-of-file mark. Pictures, archives and random bytes fail at once.
+bool looksLikeText(QByteArrayView bytes);
 
 // A character is one Unicode code point.
 std::u32string toCodePoints(QStringView text);

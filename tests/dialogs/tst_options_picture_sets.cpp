@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -212,6 +213,78 @@ private Q_SLOTS:
         QCOMPARE(settings().readString(u"Graphic 3"_s, u"Filename"_s, {}),
                  m_game->folder.file(u"new/x*.jpg"_s));
         QCOMPARE(QDir::currentPath(), QDir(m_game->folder.path()).absolutePath());
+    }
+
+    // The export adds to an exchange file that is there; the platform's question whether to
+    // replace it would only cancel the adding.
+    void exportTwiceOntoOneFileAppendsWithoutAQuestion()
+    {
+        addChalkSet();
+        showDialog();
+        const QString target = m_game->folder.file(u"out/sets.hgf"_s);
+        QVERIFY(QDir().mkpath(m_game->folder.file(u"out"_s)));
+        QStringList questions;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible()) {
+                    questions.append(box->text());
+                    box->reject();
+                }
+            }
+            if (!questions.isEmpty() && dialog().ExportDialog()->isVisible())
+                dialog().ExportDialog()->reject();
+        });
+        watch.start(20);
+        for (int row : {2, 0}) {
+            list().setCurrentRow(row);
+            QTimer::singleShot(0, this, [&] {
+                dialog().ExportDialog()->selectFile(target);
+                static_cast<QDialog *>(dialog().ExportDialog())->accept();
+            });
+            dialog().bExport->click();
+        }
+        watch.stop();
+        QCOMPARE(questions, QStringList());
+        QCOMPARE(m_game->answers->texts(),
+                 (QStringList{u"sets.hgf has been created!"_s, u"sets.hgf has been created!"_s}));
+        const ProfileFile exchange(target);
+        QCOMPARE(exchange.readSections(), (QStringList{u"Graphic 1"_s, u"Graphic 2"_s}));
+        QCOMPARE(exchange.readString(u"Graphic 1"_s, u"Name"_s, {}), u"Chalk"_s);
+        QCOMPARE(exchange.readString(u"Graphic 2"_s, u"Name"_s, {}), u"Hangman 1"_s);
+        QCOMPARE(exchange.readString(u"Graphic 2"_s, u"Filename"_s, {}), u"hang*.jpg"_s);
+    }
+
+    // A row shows a "|" of a field as a blank; what Close puts in force, the preview and the
+    // game use the set as the settings file holds it.
+    void barInAFolderNamePlaysAfterClose()
+    {
+        test::writePictureSet(m_game->folder, 12, u"chalk|board/c"_s);
+        const QString pattern = m_game->folder.file(u"chalk|board/c*.jpg"_s);
+        ProfileFile file = settings();
+        file.writeString(u"Graphic 3"_s, u"Name"_s, u"Chalk"_s);
+        file.writeString(u"Graphic 3"_s, u"Filename"_s, pattern);
+        m_game->startWord();
+        m_game->press(u'z');
+        QCOMPARE(main().game().stage(), 1);
+        showDialog();
+        list().setCurrentRow(2);
+        const JpegSettings preview = dialog().jpegPreview->JPEGProperties();
+        QCOMPARE(dialog().jpegPreview->picture(),
+                 loadPicture(m_game->folder.file(u"chalk|board/c8.jpg"_s), preview));
+        tick(2);
+        dialog().bClose->click();
+        QCOMPARE(main().game().GraphicPattern(), pattern);
+        QCOMPARE(main().FEJpeg1->picture(),
+                 loadPicture(m_game->folder.file(u"chalk|board/c1.jpg"_s),
+                             main().FEJpeg1->JPEGProperties()));
+        // The next word starts without a word about missing pictures.
+        main().bStartClick();
+        m_game->answers->clear();
+        m_game->startWord();
+        QCOMPARE(m_game->answers->texts(), QStringList());
+        QCOMPARE(m_errors->messages(), QStringList());
     }
 
     void pointerAndMailLinkOverTheAuthor()

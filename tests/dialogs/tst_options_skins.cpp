@@ -54,7 +54,8 @@ QString writeSkin(const test::ProgramFolder &folder, const QString &dir, const Q
                                 "[fMain]\r\nBackground=m.bmp\r\nBackground Mask=m.msk\r\n"
                                 "[fOptions]\r\nBackground=o.bmp\r\nBackground Mask=o.msk\r\n"
                                 "BigPanel.Bitmap=bigpanel.bmp\r\n"
-                                "Bitmap.Checked=on.bmp\r\nBitmap.NotChecked=off.bmp\r\n");
+                                "Bitmap.Checked=on.bmp\r\nBitmap.NotChecked=off.bmp\r\n"
+                                "[fMsgBox]\r\nBackground=o.bmp\r\nBackground Mask=o.msk\r\n");
     return dir + u'\\' + name;
 }
 
@@ -234,29 +235,92 @@ private Q_SLOTS:
         QCOMPARE(listText(), before);
         QCOMPARE(titles(), QStringList{u"Default"_s});
         QCOMPARE(answers().texts(),
-                 QStringList{u"The title of the skin in odd.sfn cannot be used."_s});
+                 QStringList{u"The title of the skin in odd.sfn cannot be used.\n"
+                             u"No skin has been added."_s});
     }
 
-    // Import succeeds; ticking shows what loads, the skin engine's report is shown, and the
-    // dialog still closes.
-    void skinWithoutItsFilesKeepsTheDialogUsable()
+    // Every try says so, names the file and leaves the list as it was.
+    void refusedImportNamesTheFileEveryTime()
     {
         listThree(u"Green"_s);
-        folder().write(u"Skins/Empty/empty.sfn"_s, "[General]\r\nTitle=Empty\r\n"
-                                                   "[fOptions]\r\nBackground=gone.bmp\r\n"
-                                                   "Background Mask=gone.msk\r\n");
         showDialog();
-        chooseInImportDialog(folder().file(u"Skins/Empty/empty.sfn"_s));
-        dialog().bImportSkin->click();
-        QCOMPARE(titles().last(), u"Empty"_s);
+        folder().write(u"Skins/Noise/noise.sfn"_s, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        const QString before = listText();
+        m_errors->clear(); // the fixture's start without a skin
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            chooseInImportDialog(folder().file(u"Skins/Noise/noise.sfn"_s));
+            dialog().bImportSkin->click();
+        }
+        const QString notice = u"noise.sfn is not a text file.\nNo skin has been added."_s;
+        QCOMPARE(answers().texts(), (QStringList{notice, notice}));
+        QCOMPARE(answers().shown().value(0).caption, u"Import ..."_s);
+        QCOMPARE(listText(), before);
+        QCOMPARE(titles(), (QStringList{u"Green"_s, u"Blue"_s, u"Red"_s}));
+        QVERIFY(dialog().clbSkins->checked(0));
+        QVERIFY2(m_errors->messages().isEmpty(), qPrintable(m_errors->messages().join(u'|')));
+    }
+
+    // A listed skin whose files are missing or damaged is never put in force: the dialog
+    // stays drawn in the skin in force, the tick goes back to it, and every try says which
+    // file is wrong.
+    void tickingASkinThatCannotBeDrawnKeepsTheSkinInForce_data()
+    {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("files gone")
+            << QByteArray("[General]\r\nTitle=Empty\r\n"
+                          "[fMain]\r\nBackground=gone.bmp\r\nBackground Mask=gone.msk\r\n")
+            << u"Empty"_s << u"The skin Empty cannot be shown:\ngone.msk is missing or damaged."_s;
+        QTest::newRow("binary description of an earlier version's nameless entry")
+            << QByteArray("\x7f"
+                          "ELF\x02\x01\x01\0\0\0",
+                          10)
+            << QString()
+            << u"The skin broken.sfn cannot be shown:\nbroken.sfn is missing or damaged."_s;
+        QTest::newRow("no main window background")
+            << QByteArray("[fOptions]\r\nBackground=o.bmp\r\n") << u"Half"_s
+            << u"The skin Half cannot be shown:\nbroken.sfn names no background picture."_s;
+    }
+
+    void tickingASkinThatCannotBeDrawnKeepsTheSkinInForce()
+    {
+        QFETCH(QByteArray, description);
+        QFETCH(QString, title);
+        QFETCH(QString, notice);
+        listThree(u"Green"_s);
+        folder().write(u"Skins/Broken/broken.sfn"_s, description);
+        folder().write(u"Skins/skins.ini"_s, folder().read(u"Skins/skins.ini"_s) + "[" +
+                                                 title.toUtf8() +
+                                                 "]\r\nFilename=broken\\broken.sfn\r\n");
+        showDialog();
+        QCOMPARE(titles().last(), title);
+        const QString skinFile = main().skinFile();
         m_errors->clear();
-        tickRow(3);
-        QCOMPARE(m_errors->messages(),
-                 QStringList{u"Error Loading Mask: "_s + folder().file(u"Skins/Empty/gone.msk"_s)});
-        QCOMPARE(dialogBackground(), QColor(20, 160, 20));
+        // While the notice shows, the list already shows the tick where it stays.
+        QList<int> tickedWhileShown;
+        answers().onShown = [&](TfMsgBox &) {
+            for (int row = 0; row < dialog().clbSkins->count(); ++row) {
+                if (dialog().clbSkins->checked(row))
+                    tickedWhileShown.append(row);
+            }
+        };
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            tickRow(3);
+            QCOMPARE(dialogBackground(), QColor(20, 160, 20));
+            QVERIFY(dialog().clbSkins->checked(0));
+            QVERIFY(!dialog().clbSkins->checked(3));
+            QCOMPARE(main().skinFile(), skinFile);
+        }
+        answers().onShown = nullptr;
+        QCOMPARE(answers().texts(), (QStringList{notice, notice}));
+        QCOMPARE(tickedWhileShown, (QList<int>{0, 0}));
+        QCOMPARE(answers().shown().value(0).caption, u"Error ..."_s);
+        QVERIFY2(m_errors->messages().isEmpty(), qPrintable(m_errors->messages().join(u'|')));
         dialog().bClose->click();
         QVERIFY(!dialog().isVisible());
-        QCOMPARE(currentSkin(), u"Empty"_s);
+        QCOMPARE(currentSkin(), u"Green"_s);
+        QCOMPARE(main().skinFile(), skinFile);
     }
 
     void deletingTheTickedLastRowMovesUpAndAppliesThatSkin()

@@ -283,6 +283,45 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
     }
 
+    // The first "*" of a pattern is the picture number: a folder holding one would hide every
+    // picture of its sets.
+    void importFromAFolderWithAStarIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("star in the exchange file's folder") << u"sets/best*/"_s;
+        QTest::newRow("star further up") << u"a*b/sets/"_s;
+    }
+
+    void importFromAFolderWithAStarIsRefused()
+    {
+        QFETCH(QString, folder);
+        m_folder->write(u"vorpex20.ini"_s, kTwoSets);
+        m_folder->write(folder + u"x.hgf"_s, "[Graphic 1]\r\nName=X\r\nFilename=x*.jpg\r\n");
+        ProfileFile settings(settingsPath());
+        const QString file = m_folder->file(folder + u"x.hgf"_s);
+        const QString message =
+            vorpex::test::errorMessageOf([&] { sets::importFile(settings, file); });
+        QVERIFY2(message.contains(u'"' + file + u'"'), qPrintable(message));
+        QVERIFY2(message.contains(u"picture number"_s), qPrintable(message));
+        QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
+    }
+
+    // The row shows a blank for the bar; the settings file and the sets read from it keep the
+    // pattern that finds the pictures.
+    void barInTheFolderStaysInThePattern()
+    {
+        m_folder->write(u"vorpex20.ini"_s, kTwoSets);
+        m_folder->write(u"chalk|board/x.hgf"_s, "[Graphic 1]\r\nName=Chalk\r\nFilename=c*.jpg\r\n");
+        ProfileFile settings(settingsPath());
+        QCOMPARE(sets::importFile(settings, m_folder->file(u"chalk|board/x.hgf"_s)), 1);
+        const QString pattern = m_folder->file(u"chalk|board/c*.jpg"_s);
+        QCOMPARE(settings.readString(u"Graphic 3"_s, u"Filename"_s, {}), pattern);
+        const sets::Rows read = rows();
+        QCOMPARE(read.sets.value(2).pattern, pattern);
+        QCOMPARE(PictureSet::fromRowText(read.sets.value(2).rowText()).pattern,
+                 QString(pattern).replace(u'|', u' '));
+    }
+
     void importOfAMissingFileNamesIt()
     {
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);

@@ -1,6 +1,8 @@
 #include "dialogs/skin_list.h"
 
+#include "localisation/skin.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "support/file_size_limit.h"
@@ -8,11 +10,18 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using vorpex::ProfileFile;
 using vorpex::SkinEntry;
+using vorpex::SkinImport;
 using vorpex::SkinList;
+using Outcome = vorpex::SkinImport::Outcome;
 
 Q_DECLARE_METATYPE(QList<SkinEntry>)
+Q_DECLARE_METATYPE(SkinImport::Outcome)
+Q_DECLARE_METATYPE(vorpex::SkinFault)
 
 namespace {
 
@@ -32,6 +41,12 @@ QByteArray listOf(const QStringList &titles, const QString &current)
         text += "[" + t.toUtf8() + "]\r\nFilename=" + t.toLower().toUtf8() + "\\" +
                 t.toLower().toUtf8() + ".sfn\r\n";
     return text;
+}
+
+// The least a description needs to be imported: a title and the main window's background.
+QByteArray describing(const QByteArray &title, const QByteArray &more = {})
+{
+    return "[General]\r\nTitle=" + title + "\r\n" + more + "[fMain]\r\nBackground=main.bmp\r\n";
 }
 
 } // namespace
@@ -199,21 +214,18 @@ private Q_SLOTS:
                          QStringLiteral("ann@x"),
                          QStringLiteral("http://x"),
                          {}};
-        QTest::newRow("no author keys") << QByteArray("[General]\nTitle=Plain\n")
+        QTest::newRow("no author keys") << describing("Plain")
                                         << SkinEntry{QStringLiteral("Plain"),
                                                      QStringLiteral("n/a"),
                                                      QStringLiteral("n/a"),
                                                      QString(),
                                                      {}};
-        QTest::newRow("no General section")
-            << QByteArray("[fMain]\nBackground=main.bmp\n")
-            << SkinEntry{QString(), QStringLiteral("n/a"), QStringLiteral("n/a"), QString(), {}};
-        QTest::newRow("empty file")
-            << QByteArray()
-            << SkinEntry{QString(), QStringLiteral("n/a"), QStringLiteral("n/a"), QString(), {}};
-        QTest::newRow("binary file")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\0[\0\x01", 22)
-            << SkinEntry{QString(), QStringLiteral("n/a"), QStringLiteral("n/a"), QString(), {}};
+        QTest::newRow("Windows-1252 text") << describing("Caf\xe9")
+                                           << SkinEntry{QStringLiteral("Caf\u00e9"),
+                                                        QStringLiteral("n/a"),
+                                                        QStringLiteral("n/a"),
+                                                        QString(),
+                                                        {}};
     }
 
     void importReadsTheDescription()
@@ -226,8 +238,8 @@ private Q_SLOTS:
         folder.write(QStringLiteral("Skins/New/new.sfn"), description);
         SkinList list(folder.path());
         list.fill();
-        QCOMPARE(list.importSkin(folder.file(QStringLiteral("Skins/New/new.sfn"))),
-                 SkinList::ImportResult::Added);
+        QCOMPARE(list.importSkin(folder.file(QStringLiteral("Skins/New/new.sfn"))).outcome,
+                 Outcome::Added);
         entry.fileName = QStringLiteral("new\\new.sfn");
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.entries()[1], entry);
@@ -245,7 +257,7 @@ private Q_SLOTS:
         folder.write(
             QStringLiteral("Skins/skins.ini"),
             listOf({QStringLiteral("Default"), QStringLiteral("Blue")}, QStringLiteral("Default")));
-        folder.write(QStringLiteral("Skins/Red/red.sfn"), "[General]\nTitle=Red\n");
+        folder.write(QStringLiteral("Skins/Red/red.sfn"), describing("Red"));
         SkinList list(folder.path());
         list.fill();
         list.tick(1);
@@ -263,8 +275,8 @@ private Q_SLOTS:
             QStringLiteral("Skins/skins.ini"),
             listOf({QStringLiteral("Default"), QStringLiteral("Blue")}, QStringLiteral("Default")));
         folder.write(QStringLiteral("Skins/Blue2/Blue.sfn"),
-                     "[General]\nTitle=Blue\nAuthor=Bob\nAuthor E-Mail=bob@x\n"
-                     "Author Homepage=http://bob\n");
+                     describing("Blue", "Author=Bob\nAuthor E-Mail=bob@x\n"
+                                        "Author Homepage=http://bob\n"));
         SkinList list(folder.path());
         list.fill();
         list.importSkin(folder.file(QStringLiteral("Skins/Blue2/Blue.sfn")));
@@ -278,6 +290,7 @@ private Q_SLOTS:
     void refusedTitles_data()
     {
         QTest::addColumn<QString>("title");
+        QTest::newRow("none") << QString();
         QTest::newRow("General") << QStringLiteral("General");
         QTest::newRow("GENERAL") << QStringLiteral("GENERAL");
         QTest::newRow("general") << QStringLiteral("general");
@@ -293,11 +306,11 @@ private Q_SLOTS:
         const QByteArray before = listOf({QStringLiteral("Default")}, QStringLiteral("Default"));
         folder.write(QStringLiteral("Skins/skins.ini"), before);
         folder.write(QStringLiteral("Skins/Bad/bad.sfn"),
-                     "[General]\nTitle=" + title.toUtf8() + "\nAuthor=Eve\n");
+                     describing(title.toUtf8(), "Author=Eve\n"));
         SkinList list(folder.path());
         list.fill();
-        QCOMPARE(list.importSkin(folder.file(QStringLiteral("Skins/Bad/bad.sfn"))),
-                 SkinList::ImportResult::TitleRefused);
+        QCOMPARE(list.importSkin(folder.file(QStringLiteral("Skins/Bad/bad.sfn"))).outcome,
+                 Outcome::TitleRefused);
         QCOMPARE(folder.read(QStringLiteral("Skins/skins.ini")), before);
         QCOMPARE(titlesOf(list), QStringList{QStringLiteral("Default")});
         QVERIFY(!SkinList::isUsableTitle(title));
@@ -305,9 +318,167 @@ private Q_SLOTS:
 
     void usableTitles()
     {
-        for (const char *title : {"", "Generals", "My General", "Blue (2)", "Ä=ö"})
+        for (const char *title : {"Generals", "My General", "Blue (2)", "Ä=ö"})
             QVERIFY2(SkinList::isUsableTitle(QString::fromUtf8(title)), title);
         QVERIFY(!SkinList::isUsableTitle(QStringLiteral("a\nb")));
+    }
+
+    // No file that cannot be a skin changes the list file or claims to be added, however often
+    // it is tried; each try names the file.
+    void hostileImport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes"); // for a plain file
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("notice");
+
+        const QString unreadable = QStringLiteral("hostile.sfn cannot be read.\n"
+                                                  "No skin has been added.");
+        const QString binary = QStringLiteral("hostile.sfn is not a text file.\n"
+                                              "No skin has been added.");
+        const QString noMain = QStringLiteral("hostile.sfn names no background picture.\n"
+                                              "No skin has been added.");
+        QTest::newRow("FIFO") << "fifo" << QByteArray() << Outcome::Unreadable << unreadable;
+        QTest::newRow("link to /dev/zero")
+            << "zero" << QByteArray() << Outcome::Unreadable << unreadable;
+        QTest::newRow("folder") << "folder" << QByteArray() << Outcome::Unreadable << unreadable;
+        QTest::newRow("missing") << "missing" << QByteArray() << Outcome::Unreadable << unreadable;
+        QByteArray large = describing("Large");
+        large += "; " + QByteArray(vorpex::kMaxProfileFileBytes, 'x') + "\r\n";
+        QTest::newRow("over the size limit")
+            << "file" << large << Outcome::Unreadable << unreadable;
+        QTest::newRow("binary with NUL")
+            << "file" << describing("Bin") + QByteArray("\x89PNG\0\0\0\rIHDR", 12)
+            << Outcome::NotText << binary;
+        QByteArray noise;
+        QRandomGenerator random(24);
+        while (noise.size() < 4096)
+            noise += char(random.bounded(1, 256));
+        QTest::newRow("binary without NUL") << "file" << noise << Outcome::NotText << binary;
+        QTest::newRow("binary around a usable description")
+            << "file"
+            << "\x01\x02\xff" + describing("Bin") << Outcome::NotText << binary;
+        QTest::newRow("empty") << "file" << QByteArray() << Outcome::NoMainBackground << noMain;
+        QTest::newRow("no [fMain]")
+            << "file" << QByteArray("[General]\r\nTitle=X\r\n[fOptions]\r\nBackground=o.bmp\r\n")
+            << Outcome::NoMainBackground << noMain;
+        QTest::newRow("[fMain] without a background")
+            << "file"
+            << QByteArray("[General]\r\nTitle=X\r\n[fMain]\r\nBackground Mask=m.msk\r\n"
+                          "Background=\r\n")
+            << Outcome::NoMainBackground << noMain;
+        QTest::newRow("no title") << "file" << describing("") << Outcome::TitleRefused
+                                  << QStringLiteral("The title of the skin in hostile.sfn cannot "
+                                                    "be used.\nNo skin has been added.");
+        QTest::newRow("the same file twice")
+            << "twice" << describing("Twice") << Outcome::ListedAlready
+            << QStringLiteral("hostile.sfn is listed already.\nNo skin has been added.");
+    }
+
+    void hostileImport()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, notice);
+        vorpex::test::RecordedErrors errors;
+        vorpex::test::ProgramFolder folder;
+        folder.write(QStringLiteral("Skins/skins.ini"),
+                     listOf({QStringLiteral("Default")}, QStringLiteral("Default")));
+        const QString chosen = folder.file(QStringLiteral("Skins/Hostile/hostile.sfn"));
+        QVERIFY(QDir().mkpath(QFileInfo(chosen).absolutePath()));
+        const QByteArray name = QFile::encodeName(chosen);
+        if (kind == u"fifo")
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        else if (kind == u"zero")
+            QCOMPARE(symlink("/dev/zero", name.constData()), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(chosen));
+        else if (kind != u"missing")
+            folder.write(QStringLiteral("Skins/Hostile/hostile.sfn"), bytes);
+
+        SkinList list(folder.path());
+        list.fill();
+        if (kind == u"twice") {
+            QCOMPARE(list.importSkin(chosen).outcome, Outcome::Added);
+            QCOMPARE(titlesOf(list),
+                     (QStringList{QStringLiteral("Default"), QStringLiteral("Twice")}));
+        }
+        const QByteArray before = folder.read(QStringLiteral("Skins/skins.ini"));
+        const QList<SkinEntry> rows = list.entries();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const SkinImport result = list.importSkin(chosen);
+            QCOMPARE(result.outcome, outcome);
+            QVERIFY(!result.added());
+            QCOMPARE(vorpex::skinImportNotice(QString(), result, chosen), notice);
+            QCOMPARE(folder.read(QStringLiteral("Skins/skins.ini")), before);
+            QCOMPARE(list.entries(), rows);
+        }
+        // Refused without a report of its own: the notice says it all.
+        QCOMPARE(errors.messages(), QStringList());
+    }
+
+    // The same file under another spelling of its path, or through a link, is the same skin.
+    void sameFileIsKnownUnderAnyPath()
+    {
+        vorpex::test::ProgramFolder folder;
+        folder.write(QStringLiteral("Skins/skins.ini"),
+                     "[General]\r\nCurrent Skin=Blue\r\n[Blue]\r\nFilename=blue\\blue.sfn\r\n");
+        folder.write(QStringLiteral("Skins/Blue/Blue.sfn"), describing("Renamed"));
+        const QString link = folder.file(QStringLiteral("elsewhere.sfn"));
+        QCOMPARE(
+            symlink(
+                QFile::encodeName(folder.file(QStringLiteral("Skins/Blue/Blue.sfn"))).constData(),
+                QFile::encodeName(link).constData()),
+            0);
+        SkinList list(folder.path());
+        list.fill();
+        QVERIFY(list.listsFile(folder.file(QStringLiteral("Skins/Blue/Blue.sfn"))));
+        QVERIFY(list.listsFile(link));
+        QCOMPARE(list.importSkin(link).outcome, Outcome::ListedAlready);
+        QCOMPARE(titlesOf(list), QStringList{QStringLiteral("Blue")});
+        folder.write(QStringLiteral("Skins/Other/other.sfn"), describing("Renamed"));
+        QVERIFY(!list.listsFile(folder.file(QStringLiteral("Skins/Other/other.sfn"))));
+    }
+
+    void noticeKeepsAFileNameAsItIs()
+    {
+        const QString notice = vorpex::skinImportNotice(QString(), {Outcome::NotText},
+                                                        QStringLiteral("/x/100%1 %2.sfn"));
+        QCOMPARE(notice,
+                 QStringLiteral("100%1 %2.sfn is not a text file.\nNo skin has been added."));
+        QCOMPARE(vorpex::skinImportNotice(QString(), {}, QStringLiteral("/x/a.sfn")),
+                 QStringLiteral(" Skin has been added."));
+    }
+
+    void faultNotice_data()
+    {
+        QTest::addColumn<vorpex::SkinFault>("fault");
+        QTest::addColumn<QString>("notice");
+        using Kind = vorpex::SkinFault::Kind;
+        QTest::newRow("missing or damaged")
+            << vorpex::SkinFault{Kind::MissingOrDamaged, QStringLiteral("/s/Blue/main.msk")}
+            << QStringLiteral("The skin Blue cannot be shown:\nmain.msk is missing or damaged.");
+        QTest::newRow("no background")
+            << vorpex::SkinFault{Kind::NoBackground, QStringLiteral("/s/Blue/blue.sfn")}
+            << QStringLiteral("The skin Blue cannot be shown:\nblue.sfn names no background "
+                              "picture.");
+        QTest::newRow("not a bitmap")
+            << vorpex::SkinFault{Kind::NotABitmap, QStringLiteral("/s/Blue/main.jpg")}
+            << QStringLiteral("The skin Blue cannot be shown:\nmain.jpg is not a bitmap.");
+    }
+
+    void faultNotice()
+    {
+        QFETCH(vorpex::SkinFault, fault);
+        QFETCH(QString, notice);
+        const SkinEntry blue{QStringLiteral("Blue"), {}, {}, {}, QStringLiteral("blue\\blue.sfn")};
+        QCOMPARE(vorpex::skinFaultNotice(QString(), blue, fault), notice);
+        // A nameless skin goes by its description file.
+        const SkinEntry nameless{{}, {}, {}, {}, QStringLiteral("blue\\blue.sfn")};
+        QCOMPARE(
+            vorpex::skinFaultNotice(QString(), nameless, fault),
+            QString(notice).replace(QStringLiteral("skin Blue"), QStringLiteral("skin blue.sfn")));
     }
 
     void remove_data()
@@ -440,6 +611,23 @@ private Q_SLOTS:
                  QStringLiteral("B"));
     }
 
+    // A nameless section, as earlier versions wrote for a description without a title, can be
+    // in force, but no start could find a skin by an empty "Current Skin".
+    void emptyTitleIsNeverStored()
+    {
+        vorpex::test::ProgramFolder folder;
+        folder.write(QStringLiteral("Skins/skins.ini"),
+                     "[General]\r\nCurrent Skin=A\r\n[A]\r\nFilename=a\\a.sfn\r\n"
+                     "[]\r\nFilename=b\\b.sfn\r\n");
+        SkinList list(folder.path());
+        list.fill();
+        QCOMPARE(titlesOf(list), (QStringList{QStringLiteral("A"), QString()}));
+        list.tick(1);
+        const QByteArray before = folder.read(QStringLiteral("Skins/skins.ini"));
+        list.storeCurrent();
+        QCOMPARE(folder.read(QStringLiteral("Skins/skins.ini")), before);
+    }
+
     // Nothing is lost when the list file cannot be written: each change throws before it
     // touches the list or the file.
     void unwritableListLosesNothing()
@@ -448,7 +636,7 @@ private Q_SLOTS:
         const QByteArray before =
             listOf({QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("A"));
         folder.write(QStringLiteral("Skins/skins.ini"), before);
-        folder.write(QStringLiteral("Skins/C/c.sfn"), "[General]\nTitle=C\n");
+        folder.write(QStringLiteral("Skins/C/c.sfn"), describing("C"));
         SkinList list(folder.path());
         list.fill();
         list.select(1);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Imports the shipped chalkboard picture set in a real X window: Options, "Import ...", the
-# set's exchange file, tick it, close, lose a word with its pictures, quit, and find it stored
-# as the default set. With VORPEX_SHOTS set, screenshots land in that folder.
+# Imports the shipped chalkboard picture set in a real X window, from a folder whose name holds
+# a "|" (which the list's rows show as a blank): Options, "Import ...", the set's exchange
+# file, export it twice into one file (appended, no question to replace it), tick it, close,
+# lose a word with its pictures without a restart, quit, and find it stored as the default
+# set. With VORPEX_SHOTS set, screenshots land in that folder.
 # Usage: import_picture_set.sh APP_DIR  (run under xvfb-run, or with DISPLAY set)
 set -euo pipefail
 app_dir=$1
@@ -13,6 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cp -r "$app_dir"/. "$work"/
 rm -f "$work"/vorpex20.ini "$work"/score.nf?
 printf 'apple\n' > "$work/english.lst"
+set_dir="$work/sets/chalk|board"
+cp -r "$work/sets/chalkboard" "$set_dir"
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 VORPEX_HOME="$work"
 shots=${VORPEX_SHOTS:-$work/shots}
 mkdir -p "$shots"
@@ -48,17 +52,36 @@ shot options_two_sets
 click_at $((ox + 64)) $((oy + 158))
 window_at '^Import' >/dev/null
 sleep 0.5
-xdotool type --delay 20 "$work/sets/chalkboard/chalkboard.hgf"
+xdotool type --delay 20 "$set_dir/chalkboard.hgf"
 keys Return
 sleep 0.5
 shot import_notice
 keys Return
 grep -q '^Name=Chalkboard' "$work/vorpex20.ini" || fail "the set was not imported"
-grep -q "^Filename=$work/sets/chalkboard/chalk\*.jpg" "$work/vorpex20.ini" ||
+grep -qxF "Filename=$set_dir/chalk*.jpg" <(tr -d '\r' < "$work/vorpex20.ini") ||
   fail "imported pattern: $(grep Filename "$work/vorpex20.ini")"
 
-# Select and tick the third row, then close.
+# Export the selected third set twice into one file: the second time the file is there, and
+# the export adds to it without the platform's question whether to replace it (a question
+# would be a second window of the export's title, the file dialog still open behind it).
 click_at $((ox + 120)) $((oy + 88 + 2 * 13 + 6))
+exported="$work/exported.hgf"
+for attempt in 1 2; do
+  click_at $((ox + 168)) $((oy + 158))
+  window_at '^Export' >/dev/null
+  sleep 0.5
+  xdotool type --delay 20 "$exported"
+  keys Return
+  sleep 0.5
+  shot "export_notice_$attempt"
+  count=$(xdotool search --onlyvisible --name '^Export \.\.\.$' | wc -l)
+  [ "$count" -eq 1 ] || fail "export $attempt: $count windows titled Export (a question?)"
+  keys Return
+done
+[ "$(grep -c '^\[Graphic [12]\]' "$exported")" -eq 2 ] || fail "exported file: $(cat "$exported")"
+[ "$(grep -c '^Name=Chalkboard' "$exported")" -eq 2 ] || fail "exported file: $(cat "$exported")"
+
+# Tick the third row, then close.
 click_at $((ox + 22)) $((oy + 88 + 2 * 13 + 6))
 sleep 0.5
 shot options_three_sets

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Imports the shipped, unlisted third skin in a real X window: the options dialog's Import
 # button and file dialog, the notice, ticking the new row (the dialog re-skins at once),
-# Close (the main window re-skins); then a restart still shows the skin.
+# Close (the main window re-skins); then a restart still shows the skin. Before that, a file
+# that is no skin is refused every time it is tried, and the skin list stays as it was.
 # Usage: import_skin.sh APP_DIR  (run under xvfb-run, or with DISPLAY set); screenshots go to
 # $VORPEX_SHOTS when it is set.
 set -euo pipefail
@@ -56,6 +57,25 @@ click $mx 456 $my 123
 window '^Options$'
 ox=$X oy=$Y
 shot default_options.png
+
+# Random bytes named like a skin: each try ends in a notice, and nothing is listed.
+head -c 4096 /dev/urandom > "$work/noise.sfn"
+cp "$list" "$work/list_before.ini"
+for attempt in 1 2; do
+  click $ox 376 $oy 318
+  window '^Import \.\.\.$'
+  xdotool type --delay 40 "$work/noise.sfn"
+  keys Return
+  window '^Import \.\.\.$'
+  shot "refused_notice_$attempt.png"
+  keys Return
+  cmp -s "$list" "$work/list_before.ini" || fail "a file that is no skin changed the list: $(cat "$list")"
+done
+window '^Options$'
+shot options_after_refusals.png
+[ "$(pixel options_after_refusals.png 300 446)" = "$(pixel default_options.png 300 446)" ] ||
+  fail "the dialog changed its look after a refused import"
+
 click $ox 376 $oy 318
 window '^Import \.\.\.$'
 xdotool type --delay 40 "$work/Skins/Seaside/seaside.sfn"

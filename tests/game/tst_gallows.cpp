@@ -125,6 +125,83 @@ private Q_SLOTS:
         pictures.setPattern(QStringLiteral("images\\none*.jpg"));
         QVERIFY(!pictures.takeNoPicturesNotice());
     }
+
+    void noPicturesNotice_data()
+    {
+        QTest::addColumn<QByteArray>("language"); // null: no language file
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("notice");
+
+        const QByteArray german =
+            "[Messages]\r\nThe picture set has no pictures.=Der Bildersatz enth\xc3\xa4lt keine "
+            "Bilder.\r\nThe picture set \"%1\" has no pictures.=Der Bildersatz \xe2\x80\x9e%1"
+            "\xe2\x80\x9c enth\xc3\xa4lt keine Bilder.\r\n";
+        QTest::newRow("named in the language file's words")
+            << german << QStringLiteral("Graphic 3") << QStringLiteral("chalk\\c*.jpg")
+            << QStringLiteral("Der Bildersatz \u201eChalk\u201c enth\u00e4lt keine Bilder.\n"
+                              "chalk\\c*.jpg");
+        QTest::newRow("a language file without the named notice")
+            << QByteArray("[Messages]\r\nThe picture set has no pictures.=Der Bildersatz "
+                          "enth\xc3\xa4lt keine Bilder.\r\n")
+            << QStringLiteral("Graphic 3") << QStringLiteral("chalk\\c*.jpg")
+            << QStringLiteral("Der Bildersatz enth\u00e4lt keine Bilder.\nchalk\\c*.jpg");
+        QTest::newRow("no language file")
+            << QByteArray() << QStringLiteral("Graphic 3") << QStringLiteral("c*.jpg")
+            << QStringLiteral("The picture set \"Chalk\" has no pictures.\nc*.jpg");
+        QTest::newRow("a set without a name goes by its section")
+            << QByteArray() << QStringLiteral("Graphic 4") << QStringLiteral("x*.jpg")
+            << QStringLiteral("The picture set \"Graphic 4\" has no pictures.\nx*.jpg");
+        QTest::newRow("a long pattern keeps its end")
+            << QByteArray() << QStringLiteral("Graphic 3")
+            << QStringLiteral("/home/player/.local/share/vorpex/sets/chalk|board/c*.jpg")
+            << QStringLiteral("The picture set \"Chalk\" has no pictures.\n"
+                              "\u2026/share/vorpex/sets/chalk|board/c*.jpg");
+    }
+
+    // The player learns which set has no pictures and where they are looked for.
+    void noPicturesNotice()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, section);
+        QFETCH(QString, pattern);
+        QFETCH(QString, notice);
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("vorpex20.ini"),
+                     "[Graphic 3]\r\nName=Chalk\r\nFilename=chalk\\c*.jpg\r\n"
+                     "[Graphic 4]\r\nFilename=x*.jpg\r\n");
+        if (!language.isNull())
+            folder.write(QStringLiteral("german.lng"), language);
+        QCOMPARE(vorpex::noPicturesNotice(folder.file(QStringLiteral("german.lng")),
+                                          folder.file(QStringLiteral("vorpex20.ini")), section,
+                                          pattern),
+                 notice);
+    }
+
+    void shortenedPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shortened");
+        QTest::newRow("short enough")
+            << QStringLiteral("images\\hang*.jpg") << 20 << QStringLiteral("images\\hang*.jpg");
+        QTest::newRow("cut at a separator") << QStringLiteral("/a/bb/ccc/dddd/e*.jpg") << 14
+                                            << QStringLiteral("\u2026/dddd/e*.jpg");
+        QTest::newRow("backslashes") << QStringLiteral("c:\\sets\\gallows\\g*.jpg") << 16
+                                     << QStringLiteral("\u2026\\gallows\\g*.jpg");
+        QTest::newRow("a file name longer than the room")
+            << QStringLiteral("/x/averyveryverylongname*.jpg") << 10
+            << QStringLiteral("\u2026name*.jpg");
+    }
+
+    void shortenedPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, length);
+        QFETCH(QString, shortened);
+        QCOMPARE(vorpex::shortenedPath(path, length), shortened);
+        QVERIFY(shortened.size() <= length);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGallows)

@@ -187,7 +187,9 @@ private Q_SLOTS:
         GameFixture game(words({u"house"_s}, 0));
         game.startWord();
         QVERIFY(game.main->game().isWordOpen());
-        QCOMPARE(game.answers->texts(), QStringList{u"The picture set has no pictures."_s});
+        QCOMPARE(
+            game.answers->texts(),
+            QStringList{u"The picture set \"Hangman 1\" has no pictures.\nimages\\hang*.jpg"_s});
         game.main->bStartClick(); // give up
         game.answers->clear();
         game.startWord();

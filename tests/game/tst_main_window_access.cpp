@@ -235,7 +235,9 @@ private Q_SLOTS:
         AccessibleEvents events;
         QVERIFY2(events.listening(), kNoBus);
         game.press(u'q');
-        QCOMPARE(events.of(game.main->lWord, QAccessible::NameChanged).last().name, u"O, X"_s);
+        // The word, then the letters not found.
+        QCOMPARE(events.of(game.main->lWord, QAccessible::NameChanged).last().name,
+                 u"O, X. missed: O, X"_s);
         const auto alerts = events.of(game.box.get(), QAccessible::Alert);
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.first().name, u"You lost!"_s);

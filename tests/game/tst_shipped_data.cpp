@@ -267,6 +267,27 @@ private Q_SLOTS:
         QVERIFY2(one.contains(u'1') && !one.contains(u'%'), qPrintable(one));
     }
 
+    // The notices that name a file or a set keep the one place for its name.
+    void namingTextsKeepTheirPlaceholder_data() { addLanguageRows(); }
+    void namingTextsKeepTheirPlaceholder()
+    {
+        QFETCH(QString, languageFile);
+        const ProfileFile file(dataFile(languageFile));
+        for (const char *key :
+             {"The picture set \"%1\" has no pictures.", "%1 cannot be read.",
+              "%1 is not a text file.", "%1 names no background picture.", "%1 is listed already.",
+              "The skin %1 cannot be shown:", "%1 is missing or damaged.", "%1 is not a bitmap.",
+              "The title of the skin in %1 cannot be used."}) {
+            const QString text =
+                file.readString(QStringLiteral("Messages"), QString::fromUtf8(key), {});
+            QVERIFY2(text.count(u"%1") == 1,
+                     qPrintable(languageFile + u": " + QString::fromUtf8(key)));
+        }
+        QVERIFY(!file.readString(QStringLiteral("Messages"),
+                                 QStringLiteral("No skin has been added."), {})
+                     .isEmpty());
+    }
+
     // One spelling convention: British, with no American twin of a word beside it.
     void englishListSpellsTheBritishWay()
     {

@@ -386,6 +386,81 @@ private Q_SLOTS:
         QCOMPARE(m_window->mask(), regionFromMask(cornersCut(kBackSize)));
     }
 
+    // What a skin must hold before a window is given it; the first fault names its file.
+    void skinFault_data()
+    {
+        QTest::addColumn<QByteArray>("description"); // null: no description file
+        QTest::addColumn<int>("kind");               // -1: no fault
+        QTest::addColumn<QString>("file");           // below Skins/test
+
+        const QByteArray main = "[fMain]\r\nBackground=back.bmp\r\nBackground Mask=back.msk\r\n";
+        const int damaged = int(SkinFault::Kind::MissingOrDamaged);
+        const int noBackground = int(SkinFault::Kind::NoBackground);
+        QTest::newRow("good") << main << -1 << QString();
+        QTest::newRow("other windows drawn plain without their sections")
+            << "[General]\r\nTitle=T\r\n" + main << -1 << QString();
+        QTest::newRow("good window sections")
+            << main + "[fOptions]\r\nBackground=back.bmp\r\nBackground Mask=back.msk\r\n"
+            << -1 << QString();
+        QTest::newRow("no description file") << QByteArray() << damaged << "skin.ini";
+        QTest::newRow("binary description") << "\x01\x02" + main << damaged << "skin.ini";
+        QTest::newRow("no fMain section")
+            << QByteArray("[fOptions]\r\nBackground=back.bmp\r\nBackground Mask=back.msk\r\n")
+            << noBackground << "skin.ini";
+        QTest::newRow("empty background")
+            << QByteArray("[fMain]\r\nBackground=\r\nBackground Mask=back.msk\r\n") << noBackground
+            << "skin.ini";
+        QTest::newRow("missing mask")
+            << QByteArray("[fMain]\r\nBackground=back.bmp\r\nBackground Mask=gone.msk\r\n")
+            << damaged << "gone.msk";
+        QTest::newRow("mask covering a pixel of the background")
+            << QByteArray("[fMain]\r\nBackground=back.bmp\r\nBackground Mask=dot.msk\r\n")
+            << damaged << "dot.msk";
+        QTest::newRow("missing background")
+            << QByteArray("[fMain]\r\nBackground=gone.bmp\r\nBackground Mask=back.msk\r\n")
+            << damaged << "gone.bmp";
+        QTest::newRow("damaged background")
+            << QByteArray("[fMain]\r\nBackground=broken.bmp\r\nBackground Mask=back.msk\r\n")
+            << damaged << "broken.bmp";
+        QTest::newRow("JPEG background")
+            << QByteArray("[fMain]\r\nBackground=back.jpg\r\nBackground Mask=back.msk\r\n")
+            << int(SkinFault::Kind::NotABitmap) << "back.jpg";
+        QTest::newRow("the dialog's mask missing")
+            << main + "[fOptions]\r\nBackground=back.bmp\r\nBackground Mask=gone.msk\r\n"
+            << damaged << "gone.msk";
+        QTest::newRow("the message box's background missing")
+            << main + "[fMsgBox]\r\nBackground=gone.bmp\r\nBackground Mask=back.msk\r\n"
+            << damaged << "gone.bmp";
+    }
+
+    void skinFault()
+    {
+        QFETCH(QByteArray, description);
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        writeFile(QStringLiteral("back.bmp"), test::solidBmp(kBackSize, kBackColour));
+        writeFile(QStringLiteral("back.msk"), encodeMaskData(cornersCut(kBackSize)));
+        writeFile(QStringLiteral("back.jpg"), test::encodeJpeg(test::colourQuarters(200, 150)));
+        writeFile(QStringLiteral("broken.bmp"), "BM not really a bitmap");
+        writeFile(QStringLiteral("dot.msk"),
+                  encodeMaskData(MaskData{{0, 0, 1, 1}, {{5, 5, 6, 6}}}));
+        if (!description.isNull())
+            writeSkin(description);
+        test::RecordedErrors errors;
+        const std::optional<SkinFault> fault = findSkinFault(skinFile());
+        if (kind < 0) {
+            QVERIFY2(!fault, fault ? qPrintable(fault->file) : "");
+        } else {
+            QVERIFY(fault.has_value());
+            QCOMPARE(int(fault->kind), kind);
+            QCOMPARE(fault->file, m_folder->file(QStringLiteral("Skins/test/") + file));
+        }
+        QCOMPARE(errors.messages(), QStringList());
+        // What the check finds, the window meets: a good skin shapes it without an error.
+        if (kind < 0)
+            LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
+    }
+
     void jpegBackgroundLeavesThePictureEmpty()
     {
         applyGoodSkin();

@@ -445,6 +445,23 @@ private Q_SLOTS:
                  QStringLiteral("d"));
     }
 
+    // Bytes checked by the caller are the ones read, decoded as a file's would be.
+    void fromBytesReadsTheGivenBytes()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "[A]\nk=on disk\n");
+        const ProfileFile given =
+            ProfileFile::fromBytes(ini(), "\xEF\xBB\xBF[A]\r\nk=given\r\n[B]\r\nb=Caf\xC3\xA9\r\n");
+        QCOMPARE(given.readString(QStringLiteral("A"), QStringLiteral("k"), {}),
+                 QStringLiteral("given"));
+        QCOMPARE(given.readString(QStringLiteral("B"), QStringLiteral("b"), {}),
+                 QStringLiteral("Caf\u00e9"));
+        QCOMPARE(given.readSections(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        const ProfileFile latin = ProfileFile::fromBytes(ini(), "[A]\nk=Caf\xE9\n");
+        QCOMPARE(latin.readString(QStringLiteral("A"), QStringLiteral("k"), {}),
+                 QStringLiteral("Caf\u00e9"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")), QByteArray("[A]\nk=on disk\n"));
+    }
+
     void pathIsMatchedWithoutRegardToCase()
     {
         m_folder->write(QStringLiteral("Skins/Default/skin.ini"), "[fMain]\nbStart.Left=300\n");

@@ -88,10 +88,11 @@ QSize pictureSize(const QString &window, const QString &key)
     return {};
 }
 
+// Places and sizes, and the word's look.
 bool isLayoutKey(const QString &key)
 {
     return key.endsWith(u".Left") || key.endsWith(u".Top") || key.endsWith(u".Width") ||
-           key.endsWith(u".Height");
+           key.endsWith(u".Height") || key.endsWith(u".FontSize") || key.endsWith(u".FontColor");
 }
 
 struct Skin
@@ -453,9 +454,16 @@ private Q_SLOTS:
             c.rect.moveTo(description.readInteger(section, name + u".Left", c.rect.left()),
                           description.readInteger(section, name + u".Top", c.rect.top()));
         }
+        controls[0].rect.setSize(
+            {description.readInteger(section, QStringLiteral("lWord.Width"), 505),
+             description.readInteger(section, QStringLiteral("lWord.Height"), 17)});
         // The letter rows: nine buttons in the first two, eight in the others.
+        const QPoint letters(
+            description.readInteger(section, QStringLiteral("Letter Buttons.Left"), 10),
+            description.readInteger(section, QStringLiteral("Letter Buttons.Top"), 50));
         for (int row = 0; row < 4; ++row)
-            controls.push_back({"letters", QRect(10, 50 + row * 25, (row < 2 ? 9 : 8) * 25, 25)});
+            controls.push_back({"letters", QRect(letters.x(), letters.y() + row * 25,
+                                                 (row < 2 ? 9 : 8) * 25, 25)});
 
         QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -468,7 +476,10 @@ private Q_SLOTS:
         };
         const QRect missesLeft = placeOf("lMissesLeft");
         const QRect picture = placeOf("pJPEGBack");
-        QVERIFY(missesLeft.bottom() < picture.top() && picture.top() - missesLeft.bottom() <= 16);
+        // Clear of the picture's frame, six pixels wide, and still close to it.
+        constexpr int kFrame = 6;
+        QVERIFY(missesLeft.bottom() < picture.top() - kFrame &&
+                picture.top() - missesLeft.bottom() <= 16);
         QVERIFY(qAbs(missesLeft.right() - picture.right()) <= 8);
         for (size_t i = 0; i < controls.size(); ++i) {
             const Control &c = controls[i];

@@ -261,8 +261,7 @@ MainLayout seasideMain()
     // The misses left on a line of their own, their text ending at the picture's right edge.
     const int pictureTop = 168;
     l.pJPEGBack.moveTo(182, pictureTop);
-    l.lMissesLeft = QRect(250, l.small[0].bottom() + 3, 0, 13);
-    l.lMissesLeft.setRight(l.pJPEGBack.right());
+    l.lMissesLeft.moveTo(l.pJPEGBack.right() + 1 - l.lMissesLeft.width(), l.small[0].bottom() + 3);
     for (size_t i = 0; i < 5; ++i)
         l.big[i].moveTo(18, pictureTop + int(i) * 48);
     return l;

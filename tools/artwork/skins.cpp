@@ -229,8 +229,7 @@ SkinPlan parchmentSkin()
     const int columnLeft = 363;
     plan.layout.pJPEGBack.moveLeft(pictureLeft);
     // Above the picture's right end, clear of the row of extra letters.
-    plan.layout.lMissesLeft.setLeft(210);
-    plan.layout.lMissesLeft.setRight(plan.layout.pJPEGBack.right());
+    plan.layout.lMissesLeft.moveLeft(210);
     for (QRect &button : plan.layout.big)
         button.moveLeft(columnLeft);
     return plan;

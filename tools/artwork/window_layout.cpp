@@ -28,9 +28,9 @@ MainLayout largeWordLayout()
     for (QRect &button : l.small)
         button.translate(0, down);
     // The misses left between the small buttons and the picture's frame.
-    l.lMissesLeft = QRect(248, l.small[0].bottom() + 3, 247, 13);
-    const int pictureTop = l.lMissesLeft.bottom() + 8;
+    const int pictureTop = l.small[0].bottom() + 3 + l.lMissesLeft.height() + 8;
     l.pJPEGBack.moveTop(pictureTop);
+    l.lMissesLeft.moveTo(l.pJPEGBack.right() + 1 - l.lMissesLeft.width(), l.small[0].bottom() + 3);
     for (size_t i = 0; i < l.big.size(); ++i)
         l.big[i].moveTop(pictureTop + int(i) * 48);
     return l;
