@@ -65,15 +65,33 @@ void TWordLabel::paintEvent(QPaintEvent *event)
 {
     const bool missed = std::any_of(m_cells.cbegin(), m_cells.cend(),
                                     [](const Cell &c) { return c.kind == Cell::Missed; });
-    if (m_cells.isEmpty() || (!m_look.slots() && !missed)) {
+    if (!m_look.slots() && !missed) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    if (m_look.slots())
+    if (m_cells.isEmpty())
+        paintFitted(painter);
+    else if (m_look.slots())
         paintSlots(painter);
     else
         paintDesignedWithMisses(painter);
+}
+
+void TWordLabel::paintFitted(QPainter &painter)
+{
+    // A text that is no word (the welcome before the first one) takes the large size where it
+    // fits and shrinks where it does not.
+    QFont f = font();
+    for (int size = m_look.fontSize; size > kSmallestFontSize; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text()) <= width())
+            break;
+    }
+    painter.setFont(f);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QString shown = QFontMetrics(f).elidedText(text(), Qt::ElideRight, width());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
 void TWordLabel::paintSlots(QPainter &painter)

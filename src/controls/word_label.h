@@ -69,6 +69,7 @@ protected:
 
 private:
     void paintSlots(QPainter &painter);
+    void paintFitted(QPainter &painter);
     void paintDesignedWithMisses(QPainter &painter);
 
     QSize m_designedSize;

@@ -242,28 +242,23 @@ WindowArt finish(QPainter &p, const SkinStyle &s, const QImage &content)
 // Where the seaside skin puts the controls.
 MainLayout seasideMain()
 {
-    MainLayout l;
+    // The large word of the shipped skins, on the seaside's own grid.
+    MainLayout l = largeWordLayout();
     l.lCaption = QRect(34, 7, 150, 13);
     l.pbCaption = QRect(0, 0, 520, 26);
     l.pbMinimize = QRect(470, 6, 14, 14);
     l.pbClose = QRect(490, 6, 14, 14);
-    // The word in a strip of its own under the caption, the letters right under it.
-    l.lWord = QRect(8, 28, 505, 28);
-    l.wordFontSize = 24;
     l.wordColour = QColor(20, 60, 100);
-    l.letters = QPoint(kLetterLeft, l.lWord.bottom() + 2);
-    l.lScore = QRect(256, 72, 68, 13);
-    l.LabelScore.moveTo(332, 58);
-    l.LabelGame.moveTo(420, 58);
+    l.lScore.moveLeft(256);
+    l.LabelScore.moveLeft(332);
+    l.LabelGame.moveLeft(420);
     const int smallLefts[3] = {218, 314, 410};
     for (size_t i = 0; i < 3; ++i)
-        l.small[i].moveTo(smallLefts[i], 108);
-    // The misses left on a line of their own, their text ending at the picture's right edge.
-    const int pictureTop = 168;
-    l.pJPEGBack.moveTo(182, pictureTop);
-    l.lMissesLeft.moveTo(l.pJPEGBack.right() + 1 - l.lMissesLeft.width(), l.small[0].bottom() + 3);
-    for (size_t i = 0; i < 5; ++i)
-        l.big[i].moveTo(18, pictureTop + int(i) * 48);
+        l.small[i].moveLeft(smallLefts[i]);
+    l.pJPEGBack.moveLeft(182);
+    l.lMissesLeft.moveLeft(l.pJPEGBack.right() + 1 - l.lMissesLeft.width());
+    for (QRect &button : l.big)
+        button.moveLeft(18);
     return l;
 }
 
@@ -319,7 +314,7 @@ WindowArt seasideMainArt(const SkinStyle &s, const MainLayout &l)
     p.setPen(QPen(QColor(140, 110, 70, 200), 0.8));
     for (qreal x = l.lScore.left() + 2; x < l.LabelGame.right(); x += 4)
         p.drawLine(QPointF(x, ropeY - 1), QPointF(x + 2, ropeY + 1));
-    paintPictureFrame(p, s, QRectF(l.pJPEGBack), 6);
+    paintPictureFrame(p, s, QRectF(l.pJPEGBack), l.pictureFrame);
     return finish(p, s, content);
 }
 

@@ -358,7 +358,7 @@ WindowArt mainWindowArt(const SkinStyle &style, const MainLayout &layout)
     p.drawLine(QPointF(layout.lScore.left(), score.bottom() + 6.5),
                QPointF(game.right() + 1, score.bottom() + 6.5));
 
-    paintPictureFrame(p, style, QRectF(layout.pJPEGBack), 6);
+    paintPictureFrame(p, style, QRectF(layout.pJPEGBack), layout.pictureFrame);
 
     return finishWindow(p, style, content);
 }

@@ -17,20 +17,24 @@ QList<QRect> letterButtonRects(QPoint origin)
 MainLayout largeWordLayout()
 {
     MainLayout l;
-    // A strip of 28 pixels under the caption, letters of 24.
-    l.lWord = QRect(8, 26, 505, 28);
+    // A strip of 28 pixels under the caption, letters of 24, and the letter rows right under it.
+    l.lWord = QRect(8, 27, 505, 28);
     l.wordFontSize = 24;
-    const int down = 6; // the letter rows, now right under the strip
     l.letters = QPoint(kLetterLeft, l.lWord.bottom() + 2);
+    const int down = l.letters.y() - kLetterTop;
     l.lScore.translate(0, down);
     l.LabelScore.translate(0, down);
     l.LabelGame.translate(0, down);
+    // The small buttons beside the third letter row, which leaves room for them.
     for (QRect &button : l.small)
-        button.translate(0, down);
-    // The misses left between the small buttons and the picture's frame.
-    const int pictureTop = l.small[0].bottom() + 3 + l.lMissesLeft.height() + 8;
+        button.moveTop(l.letters.y() + 2 * kLetterButton.height());
+    // The misses left on a line of their own between the small buttons and the picture's
+    // frame, their text ending at the picture's right edge.
+    l.pictureFrame = 4;
+    const int missesTop = l.small[0].bottom() + 2;
+    const int pictureTop = missesTop + l.lMissesLeft.height() + 1 + l.pictureFrame;
     l.pJPEGBack.moveTop(pictureTop);
-    l.lMissesLeft.moveTo(l.pJPEGBack.right() + 1 - l.lMissesLeft.width(), l.small[0].bottom() + 3);
+    l.lMissesLeft.moveTo(l.pJPEGBack.right() + 1 - l.lMissesLeft.width(), missesTop);
     for (size_t i = 0; i < l.big.size(); ++i)
         l.big[i].moveTop(pictureTop + int(i) * 48);
     return l;

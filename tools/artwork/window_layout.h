@@ -63,6 +63,8 @@ struct MainLayout
     QPoint letters{kLetterLeft, kLetterTop};
     int wordFontSize = 13;
     QColor wordColour;
+    // The wooden frame drawn around the picture.
+    int pictureFrame = 6;
 };
 
 // The shipped skins' main window: the word in a strip of its own, large, with everything
