@@ -476,8 +476,8 @@ private Q_SLOTS:
         };
         const QRect missesLeft = placeOf("lMissesLeft");
         const QRect picture = placeOf("pJPEGBack");
-        // Clear of the picture's frame, six pixels wide, and still close to it.
-        constexpr int kFrame = 6;
+        // Clear of the picture's frame, four pixels wide in the shipped skins, and close to it.
+        constexpr int kFrame = 4;
         QVERIFY(missesLeft.bottom() < picture.top() - kFrame &&
                 picture.top() - missesLeft.bottom() <= 16);
         QVERIFY(qAbs(missesLeft.right() - picture.right()) <= 8);
