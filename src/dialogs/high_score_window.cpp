@@ -113,7 +113,7 @@ void TfHighScore::LoadSkin()
 {
     const QString skinFile = m_main.currentSkinFile();
     ApplySkinLayout(this, skinFile);
-    const SkinSection skin(skinFile, objectName());
+    const SkinSection skin(skinFile, this);
     LoadSkinOutlineAndBackground(skin, pfHighscore);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {

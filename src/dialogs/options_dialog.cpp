@@ -290,7 +290,7 @@ void TfOptions::LoadSkin()
         PlasmaForm->setPicture(QImage());
         return;
     }
-    const SkinSection skin(skinFile, objectName());
+    const SkinSection skin(skinFile, this);
     LoadSkinOutlineAndBackground(skin, PlasmaForm);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {

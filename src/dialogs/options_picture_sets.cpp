@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
+#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
 
 #include <QDesktopServices>
@@ -70,6 +71,16 @@ void TfOptions::connectPictureSetGroup()
     connect(bImport, &QPushButton::clicked, this, [this] { guarded([this] { bImportClick(); }); });
     connect(bExport, &QPushButton::clicked, this, [this] { guarded([this] { bExportClick(); }); });
     connect(bDelete, &QPushButton::clicked, this, [this] { guarded([this] { bDeleteClick(); }); });
+    // On a screen of another scale the check marks and the list's part of the background
+    // follow the dialog's other pictures.
+    connect(PlasmaForm, &TPlasmaForm::picturesRescaled, this, [this](qreal devicePixelRatio) {
+        m_checked = reloadPicture(m_checked, {}, devicePixelRatio);
+        m_notChecked = reloadPicture(m_notChecked, {}, devicePixelRatio);
+        if (!PlasmaForm->picture().isNull())
+            clbgraphics->setBitmap(partOfPicture(PlasmaForm->picture(), clbgraphics->geometry()));
+        clbgraphics->viewport()->update();
+        clbSkins->viewport()->update();
+    });
 }
 
 QString TfOptions::pictureSetText(const QString &section, const QString &english) const
@@ -87,7 +98,7 @@ void TfOptions::LoadGraphicList()
     // Rows draw the background beneath themselves; an emptied list shows it all the same.
     const QImage &background = PlasmaForm->picture();
     if (!background.isNull())
-        clbgraphics->setBitmap(background.copy(clbgraphics->geometry()));
+        clbgraphics->setBitmap(partOfPicture(background, clbgraphics->geometry()));
 }
 
 void TfOptions::paintDialogBackground(QPainter &painter, const QRect &area) const
@@ -98,7 +109,7 @@ void TfOptions::paintDialogBackground(QPainter &painter, const QRect &area) cons
         painter.fillRect(area, palette().window());
         return;
     }
-    painter.drawImage(area.topLeft(), background, area.translated(offset));
+    painter.drawImage(area, background, picturePixelsOf(background, area.translated(offset)));
 }
 
 void TfOptions::clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,

@@ -10,6 +10,7 @@
 #include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 
 #include <QFileDialog>
 #include <QPainter>
@@ -98,7 +99,8 @@ void TfOptions::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
         painter.drawImage(0, line.top(), mark);
     else
         TCheckListBox3D::drawPlainCheck(painter, clbSkins, line.topLeft(), ticked);
-    const int k = m_checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : m_checked.width();
+    const int k = m_checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2
+                                     : designedSizeOf(m_checked).width();
     const SkinEntry entry = SkinEntry::fromRowText(clbSkins->item(row));
     auto column = [&](int left, int right, const QString &text) {
         const QRect box(k + left, line.top(), right - left, line.height());

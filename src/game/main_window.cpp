@@ -117,7 +117,9 @@ private:
 TfMain::TfMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_pictures(
-          [this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
+          [this](const QString &file) {
+              return loadPicture(file, FEJpeg1->JPEGProperties(), FEJpeg1->devicePixelRatioF());
+          },
           [](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("fMain"));
@@ -748,7 +750,7 @@ void TfMain::LoadMsgText()
 
 void TfMain::LoadSkin()
 {
-    const SkinSection skin(SkinFile, objectName());
+    const SkinSection skin(SkinFile, this);
     LoadSkinOutlineAndBackground(skin, PlasmaForm);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {

@@ -26,7 +26,10 @@ QString skinFolderOf(const QString &skinFile);
 class SkinSection
 {
 public:
-    SkinSection(const QString &skinFile, const QString &section);
+    // Pictures come as a window of the given device pixel ratio shows them.
+    SkinSection(const QString &skinFile, const QString &section, qreal devicePixelRatio = 1);
+    // The section of the window, with pictures as the window shows them.
+    SkinSection(const QString &skinFile, const QWidget *window);
 
     QString value(const QString &key) const;
     QString fileOf(const QString &key) const;
@@ -37,6 +40,7 @@ private:
     ProfileFile m_file;
     QString m_section;
     QString m_folder;
+    qreal m_devicePixelRatio;
     // One skinning pass reads each file once; the section lives only as long as the pass.
     mutable QHash<QString, QImage> m_pictures;
     mutable QHash<QString, bool> m_existing;

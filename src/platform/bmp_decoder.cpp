@@ -65,4 +65,29 @@ QImage decodePlainBitmap(QByteArrayView bytes)
     return picture;
 }
 
+QSize bitmapSize(QByteArrayView bytes)
+{
+    const auto *file = reinterpret_cast<const uchar *>(bytes.data());
+    const qint64 size = bytes.size();
+    constexpr qint64 kCoreHeaderBytes = 12;
+    if (size < kFileHeaderBytes + kCoreHeaderBytes || file[0] != 'B' || file[1] != 'M')
+        return QSize();
+    const uchar *info = file + kFileHeaderBytes;
+    const quint32 headerBytes = u32(info);
+    qint64 width = 0;
+    qint64 height = 0;
+    if (headerBytes == kCoreHeaderBytes) {
+        width = u16(info + 4);
+        height = u16(info + 6);
+    } else if (headerBytes >= kInfoHeaderBytes && size >= kFileHeaderBytes + kInfoHeaderBytes) {
+        width = s32(info + 4);
+        height = s32(info + 8);
+    }
+    // A top-down bitmap gives its height negative.
+    height = height < 0 ? -height : height;
+    if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
+        return QSize();
+    return QSize(int(width), int(height));
+}
+
 } // namespace vorpex

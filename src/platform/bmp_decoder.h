@@ -10,5 +10,7 @@ namespace vorpex {
 // other bitmap, and one whose rows do not all fit in the file, gives a null picture and is
 // left to Qt's reader. Qt's reader spends ten times as long on each pixel.
 QImage decodePlainBitmap(QByteArrayView bytes);
+// The size a bitmap's header gives, for any kind of bitmap header; empty when there is none.
+QSize bitmapSize(QByteArrayView bytes);
 
 } // namespace vorpex

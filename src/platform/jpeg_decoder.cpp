@@ -179,6 +179,32 @@ bool decodeRaw(const unsigned char *data, unsigned long size, const JpegSettings
     return true;
 }
 
+// Plain data only, as in decodeRaw.
+bool readOutputSize(const unsigned char *data, unsigned long size, int denominator, unsigned *width,
+                    unsigned *height)
+{
+    jpeg_decompress_struct cinfo = {};
+    ErrorManager errors = {};
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = errorExit;
+    errors.pub.emit_message = emitMessage;
+    errors.pub.output_message = outputMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(validDenominator(denominator));
+    jpeg_calc_output_dimensions(&cinfo);
+    *width = cinfo.output_width;
+    *height = cinfo.output_height;
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
 void freePixels(void *pixels)
 {
     std::free(pixels);
@@ -222,6 +248,18 @@ QImage decodeJpeg(QByteArrayView bytes, const JpegSettings &settings, QString *e
         raw.components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
     return QImage(raw.pixels, raw.width, raw.height, qsizetype(raw.stride), format, freePixels,
                   raw.pixels);
+}
+
+QSize jpegOutputSize(QByteArrayView bytes, const JpegSettings &settings)
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    if (!readOutputSize(reinterpret_cast<const unsigned char *>(bytes.data()),
+                        static_cast<unsigned long>(bytes.size()), settings.scaleDenominator, &width,
+                        &height) ||
+        width > unsigned(kMaxPictureSide) || height > unsigned(kMaxPictureSide))
+        return QSize();
+    return QSize(int(width), int(height));
 }
 
 } // namespace vorpex
