@@ -1,6 +1,7 @@
 #include "platform/bmp_decoder.h"
 
 #include "platform/jpeg_decoder.h"
+#include "platform/picture_memory.h"
 
 #include <QtEndian>
 
@@ -31,7 +32,8 @@ QImage decodePlainBitmap(QByteArrayView bytes)
     if (size < kFileHeaderBytes + kInfoHeaderBytes || file[0] != 'B' || file[1] != 'M')
         return QImage();
     const uchar *info = file + kFileHeaderBytes;
-    if (u32(info) != kInfoHeaderBytes || u16(info + 12) != 1 || u16(info + 14) != 24 ||
+    const int bits = u16(info + 14);
+    if (u32(info) != kInfoHeaderBytes || u16(info + 12) != 1 || (bits != 24 && bits != 32) ||
         u32(info + 16) != 0)
         return QImage();
 
@@ -42,12 +44,12 @@ QImage decodePlainBitmap(QByteArrayView bytes)
     if (width < 1 || width > kMaxPictureSide || rows < 1 || rows > kMaxPictureSide)
         return QImage();
     const qint64 offset = u32(file + 10);
-    const qint64 stride = (width * 3 + 3) / 4 * 4;
+    const qint64 stride = (width * (bits / 8) + 3) / 4 * 4;
     if (offset < kFileHeaderBytes + kInfoHeaderBytes || offset > size ||
         (size - offset) / stride < rows)
         return QImage();
 
-    QImage picture(int(width), int(rows), QImage::Format_RGB32);
+    QImage picture = newPicture(int(width), int(rows), QImage::Format_RGB32);
     if (picture.isNull())
         return QImage();
     picture.setDotsPerMeterX(s32(info + 24));
@@ -56,6 +58,12 @@ QImage decodePlainBitmap(QByteArrayView bytes)
     for (qint64 y = 0; y < rows; ++y) {
         const uchar *in = file + offset + stride * (height < 0 ? y : rows - 1 - y);
         auto *out = reinterpret_cast<QRgb *>(picture.scanLine(int(y)));
+        if (bits == 32) {
+            // Already a pixel as the picture keeps it, but for the unused fourth byte.
+            for (qint64 x = 0; x < width; ++x)
+                out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in + 4 * x);
+            continue;
+        }
         // Blue, green and red in little-endian order are a pixel's low three bytes; the fourth
         // byte read belongs to the next pixel or the row's padding, except at the last pixel.
         for (qint64 x = 0; x < width - 1; ++x, in += 3)
