@@ -30,6 +30,15 @@ public:
             set(chosen);
     }
 
+    // A window's background, cut by the window's outline.
+    template <typename Set>
+    void updateWithin(const QImage &picture, const QRegion &outline, Set set)
+    {
+        const QImage chosen = reloadPicture(picture, {}, m_ratio, outline);
+        if (chosen.cacheKey() != picture.cacheKey())
+            set(chosen);
+    }
+
 private:
     QImage rescaled(const QImage &picture, const JpegSettings &settings)
     {
@@ -58,7 +67,8 @@ void rescalePictures(QWidget *window, qreal devicePixelRatio)
     Rescaler rescaler(devicePixelRatio);
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (auto *shape = qobject_cast<TPlasmaForm *>(w)) {
-            rescaler.update(shape->picture(), [shape](const QImage &p) { shape->setPicture(p); });
+            rescaler.updateWithin(shape->picture(), shape->outline(),
+                                  [shape](const QImage &p) { shape->setPicture(p); });
         } else if (auto *button = qobject_cast<TButton3D *>(w)) {
             rescaler.update(button->Button_Default(),
                             [button](const QImage &p) { button->setButton_Default(p); });

@@ -52,7 +52,13 @@ void TPlasmaForm::setPicture(const QImage &picture, PictureKind kind)
 
 void TPlasmaForm::LoadPictureFromFile(const QString &storedPath)
 {
-    setPicture(loadPicture(storedPath, {}, devicePixelRatioF()), pictureKindOf(storedPath));
+    setPicture(loadPicture(storedPath, {}, devicePixelRatioF(), outline()),
+               pictureKindOf(storedPath));
+}
+
+QRegion TPlasmaForm::outline() const
+{
+    return m_mask->hasRegion() ? m_mask->region() : QRegion();
 }
 
 void TPlasmaForm::PictureChanged()

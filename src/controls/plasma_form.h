@@ -28,6 +28,8 @@ public:
     void LoadPictureFromFile(const QString &storedPath);
     const QImage &picture() const { return m_picture; }
 
+    // The region the window is cut to, in the picture's designed pixels; empty without a mask.
+    QRegion outline() const;
     TPlasmaRegion &Mask() { return *m_mask; }
     const TPlasmaRegion &Mask() const { return *m_mask; }
     // A given holder replaces the current one; the mask is applied in every case.

@@ -178,7 +178,7 @@ void TfSplash::loadPictures()
         const auto picture = [this](const QString &file) {
             return loadPicture(file, {}, devicePixelRatioF());
         };
-        PlasmaForm->setPicture(picture(QStringLiteral(":/about/background.bmp")));
+        PlasmaForm->LoadPictureFromFile(QStringLiteral(":/about/background.bmp"));
         pInfo->setPicture(picture(QStringLiteral(":/about/info.jpg")));
         bOK->setButton_Default(picture(QStringLiteral(":/about/ok_default.jpg")));
         bOK->setButton_Selected(picture(QStringLiteral(":/about/ok_selected.jpg")));

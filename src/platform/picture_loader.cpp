@@ -147,7 +147,7 @@ std::optional<QSize> headerSize(QByteArrayView bytes, PictureKind kind,
 // The double-resolution companion of an existing picture file at the window's ratio, or a
 // null picture where the designed one is to be shown.
 QImage loadDoubled(const QString &path, PictureKind kind, const JpegSettings &settings,
-                   qreal devicePixelRatio)
+                   qreal devicePixelRatio, const QRegion &outline)
 {
     const PictureChoice choice = choosePictureFile(path, devicePixelRatio, fileExists);
     if (!choice.doubled())
@@ -169,13 +169,16 @@ QImage loadDoubled(const QString &path, PictureKind kind, const JpegSettings &se
         return QImage();
     const QSize shown = scaledPictureSize(*designed, choice.scale);
     if (picture.size() != shown)
-        picture = picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = outline.isEmpty()
+                      ? picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : scaledWithinOutline(picture, shown, outline, *designed);
     picture.setDevicePixelRatio(choice.scale);
     return picture;
 }
 } // namespace
 
-QImage loadPicture(const QString &storedPath, const JpegSettings &settings, qreal devicePixelRatio)
+QImage loadPicture(const QString &storedPath, const JpegSettings &settings, qreal devicePixelRatio,
+                   const QRegion &outline)
 {
     const QString path = resolvePath(storedPath);
     const PictureKind kind = pictureKindOf(storedPath);
@@ -187,7 +190,7 @@ QImage loadPicture(const QString &storedPath, const JpegSettings &settings, qrea
 
     QImage image;
     if (devicePixelRatio > 1 && fileExists(path))
-        image = loadDoubled(path, kind, settings, devicePixelRatio);
+        image = loadDoubled(path, kind, settings, devicePixelRatio, outline);
     if (image.isNull()) {
         const FileView file = readPictureFile(path);
         QString reason;
@@ -200,13 +203,14 @@ QImage loadPicture(const QString &storedPath, const JpegSettings &settings, qrea
     return image;
 }
 
-QImage reloadPicture(const QImage &picture, const JpegSettings &settings, qreal devicePixelRatio)
+QImage reloadPicture(const QImage &picture, const JpegSettings &settings, qreal devicePixelRatio,
+                     const QRegion &outline)
 {
     const QString source = pictureSourceOf(picture);
     if (source.isEmpty() || sameChoice(pictureChosenFor(picture), devicePixelRatio))
         return picture;
     try {
-        return loadPicture(source, settings, devicePixelRatio);
+        return loadPicture(source, settings, devicePixelRatio, outline);
     } catch (const Error &) {
         return picture;
     }

@@ -3,6 +3,7 @@
 #include "platform/jpeg_decoder.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 
 namespace vorpex {
@@ -27,12 +28,17 @@ constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 // wherever it is drawn, whatever size the companion has. The designed file is what counts
 // for everything else: it must be there and be a picture on every screen alike, and a
 // companion that cannot be read gives way to it.
+//
+// A window's background is cut by the window's outline (a region in designed pixels); given
+// it, a picture reduced to a fractional ratio keeps what lies outside the outline from showing
+// along its edge.
 QImage loadPicture(const QString &storedPath, const JpegSettings &settings = {},
-                   qreal devicePixelRatio = 1);
+                   qreal devicePixelRatio = 1, const QRegion &outline = {});
 
 // A picture that loadPicture gave, loaded again for a window of another device pixel ratio.
 // One that already shows what that ratio chooses, one that came from no file and one whose
 // file can no longer be read come back as they are.
-QImage reloadPicture(const QImage &picture, const JpegSettings &settings, qreal devicePixelRatio);
+QImage reloadPicture(const QImage &picture, const JpegSettings &settings, qreal devicePixelRatio,
+                     const QRegion &outline = {});
 
 } // namespace vorpex

@@ -1,5 +1,7 @@
 #include "platform/picture_scale.h"
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace vorpex {
@@ -58,6 +60,46 @@ QSize designedSizeOf(const QImage &picture)
     if (scale == 1)
         return picture.size();
     return {int(std::lround(picture.width() / scale)), int(std::lround(picture.height() / scale))};
+}
+
+QImage scaledWithinOutline(const QImage &picture, QSize shown, const QRegion &outline,
+                           QSize designed)
+{
+    // Outside the outline made transparent, then scaled: along the edge, premultiplied colour
+    // and coverage fall off together, so dividing one by the other leaves the inside's colour.
+    QImage layer = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(1);
+    {
+        const qreal sx = qreal(layer.width()) / designed.width();
+        const qreal sy = qreal(layer.height()) / designed.height();
+        QPainter painter(&layer);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect &r : QRegion(QRect(QPoint(0, 0), designed)) - outline)
+            painter.fillRect(QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy),
+                             Qt::transparent);
+    }
+    const QImage scaled = layer.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage result(shown, QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(scaled.constScanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        const auto *above =
+            y > 0 ? reinterpret_cast<const QRgb *>(result.constScanLine(y - 1)) : nullptr;
+        for (int x = 0; x < shown.width(); ++x) {
+            const int alpha = qAlpha(in[x]);
+            if (alpha > 0) {
+                out[x] = qRgb(qMin(255, qRed(in[x]) * 255 / alpha),
+                              qMin(255, qGreen(in[x]) * 255 / alpha),
+                              qMin(255, qBlue(in[x]) * 255 / alpha));
+            } else {
+                // Wholly outside; a screen's own rounding of the outline may still show it,
+                // at the right and bottom edges: it repeats its neighbour.
+                out[x] = x > 0 ? out[x - 1] : above ? above[x] : qRgb(0, 0, 0);
+            }
+        }
+    }
+    return result;
 }
 
 QRect picturePixelsOf(const QImage &picture, const QRect &designed)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,13 @@ QSize scaledPictureSize(QSize designed, qreal scale);
 QSize designedSizeOf(const QImage &picture);
 // A part of a picture, given in designed pixels, in the picture's own pixels.
 QRect picturePixelsOf(const QImage &picture, const QRect &designed);
+// A picture scaled smoothly to `shown` pixels, for the window whose outline it fills (a region in
+// the `designed` picture's pixels): what lies outside the outline does not bleed into the
+// pixels along it, which take the colours of the inside alone, so the outline's edge shows no
+// fringe of the colour outside it.
+QImage scaledWithinOutline(const QImage &picture, QSize shown, const QRegion &outline,
+                           QSize designed);
+
 // A copy of a part of a picture, given in designed pixels, at the picture's scale. The part
 // comes from no file of its own.
 QImage partOfPicture(const QImage &picture, const QRect &designed);

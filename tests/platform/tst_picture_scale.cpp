@@ -272,6 +272,52 @@ private Q_SLOTS:
         QCOMPARE(vorpex::sameChoice(b, a), same);
     }
 
+    // At a fractional scale the background is reduced smoothly, and the screen rounds the
+    // outline to its own pixels: the pixels along the outline must show the window's colour,
+    // not a blend with the colour outside it.
+    void outlineKeepsItsEdgeClean_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("1.75") << 1.75;
+    }
+    void outlineKeepsItsEdgeClean()
+    {
+        QFETCH(qreal, scale);
+        const QSize designed(21, 13);
+        // Corners cut off in steps, and odd sizes, so that rounding falls every way.
+        QRegion outline(3, 0, 15, 13);
+        outline += QRect(1, 1, 19, 11);
+        outline += QRect(0, 3, 21, 7);
+        const QColor inside(30, 160, 60);
+        QImage doubled(designed * 2, QImage::Format_RGB32);
+        doubled.fill(QColor(255, 0, 255));
+        for (const QRect &r : outline)
+            for (int y = r.top() * 2; y < (r.bottom() + 1) * 2; ++y)
+                for (int x = r.left() * 2; x < (r.right() + 1) * 2; ++x)
+                    doubled.setPixelColor(x, y, inside);
+        const QSize shown = scaledPictureSize(designed, scale);
+        // The outline on the screen, as Qt scales a window's mask.
+        QRegion onScreen;
+        for (const QRect &r : outline)
+            onScreen += QRect(QPoint(qRound(r.x() * scale), qRound(r.y() * scale)),
+                              QSize(qRound(r.width() * scale), qRound(r.height() * scale)));
+        const auto fringe = [&](const QImage &picture) {
+            int count = 0;
+            for (const QRect &r : onScreen)
+                for (int y = r.top(); y <= r.bottom() && y < picture.height(); ++y)
+                    for (int x = r.left(); x <= r.right() && x < picture.width(); ++x)
+                        count += qAbs(picture.pixelColor(x, y).red() - inside.red()) > 12;
+            return count;
+        };
+        // Plain smooth scaling shows the fringe this guards against.
+        QVERIFY(fringe(doubled.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) > 0);
+        const QImage clean = scaledWithinOutline(doubled, shown, outline, designed);
+        QCOMPARE(clean.size(), shown);
+        QCOMPARE(fringe(clean), 0);
+    }
+
     void partsAreCutInDesignedPixels_data()
     {
         QTest::addColumn<qreal>("scale");
