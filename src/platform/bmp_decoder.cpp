@@ -64,11 +64,20 @@ QImage decodePlainBitmap(QByteArrayView bytes)
                 out[x] = 0xFF000000u | qFromLittleEndian<quint32>(in + 4 * x);
             continue;
         }
-        // Blue, green and red in little-endian order are a pixel's low three bytes; the fourth
-        // byte read belongs to the next pixel or the row's padding, except at the last pixel.
-        for (qint64 x = 0; x < width - 1; ++x, in += 3)
-            out[x] = 0xFF000000u | (qFromLittleEndian<quint32>(in) & 0x00FFFFFFu);
-        out[width - 1] = qRgb(in[2], in[1], in[0]);
+        // Blue, green and red in little-endian order are a pixel's low three bytes. Four
+        // pixels are three whole words: each pixel is cut from one or two of them.
+        qint64 x = 0;
+        for (; x + 4 <= width; x += 4, in += 12) {
+            const quint32 a = qFromLittleEndian<quint32>(in);
+            const quint32 b = qFromLittleEndian<quint32>(in + 4);
+            const quint32 c = qFromLittleEndian<quint32>(in + 8);
+            out[x] = 0xFF000000u | a;
+            out[x + 1] = 0xFF000000u | (a >> 24) | (b << 8);
+            out[x + 2] = 0xFF000000u | (b >> 16) | (c << 16);
+            out[x + 3] = 0xFF000000u | (c >> 8);
+        }
+        for (; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
     }
     return picture;
 }

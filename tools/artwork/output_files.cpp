@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QtEndian>
 
 #include <cmath>
 
@@ -56,45 +55,9 @@ QString scaledFileName(const QString &designedName, int scale)
     return designedName.left(dot) + u'@' + QString::number(scale) + u'x' + designedName.mid(dot);
 }
 
-namespace {
-// A bitmap of 32 bits a pixel, top row first: each row is the picture's own row of pixels,
-// which the game copies without converting a pixel. Qt writes only 24-bit bitmaps.
-QByteArray plainBitmap32(const QImage &picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    constexpr int kHeaders = 14 + 40;
-    const qsizetype rowBytes = qsizetype(image.width()) * 4;
-    const qsizetype pixelBytes = rowBytes * image.height();
-    QByteArray file(kHeaders + pixelBytes, '\0');
-    auto *p = reinterpret_cast<uchar *>(file.data());
-    p[0] = 'B';
-    p[1] = 'M';
-    qToLittleEndian(quint32(file.size()), p + 2);
-    qToLittleEndian(quint32(kHeaders), p + 10);
-    qToLittleEndian(quint32(40), p + 14);
-    qToLittleEndian(qint32(image.width()), p + 18);
-    qToLittleEndian(qint32(-image.height()), p + 22); // negative: top row first
-    qToLittleEndian(quint16(1), p + 26);
-    qToLittleEndian(quint16(32), p + 28);
-    qToLittleEndian(quint32(pixelBytes), p + 34);
-    qToLittleEndian(qint32(kDotsPerMeter * scaleOf(picture)), p + 38);
-    qToLittleEndian(qint32(kDotsPerMeter * scaleOf(picture)), p + 42);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        uchar *out = p + kHeaders + rowBytes * y;
-        for (int x = 0; x < image.width(); ++x)
-            qToLittleEndian(quint32(in[x] | 0xFF000000u), out + 4 * x);
-    }
-    return file;
-}
-} // namespace
-
 void writeBmp(const QString &path, const QImage &image)
 {
-    // The designed pictures keep the 24-bit form they always had.
-    const int scale = scaleOf(image);
-    writeBytes(scaledFileName(path, scale),
-               scale == 1 ? encoded(image, "BMP") : plainBitmap32(image));
+    writeBytes(scaledFileName(path, scaleOf(image)), encoded(image, "BMP"));
 }
 
 void writeJpeg(const QString &path, const QImage &image, int quality)
