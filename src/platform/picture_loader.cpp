@@ -160,6 +160,10 @@ QImage loadDoubled(const QString &path, PictureKind kind, const JpegSettings &se
     }
     if (!designed)
         return QImage();
+    // The finer picture keeps to the limit every picture keeps to.
+    const QSize shown = scaledPictureSize(*designed, choice.scale);
+    if (shown.width() > kMaxPictureSide || shown.height() > kMaxPictureSide)
+        return QImage();
     const FileView file = viewRegularFile(resolvePath(choice.file), kMaxPictureFileBytes);
     if (!file.isRead())
         return QImage();
@@ -167,7 +171,6 @@ QImage loadDoubled(const QString &path, PictureKind kind, const JpegSettings &se
     QImage picture = decodePicture(file.bytes(), kind, settings, &reason);
     if (picture.isNull())
         return QImage();
-    const QSize shown = scaledPictureSize(*designed, choice.scale);
     if (picture.size() != shown)
         picture = outline.isEmpty()
                       ? picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -173,6 +173,19 @@ private Q_SLOTS:
         QCOMPARE(designedSizeOf(picture), kDesigned);
     }
 
+    // A finer picture larger than any picture may be is not made: the designed one shows.
+    void doubledBeyondTheSizeLimitGivesWayToTheDesignedOne()
+    {
+        m_folder->write(QStringLiteral("wide.bmp"),
+                        encoded(plain(QSize(5000, 10), Qt::darkGreen), QStringLiteral("bmp")));
+        m_folder->write(QStringLiteral("wide@2x.bmp"),
+                        encoded(plain(QSize(8000, 20), kDoubledColour), QStringLiteral("bmp")));
+        const QImage picture = loadPicture(QStringLiteral("wide.bmp"), {}, 2);
+        QVERIFY(!fromDoubledFile(picture));
+        QCOMPARE(picture.size(), QSize(5000, 10));
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+    }
+
     void damagedDoubledFileGivesWayToTheDesignedOne()
     {
         writePictures(QStringLiteral("jpg"), false);
