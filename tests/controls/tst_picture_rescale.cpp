@@ -132,6 +132,9 @@ private Q_SLOTS:
     {
         QFETCH(qreal, ratio);
         const QList<QSize> sizes = controlSizes();
+        // Controls take the designed sizes, whatever scale their pictures came at.
+        QCOMPARE(sizes.mid(0, 6), QList<QSize>({QSize(60, 40), QSize(20, 10), QSize(20, 10),
+                                                QSize(30, 20), QSize(30, 20), QSize(24, 6)}));
         rescalePictures(m_window.get(), ratio);
         for (const auto &[picture, designed] : pictures()) {
             QCOMPARE(picture.devicePixelRatio(), ratio);
