@@ -1,7 +1,12 @@
 // Compares the program's start with the start of a bare Qt window of the same size (520 x 420
 // with one label, shown and painted once), in time and in memory.
 //
-// Usage: bench_startup [--runs N] [PROGRAM_FOLDER]   (default: the build's program folder)
+// Usage: bench_startup [--runs N] [--scale F] [PROGRAM_FOLDER]
+//        (default: 15 runs, scale 1, the build's program folder)
+//
+// With --scale every window is shown at that device pixel ratio (QT_SCALE_FACTOR), as on a
+// screen of high pixel density, and the program at scale F is compared both with the bare
+// window at scale F and with the program's own start at scale 1.
 //
 // Two measures, both alternating the baseline and the program so that a change in the
 // machine's load falls on both alike:
@@ -33,9 +38,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 using namespace vorpex;
 using namespace vorpex::bench;
@@ -109,11 +116,12 @@ struct ChildResult
     double faults = 0;
 };
 
-bool launch(const QString &kind, const QString &folder, ChildResult *result)
+bool launch(const QString &kind, const QString &folder, const QString &scale, ChildResult *result)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORPEX_HOME"), folder);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = nowNs();
@@ -151,6 +159,17 @@ double ratio(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
+// The scale the windows are shown at, from the command line; it must be set before the
+// application object exists.
+QString scaleArgument(int argc, char *argv[])
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QStringLiteral("1");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -161,6 +180,15 @@ int main(int argc, char *argv[])
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return runChild(QString::fromLocal8Bit(argv[2]), argc, argv);
 
+    const QString scale = scaleArgument(argc, argv);
+    bool scaleValid = false;
+    const bool scaled = scale.toDouble(&scaleValid) != 1;
+    if (!scaleValid || scale.toDouble() <= 0) {
+        std::fprintf(stderr, "bench_startup: --scale takes a number above 0\n");
+        return 2;
+    }
+    const QString unscaled = QStringLiteral("1");
+    qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
     Application app(argc, argv);
     setErrorReporter([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
     int runs = 15;
@@ -169,12 +197,14 @@ int main(int argc, char *argv[])
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == u"--runs" && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == u"--scale" && i + 1 < args.size())
+            ++i;
         else
             source = args[i];
     }
     ProgramCopy copy(source);
-    std::printf("platform %s, %d runs of each, load average at start: ",
-                qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("platform %s, scale %s, %d runs of each, load average at start: ",
+                qPrintable(QGuiApplication::platformName()), qPrintable(scale), runs);
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     if (loadavg.open(QIODevice::ReadOnly))
         std::printf("%s", loadavg.readAll().constData());
@@ -182,41 +212,55 @@ int main(int argc, char *argv[])
     // A first start writes the settings and the letters file; it is timed apart, and the runs
     // after it are the start a player has every day.
     ChildResult first;
-    if (!launch(QStringLiteral("program"), copy.path(), &first)) {
+    if (!launch(QStringLiteral("program"), copy.path(), scale, &first)) {
         std::fprintf(stderr, "the program's start failed\n");
         return 1;
     }
-    Series bare, program;
+    Series bare, program, programUnscaled;
     for (int run = 0; run < runs; ++run) {
-        ChildResult b, p;
-        // The order changes from run to run, so neither always follows the other.
-        const bool bareFirst = run % 2 == 0;
-        if (bareFirst && !launch(QStringLiteral("bare"), copy.path(), &b))
-            return 1;
-        if (!launch(QStringLiteral("program"), copy.path(), &p))
-            return 1;
-        if (!bareFirst && !launch(QStringLiteral("bare"), copy.path(), &b))
-            return 1;
-        bare.add(b);
-        program.add(p);
+        // The order turns from run to run, so that none always follows another.
+        enum Kind { Bare, Program, ProgramUnscaled };
+        std::vector<Kind> order = {Bare, Program};
+        if (scaled)
+            order.push_back(ProgramUnscaled);
+        std::rotate(order.begin(), order.begin() + run % int(order.size()), order.end());
+        for (const Kind kind : order) {
+            ChildResult r;
+            const bool ok = kind == Bare ? launch(QStringLiteral("bare"), copy.path(), scale, &r)
+                            : kind == Program
+                                ? launch(QStringLiteral("program"), copy.path(), scale, &r)
+                                : launch(QStringLiteral("program"), copy.path(), unscaled, &r);
+            if (!ok)
+                return 1;
+            (kind == Bare ? bare : kind == Program ? program : programUnscaled).add(r);
+        }
     }
     std::printf("\nseparate processes, launch to the end of the first paint (medians)\n");
-    std::printf("                      bare window    program    ratio\n");
-    std::printf("start-up time        %9.1f ms %7.1f ms %8.2f\n", median(bare.ms),
-                median(program.ms), ratio(median(program.ms), median(bare.ms)));
-    std::printf("processor time       %9.1f ms %7.1f ms %8.2f\n", median(bare.cpu),
-                median(program.cpu), ratio(median(program.cpu), median(bare.cpu)));
-    std::printf("resident memory      %9.1f MB %7.1f MB %8.2f\n", median(bare.rss),
-                median(program.rss), ratio(median(program.rss), median(bare.rss)));
-    std::printf("peak resident memory %9.1f MB %7.1f MB %8.2f\n", median(bare.peak),
-                median(program.peak), ratio(median(program.peak), median(bare.peak)));
-    std::printf("added after QApplication %5.1f MB %7.1f MB\n", median(bare.added),
-                median(program.added));
+    if (scaled)
+        std::printf("                     bare window    program    ratio program at 1   ratio\n");
+    else
+        std::printf("                     bare window    program    ratio\n");
+    const auto row = [&](const char *name, const char *unit, int decimals,
+                         const std::vector<double> Series::*values) {
+        const double b = median(bare.*values);
+        const double p = median(program.*values);
+        std::printf("%-20s %9.*f %s %7.*f %s %8.2f", name, decimals, b, unit, decimals, p, unit,
+                    ratio(p, b));
+        if (scaled) {
+            const double u = median(programUnscaled.*values);
+            std::printf(" %9.*f %s %6.2f", decimals, u, unit, ratio(p, u));
+        }
+        std::printf("\n");
+    };
+    row("start-up time", "ms", 1, &Series::ms);
+    row("processor time", "ms", 1, &Series::cpu);
+    row("resident memory", "MB", 1, &Series::rss);
+    row("peak resident memory", "MB", 1, &Series::peak);
+    row("added after QApp", "MB", 1, &Series::added);
     // Each page of memory touched for the first time costs a fault; on some virtual machines
     // a fault costs more than 10 microseconds, and then faults weigh on the time as much as
     // the work does.
-    std::printf("page faults          %9.0f    %7.0f    %8.2f\n", median(bare.faults),
-                median(program.faults), ratio(median(program.faults), median(bare.faults)));
+    row("page faults", "  ", 0, &Series::faults);
     std::printf("the program's first start (writes its settings): %.1f ms\n", first.ms);
 
     // One process.

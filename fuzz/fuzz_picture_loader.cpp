@@ -1,8 +1,11 @@
 // The picture loader: any file decodes or fails with an error, never worse. The first byte
 // picks the kind (JPEG with each of its decoding settings, BMP, ICO); the rest is the file.
+// The file also lies beside itself as its own double-resolution picture, which a screen of a
+// higher device pixel ratio reads with the designed file's header.
 #include "fuzz_support.h"
 
 #include "platform/picture_loader.h"
+#include "platform/picture_scale.h"
 
 using namespace vorpex;
 
@@ -40,12 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString path = fuzz::scratchFile(name);
     fuzz::writeFile(path, file);
-    try {
-        const QImage image = loadPicture(path, settings);
-        fuzz::check(!image.isNull(), "a loaded picture is not empty");
-        fuzz::check(image.width() <= kMaxPictureSide && image.height() <= kMaxPictureSide,
-                    "pictures stay within the size limit");
-    } catch (const Error &) {
+    fuzz::writeFile(doubleResolutionName(path), file);
+    QSize designed;
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        try {
+            const QImage image = loadPicture(path, settings, ratio);
+            fuzz::check(!image.isNull(), "a loaded picture is not empty");
+            fuzz::check(image.width() <= kMaxPictureSide && image.height() <= kMaxPictureSide,
+                        "pictures stay within the size limit");
+            if (ratio == 1)
+                designed = image.size();
+            else if (designed.isValid())
+                fuzz::check(designedSizeOf(image) == designed,
+                            "a picture covers the designed size at every ratio");
+        } catch (const Error &) {
+            fuzz::check(ratio == 1 || !designed.isValid(),
+                        "a picture that loads at ratio 1 loads at every ratio");
+        }
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "controls/accessibility.h"
 #include "controls/button_caption.h"
 #include "controls/caption_contrast.h"
+#include "platform/picture_scale.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -61,10 +62,11 @@ void TButton3D::setButton_Default(const QImage &picture)
     update();
     if (isDamaged(picture))
         return;
-    if (picture.width() > 0)
-        resize(picture.width(), height());
-    if (picture.height() > 0)
-        resize(width(), picture.height());
+    const QSize size = designedSizeOf(picture);
+    if (size.width() > 0)
+        resize(size.width(), height());
+    if (size.height() > 0)
+        resize(width(), size.height());
 }
 
 void TButton3D::setButton_Selected(const QImage &picture)
@@ -119,7 +121,7 @@ void TButton3D::setCancel(bool cancel)
 
 QSize TButton3D::sizeHint() const
 {
-    return m_default.isNull() ? QPushButton::sizeHint() : m_default.size();
+    return m_default.isNull() ? QPushButton::sizeHint() : designedSizeOf(m_default);
 }
 
 void TButton3D::focusMoved(QWidget *now)

@@ -1,6 +1,7 @@
 #include "controls/check_list_box3d.h"
 
 #include "controls/accessibility.h"
+#include "platform/picture_scale.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -157,16 +158,17 @@ int TCheckListBox3D::rowAt(QPoint pos) const
 void TCheckListBox3D::setBitmap(const QImage &picture)
 {
     m_bitmap = picture;
-    if (picture.width() > 0)
-        resize(picture.width(), height());
-    if (picture.height() > 0)
-        resize(width(), picture.height());
+    const QSize size = designedSizeOf(picture);
+    if (size.width() > 0)
+        resize(size.width(), height());
+    if (size.height() > 0)
+        resize(width(), size.height());
     viewport()->update();
 }
 
 QSize TCheckListBox3D::sizeHint() const
 {
-    return m_bitmap.isNull() ? QSize(120, 4 * kItemHeight) : m_bitmap.size();
+    return m_bitmap.isNull() ? QSize(120, 4 * kItemHeight) : designedSizeOf(m_bitmap);
 }
 
 int TCheckListBox3D::visibleRows() const

@@ -8,7 +8,7 @@ TFEJpeg::TFEJpeg(QWidget *parent) : TImage(parent) {}
 
 void TFEJpeg::loadFromFile(const QString &storedPath)
 {
-    setPicture(loadPicture(storedPath, m_settings));
+    setPicture(loadPicture(storedPath, m_settings, devicePixelRatioF()));
 }
 
 } // namespace vorpex

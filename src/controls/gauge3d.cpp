@@ -3,6 +3,7 @@
 #include "controls/accessibility.h"
 #include "controls/gauge_arithmetic.h"
 #include "platform/error.h"
+#include "platform/picture_scale.h"
 
 #include <QPainter>
 
@@ -55,7 +56,7 @@ void TGauge3D::setBackImage(const QImage &picture)
 {
     m_back = picture;
     if (m_autoSize)
-        resize(picture.size());
+        resize(designedSizeOf(picture));
     update();
 }
 
@@ -75,7 +76,7 @@ void TGauge3D::setColor(const QColor &color)
 
 QSize TGauge3D::sizeHint() const
 {
-    return m_autoSize && !m_back.isNull() ? m_back.size() : kNewSize;
+    return m_autoSize && !m_back.isNull() ? designedSizeOf(m_back) : kNewSize;
 }
 
 void TGauge3D::paintEvent(QPaintEvent *)
@@ -85,9 +86,10 @@ void TGauge3D::paintEvent(QPaintEvent *)
 
     // The part not done: the same part of the empty picture, unscaled. Without a back
     // picture the parent shows through there.
-    const QRect rest = QRect(fill, 0, width() - fill, height()) & m_back.rect();
+    const QRect rest =
+        QRect(fill, 0, width() - fill, height()) & QRect(QPoint(0, 0), designedSizeOf(m_back));
     if (!rest.isEmpty())
-        painter.drawImage(rest.topLeft(), m_back, rest);
+        painter.drawImage(rest, m_back, picturePixelsOf(m_back, rest));
     if (fill <= 0)
         return;
 
@@ -95,9 +97,10 @@ void TGauge3D::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(0, 0, fill, height()), m_color);
         return;
     }
-    const QRect done = QRect(0, 0, fill, m_front.height()) & m_front.rect();
+    const QSize front = designedSizeOf(m_front);
+    const QRect done = QRect(0, 0, fill, front.height()) & QRect(QPoint(0, 0), front);
     if (!done.isEmpty())
-        painter.drawImage(QPoint(0, 0), m_front, done);
+        painter.drawImage(done, m_front, picturePixelsOf(m_front, done));
 }
 
 } // namespace vorpex

@@ -1,6 +1,7 @@
 #include "controls/image.h"
 
 #include "platform/picture_loader.h"
+#include "platform/picture_scale.h"
 
 #include <QPainter>
 
@@ -10,7 +11,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
 void TImage::loadFromFile(const QString &storedPath)
 {
-    setPicture(loadPicture(storedPath));
+    setPicture(loadPicture(storedPath, {}, devicePixelRatioF()));
 }
 
 void TImage::setPicture(const QImage &picture)
@@ -28,7 +29,7 @@ void TImage::setStretch(bool stretch)
 
 QSize TImage::sizeHint() const
 {
-    return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
+    return m_picture.isNull() ? QWidget::sizeHint() : designedSizeOf(m_picture);
 }
 
 void TImage::paintEvent(QPaintEvent *)

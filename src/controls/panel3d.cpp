@@ -1,6 +1,7 @@
 #include "controls/panel3d.h"
 
 #include "controls/accessibility.h"
+#include "platform/picture_scale.h"
 
 #include <QPainter>
 
@@ -23,10 +24,11 @@ void TPanel3D::setPicture(const QImage &picture)
         return;
     m_picture = picture;
     update();
-    if (picture.width() > 0)
-        resize(picture.width(), height());
-    if (picture.height() > 0)
-        resize(width(), picture.height());
+    const QSize size = designedSizeOf(picture);
+    if (size.width() > 0)
+        resize(size.width(), height());
+    if (size.height() > 0)
+        resize(width(), size.height());
 }
 
 void TPanel3D::loadPictureKeepingSize(const QImage &picture)
@@ -37,7 +39,7 @@ void TPanel3D::loadPictureKeepingSize(const QImage &picture)
 
 QSize TPanel3D::sizeHint() const
 {
-    return m_picture.isNull() ? size() : m_picture.size();
+    return m_picture.isNull() ? size() : designedSizeOf(m_picture);
 }
 
 void TPanel3D::paintEvent(QPaintEvent *)

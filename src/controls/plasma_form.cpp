@@ -1,9 +1,11 @@
 #include "controls/plasma_form.h"
 
 #include "controls/mask_data.h"
+#include "controls/picture_rescale.h"
 #include "platform/error.h"
 #include "platform/file_reader.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,18 +48,24 @@ void TPlasmaForm::setPicture(const QImage &picture, PictureKind kind)
 
 void TPlasmaForm::LoadPictureFromFile(const QString &storedPath)
 {
-    setPicture(loadPicture(storedPath), pictureKindOf(storedPath));
+    setPicture(loadPicture(storedPath, {}, devicePixelRatioF(), outline()),
+               pictureKindOf(storedPath));
+}
+
+QRegion TPlasmaForm::outline() const
+{
+    return m_mask->hasRegion() ? m_mask->region() : QRegion();
 }
 
 void TPlasmaForm::PictureChanged()
 {
     if (!m_picture.isNull()) {
         if (QWidget *window = parentWidget()) {
-            window->setFixedSize(m_picture.size());
+            window->setFixedSize(designedSizeOf(m_picture));
             // A hidden window hears of its new size only when it is shown.
             fillParent();
         } else {
-            resize(m_picture.size());
+            resize(designedSizeOf(m_picture));
         }
     }
     updateGeometry();
@@ -139,7 +147,7 @@ void TPlasmaForm::fillParent()
 
 QSize TPlasmaForm::sizeHint() const
 {
-    return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
+    return m_picture.isNull() ? QWidget::sizeHint() : designedSizeOf(m_picture);
 }
 
 bool TPlasmaForm::event(QEvent *event)
@@ -154,6 +162,13 @@ bool TPlasmaForm::event(QEvent *event)
         if (!m_changingParent)
             guarded([this] { takeParent(parentWidget()); });
         break;
+    // What Qt sends every widget of a window that went to another screen.
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        guarded([this] { followScreenScale(); });
+        break;
     default:
         break;
     }
@@ -164,7 +179,23 @@ bool TPlasmaForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         fillParent();
+    // A hidden window took the pictures of the screens' highest ratio; shown, it has its own.
+    if (watched == parentWidget() && event->type() == QEvent::Show)
+        guarded([this] { followScreenScale(); });
     return QWidget::eventFilter(watched, event);
+}
+
+void TPlasmaForm::followScreenScale()
+{
+    QWidget *window = parentWidget();
+    if (!window || !window->isWindow())
+        return;
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio == m_picturesRatio)
+        return;
+    m_picturesRatio = ratio;
+    rescalePictures(window, ratio);
+    Q_EMIT picturesRescaled(ratio);
 }
 
 void TPlasmaForm::paintEvent(QPaintEvent *)
@@ -175,7 +206,7 @@ void TPlasmaForm::paintEvent(QPaintEvent *)
         painter.setClipRegion(m_mask->region().translated(-pos()));
     // Windows that paint their whole surface themselves would otherwise show whatever was on
     // the screen where the skin's picture is missing or too small.
-    if (!QRect(QPoint(0, 0), m_picture.size()).contains(rect()))
+    if (!QRect(QPoint(0, 0), designedSizeOf(m_picture)).contains(rect()))
         painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!m_picture.isNull())
         painter.drawImage(0, 0, m_picture);

@@ -28,6 +28,8 @@ public:
     void LoadPictureFromFile(const QString &storedPath);
     const QImage &picture() const { return m_picture; }
 
+    // The region the window is cut to, in the picture's designed pixels; empty without a mask.
+    QRegion outline() const;
     TPlasmaRegion &Mask() { return *m_mask; }
     const TPlasmaRegion &Mask() const { return *m_mask; }
     // A given holder replaces the current one; the mask is applied in every case.
@@ -51,6 +53,12 @@ public:
 
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // The window went to a screen of another device pixel ratio, or was first shown, and the
+    // pictures of its controls now show as that ratio chooses them. A window that keeps other
+    // pictures of its own loads them again here.
+    void picturesRescaled(qreal devicePixelRatio);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,12 +70,14 @@ private:
     void PictureChanged();
     void takeParent(QWidget *parent);
     void fillParent();
+    void followScreenScale();
 
     QImage m_picture;
     std::unique_ptr<TPlasmaRegion> m_mask;
     bool m_moveable = true;
     bool m_changingParent = false;
     QPoint m_pressPoint;
+    qreal m_picturesRatio = 0; // the device pixel ratio the pictures were last checked for
 };
 
 } // namespace vorpex

@@ -108,7 +108,7 @@ void TfHighScore::LoadSkin()
 {
     const QString &skinFile = m_skin.skinFile();
     ApplySkinLayout(this, skinFile);
-    const SkinSection skin(skinFile, objectName());
+    const SkinSection skin(skinFile, this);
     LoadSkinOutlineAndBackground(skin, pfHighscore);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {

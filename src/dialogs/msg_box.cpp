@@ -10,6 +10,7 @@
 #include "localisation/skin.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
+#include "platform/picture_scale.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -103,7 +104,7 @@ void TfMsgBox::LoadSkin()
 {
     const QString &skinFile = m_skin.skinFile();
     ApplySkinLayout(this, skinFile);
-    const SkinSection skin(skinFile, objectName());
+    const SkinSection skin(skinFile, this);
     LoadSkinOutlineAndBackground(skin, PlasmaForm1);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c))
@@ -114,7 +115,7 @@ void TfMsgBox::LoadSkin()
             if (skin.hasFile(back)) {
                 const QImage picture = skin.picture(back);
                 gauge->setBackImage(picture);
-                gauge->resize(picture.size());
+                gauge->resize(designedSizeOf(picture));
             }
             if (skin.hasFile(front))
                 gauge->setFrontImage(skin.picture(front));

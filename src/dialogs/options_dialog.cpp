@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
 #include "platform/settings.h"
 #include "platform/tag.h"
@@ -233,6 +234,14 @@ void TfOptions::connectHandlers()
     connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
     connect(m_skins.get(), &SkinGroup::skinTicked, this, &TfOptions::takeSkin);
+    // On a screen of another scale the check marks and the lists' part of the background
+    // follow the dialog's other pictures.
+    connect(PlasmaForm, &TPlasmaForm::picturesRescaled, this, [this](qreal devicePixelRatio) {
+        m_checked = reloadPicture(m_checked, {}, devicePixelRatio);
+        m_notChecked = reloadPicture(m_notChecked, {}, devicePixelRatio);
+        m_pictureSets->restyle();
+        m_skins->restyle();
+    });
 }
 
 void TfOptions::setInForce(const OptionsInForce &inForce)
@@ -263,7 +272,7 @@ void TfOptions::LoadSkin()
         PlasmaForm->setPicture(QImage());
         return;
     }
-    const SkinSection skin(skinFile, objectName());
+    const SkinSection skin(skinFile, this);
     LoadSkinOutlineAndBackground(skin, PlasmaForm);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {
@@ -473,7 +482,7 @@ void TfOptions::paintBackgroundUnder(QPainter &painter, const QWidget *control,
         return;
     }
     const QPoint offset = control->mapTo(this, QPoint(0, 0));
-    painter.drawImage(area.topLeft(), background, area.translated(offset));
+    painter.drawImage(area, background, picturePixelsOf(background, area.translated(offset)));
 }
 
 void TfOptions::reject() {}

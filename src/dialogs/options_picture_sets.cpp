@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
+#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
 #include "platform/settings.h"
 #include "platform/tag.h"
@@ -126,7 +127,7 @@ void PictureSetGroup::restyle()
     // Rows draw the background beneath themselves; an emptied list shows it all the same.
     const QImage &background = m_dialog.PlasmaForm->picture();
     if (!background.isNull())
-        clbgraphics->setBitmap(background.copy(clbgraphics->geometry()));
+        clbgraphics->setBitmap(partOfPicture(background, clbgraphics->geometry()));
     clbgraphics->viewport()->update();
 }
 

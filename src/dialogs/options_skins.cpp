@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 #include "platform/tag.h"
 
 #include <QFileDialog>
@@ -132,7 +133,8 @@ void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
         painter.drawImage(0, line.top(), mark);
     else
         TCheckListBox3D::drawPlainCheck(painter, clbSkins, line.topLeft(), ticked);
-    const int k = checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : checked.width();
+    const int k =
+        checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : designedSizeOf(checked).width();
     if (row < 0 || row >= m_skinList.count())
         return;
     const SkinEntry &entry = m_skinList.entries().at(row);

@@ -175,11 +175,14 @@ void TfSplash::loadPictures()
 {
     // A damaged build leaves the window plain but usable; the report says what is missing.
     guarded([this] {
-        PlasmaForm->setPicture(loadPicture(QStringLiteral(":/about/background.bmp")));
-        pInfo->setPicture(loadPicture(QStringLiteral(":/about/info.jpg")));
-        bOK->setButton_Default(loadPicture(QStringLiteral(":/about/ok_default.jpg")));
-        bOK->setButton_Selected(loadPicture(QStringLiteral(":/about/ok_selected.jpg")));
-        bOK->setButton_Down(loadPicture(QStringLiteral(":/about/ok_down.jpg")));
+        const auto picture = [this](const QString &file) {
+            return loadPicture(file, {}, devicePixelRatioF());
+        };
+        PlasmaForm->LoadPictureFromFile(QStringLiteral(":/about/background.bmp"));
+        pInfo->setPicture(picture(QStringLiteral(":/about/info.jpg")));
+        bOK->setButton_Default(picture(QStringLiteral(":/about/ok_default.jpg")));
+        bOK->setButton_Selected(picture(QStringLiteral(":/about/ok_selected.jpg")));
+        bOK->setButton_Down(picture(QStringLiteral(":/about/ok_down.jpg")));
     });
 }
 

@@ -103,8 +103,11 @@ private:
 
 TfMain::TfMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_game([this](const QString &file) { return loadPicture(file, FEJpeg1->JPEGProperties()); },
-             [](const QString &message) { reportError(message); })
+      m_game(
+          [this](const QString &file) {
+              return loadPicture(file, FEJpeg1->JPEGProperties(), FEJpeg1->devicePixelRatioF());
+          },
+          [](const QString &message) { reportError(message); })
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("fMain"));
@@ -677,7 +680,7 @@ void TfMain::LoadMsgText()
 
 void TfMain::LoadSkin()
 {
-    const SkinSection skin(SkinFile, objectName());
+    const SkinSection skin(SkinFile, this);
     LoadSkinOutlineAndBackground(skin, PlasmaForm);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {

@@ -33,8 +33,14 @@ QString skinFolderOf(const QString &skinFile)
     return folderOf(skinFile);
 }
 
-SkinSection::SkinSection(const QString &skinFile, const QString &section)
-    : m_file(ProfileFile::readOnce(skinFile)), m_section(section), m_folder(skinFolderOf(skinFile))
+SkinSection::SkinSection(const QString &skinFile, const QString &section, qreal devicePixelRatio)
+    : m_file(ProfileFile::readOnce(skinFile)), m_section(section), m_folder(skinFolderOf(skinFile)),
+      m_devicePixelRatio(devicePixelRatio)
+{
+}
+
+SkinSection::SkinSection(const QString &skinFile, const QWidget *window)
+    : SkinSection(skinFile, window->objectName(), window->devicePixelRatioF())
 {
 }
 
@@ -74,7 +80,7 @@ QImage SkinSection::picture(const QString &key) const
     const QString &resolved = *resolvedOf;
     if (const auto known = m_pictures.constFind(resolved); known != m_pictures.constEnd())
         return *known;
-    const QImage picture = loadPicture(file);
+    const QImage picture = loadPicture(file, {}, m_devicePixelRatio);
     m_pictures.insert(resolved, picture);
     return picture;
 }
@@ -241,7 +247,7 @@ void LoadSkinImage(TImage *image, const QString &skinFile, const QString &key)
 {
     if (!image)
         return;
-    const SkinSection skin(skinFile, OwnerFormName(image));
+    const SkinSection skin(skinFile, OwnerFormName(image), image->devicePixelRatioF());
     image->loadFromFile(skin.fileOf(key));
 }
 

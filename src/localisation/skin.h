@@ -29,8 +29,11 @@ QString skinFolderOf(const QString &skinFile);
 class SkinSection
 {
 public:
-    SkinSection(const QString &skinFile, const QString &section);
-    // A section of a description file read already.
+    // Pictures come as a window of the given device pixel ratio shows them.
+    SkinSection(const QString &skinFile, const QString &section, qreal devicePixelRatio = 1);
+    // The section of the window, with pictures as the window shows them.
+    SkinSection(const QString &skinFile, const QWidget *window);
+    // A section of a description file read already, with pictures at designed size.
     SkinSection(ProfileFile description, const QString &skinFile, const QString &section);
 
     QString value(const QString &key) const;
@@ -42,6 +45,7 @@ private:
     ProfileFile m_file;
     QString m_section;
     QString m_folder;
+    qreal m_devicePixelRatio = 1;
     // One skinning pass reads each file once; the section lives only as long as the pass.
     mutable QHash<QString, QImage> m_pictures;
     mutable QHash<QString, bool> m_existing;

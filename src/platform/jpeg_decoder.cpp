@@ -1,5 +1,7 @@
 #include "platform/jpeg_decoder.h"
 
+#include "platform/picture_memory.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +17,7 @@ namespace vorpex {
 namespace {
 
 // libjpeg leaves by longjmp, which skips destructors: from setjmp to the end of decodeRaw, and in
-// every callback, only plain data lives on the stack. Pixels go to a malloc'd buffer that the
+// every callback, only plain data lives on the stack. Pixels go to plain pixel memory that the
 // QImage takes over once libjpeg is done.
 
 struct ErrorManager
@@ -27,7 +29,7 @@ struct ErrorManager
 
 struct RawPicture
 {
-    unsigned char *pixels;
+    PixelMemory memory;
     int width;
     int height;
     int components;
@@ -90,7 +92,7 @@ void progressMonitor(j_common_ptr cinfo)
 void readRows(j_decompress_ptr cinfo, RawPicture *out)
 {
     while (cinfo->output_scanline < cinfo->output_height) {
-        JSAMPROW row = out->pixels + size_t(cinfo->output_scanline) * out->stride;
+        JSAMPROW row = out->memory.pixels + size_t(cinfo->output_scanline) * out->stride;
         if (jpeg_read_scanlines(cinfo, &row, 1) != 1)
             leaveWith(reinterpret_cast<j_common_ptr>(cinfo), "the picture data ends early");
     }
@@ -112,12 +114,12 @@ bool decodeRaw(const unsigned char *data, unsigned long size, const JpegSettings
     errors.pub.emit_message = emitMessage;
     errors.pub.output_message = outputMessage;
     progress.progress_monitor = progressMonitor;
-    out->pixels = nullptr;
+    out->memory = {};
 
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        std::free(out->pixels);
-        out->pixels = nullptr;
+        releasePixels(out->memory);
+        out->memory = {};
         std::memcpy(out->message, errors.message, sizeof out->message);
         return false;
     }
@@ -147,6 +149,13 @@ bool decodeRaw(const unsigned char *data, unsigned long size, const JpegSettings
     cinfo.do_block_smoothing = settings->smoothing ? TRUE : FALSE;
     cinfo.buffered_image =
         settings->progressiveDisplay && jpeg_has_multiple_scans(&cinfo) ? TRUE : FALSE;
+    // A large colour picture comes straight in the pixel format of the screen: no conversion
+    // when it is painted, and its memory in huge pages.
+    if (cinfo.out_color_space == JCS_RGB) {
+        jpeg_calc_output_dimensions(&cinfo);
+        if (size_t(cinfo.output_width) * size_t(cinfo.output_height) * 4 >= kLargePictureBytes)
+            cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    }
 
     jpeg_start_decompress(&cinfo);
 
@@ -156,8 +165,8 @@ bool decodeRaw(const unsigned char *data, unsigned long size, const JpegSettings
     const unsigned long long rowBytes =
         (unsigned long long)cinfo.output_width * (unsigned long long)cinfo.output_components;
     out->stride = size_t((rowBytes + 3) & ~3ULL);
-    out->pixels = static_cast<unsigned char *>(std::malloc(out->stride * out->height));
-    if (!out->pixels)
+    out->memory = allocatePixels(out->stride * size_t(out->height));
+    if (!out->memory.pixels)
         leaveWith(common, "not enough memory for the picture");
 
     if (cinfo.buffered_image) {
@@ -179,16 +188,37 @@ bool decodeRaw(const unsigned char *data, unsigned long size, const JpegSettings
     return true;
 }
 
-void freePixels(void *pixels)
+// Plain data only, as in decodeRaw.
+bool readOutputSize(const unsigned char *data, unsigned long size, int denominator, unsigned *width,
+                    unsigned *height)
 {
-    std::free(pixels);
+    jpeg_decompress_struct cinfo = {};
+    ErrorManager errors = {};
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = errorExit;
+    errors.pub.emit_message = emitMessage;
+    errors.pub.output_message = outputMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(validDenominator(denominator));
+    jpeg_calc_output_dimensions(&cinfo);
+    *width = cinfo.output_width;
+    *height = cinfo.output_height;
+    jpeg_destroy_decompress(&cinfo);
+    return true;
 }
 
 QImage rgbFromCmyk(const RawPicture &raw)
 {
     QImage image(raw.width, raw.height, QImage::Format_RGB888);
     for (int y = 0; y < raw.height; ++y) {
-        const unsigned char *in = raw.pixels + size_t(y) * raw.stride;
+        const unsigned char *in = raw.memory.pixels + size_t(y) * raw.stride;
         uchar *rgb = image.scanLine(y);
         for (int x = 0; x < raw.width; ++x, in += 4, rgb += 3) {
             // Adobe's writers store the ink amounts inverted.
@@ -215,13 +245,25 @@ QImage decodeJpeg(QByteArrayView bytes, const JpegSettings &settings, QString *e
     }
     if (raw.cmyk) {
         QImage image = rgbFromCmyk(raw);
-        std::free(raw.pixels);
+        releasePixels(raw.memory);
         return settings.grayscale ? image.convertToFormat(QImage::Format_Grayscale8) : image;
     }
-    const QImage::Format format =
-        raw.components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
-    return QImage(raw.pixels, raw.width, raw.height, qsizetype(raw.stride), format, freePixels,
-                  raw.pixels);
+    const QImage::Format format = raw.components == 1   ? QImage::Format_Grayscale8
+                                  : raw.components == 4 ? QImage::Format_RGB32
+                                                        : QImage::Format_RGB888;
+    return pictureOn(raw.memory, raw.width, raw.height, qsizetype(raw.stride), format);
+}
+
+QSize jpegOutputSize(QByteArrayView bytes, const JpegSettings &settings)
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    if (!readOutputSize(reinterpret_cast<const unsigned char *>(bytes.data()),
+                        static_cast<unsigned long>(bytes.size()), settings.scaleDenominator, &width,
+                        &height) ||
+        width > unsigned(kMaxPictureSide) || height > unsigned(kMaxPictureSide))
+        return QSize();
+    return QSize(int(width), int(height));
 }
 
 } // namespace vorpex

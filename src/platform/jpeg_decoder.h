@@ -22,8 +22,12 @@ struct JpegSettings
 constexpr int kMaxPictureSide = 8192;
 constexpr int kMaxJpegScans = 100;
 
-// Decodes a JPEG held in memory: RGB888, or Grayscale8 when the settings ask for grey.
+// Decodes a JPEG held in memory: RGB888, or Grayscale8 when the settings ask for grey; a
+// colour picture of kLargePictureBytes or more as RGB32 (picture_memory.h).
 // A damaged or refused file gives a null image and the reason in *error.
 QImage decodeJpeg(QByteArrayView bytes, const JpegSettings &settings, QString *error);
+// The size decodeJpeg would give, from the file's header alone; empty when the header cannot
+// be read.
+QSize jpegOutputSize(QByteArrayView bytes, const JpegSettings &settings);
 
 } // namespace vorpex

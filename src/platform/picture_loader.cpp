@@ -4,11 +4,13 @@
 #include "platform/error.h"
 #include "platform/file_reader.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 #include <algorithm>
+#include <optional>
 
 namespace vorpex {
 
@@ -87,7 +89,99 @@ bool isBitmapName(const QString &fileName)
     return pictureKindOf(fileName) == PictureKind::Bitmap;
 }
 
-QImage loadPicture(const QString &storedPath, const JpegSettings &settings)
+namespace {
+QImage decodePicture(QByteArrayView bytes, PictureKind kind, const JpegSettings &settings,
+                     QString *reason)
+{
+    QImage image;
+    switch (kind) {
+    case PictureKind::Jpeg:
+        image = decodeJpeg(bytes, settings, reason);
+        break;
+    case PictureKind::Bitmap:
+        image = decodePlainBitmap(bytes);
+        if (image.isNull())
+            image = readWithQt(bytes, "bmp", reason);
+        break;
+    case PictureKind::Icon:
+        image = readWithQt(bytes, "ico", reason);
+        break;
+    case PictureKind::Metafile:
+    case PictureKind::Unknown:
+        break;
+    }
+    return image;
+}
+
+// The size the designed picture has, from its header alone.
+std::optional<QSize> headerSize(QByteArrayView bytes, PictureKind kind,
+                                const JpegSettings &settings)
+{
+    QSize size;
+    switch (kind) {
+    case PictureKind::Jpeg:
+        size = jpegOutputSize(bytes, settings);
+        break;
+    case PictureKind::Bitmap:
+        size = bitmapSize(bytes);
+        break;
+    case PictureKind::Icon: {
+        QBuffer buffer;
+        buffer.setData(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "ico");
+        reader.setDecideFormatFromContent(false);
+        reader.setAutoDetectImageFormat(false);
+        size = reader.size();
+        break;
+    }
+    case PictureKind::Metafile:
+    case PictureKind::Unknown:
+        break;
+    }
+    if (size.isEmpty() || tooLarge(size))
+        return std::nullopt;
+    return size;
+}
+
+// The double-resolution companion of an existing picture file at the window's ratio, or a
+// null picture where the designed one is to be shown.
+QImage loadDoubled(const QString &path, PictureKind kind, const JpegSettings &settings,
+                   qreal devicePixelRatio, const QRegion &outline)
+{
+    const PictureChoice choice = choosePictureFile(path, devicePixelRatio, fileExists);
+    if (!choice.doubled())
+        return QImage();
+    std::optional<QSize> designed;
+    {
+        const FileView header = viewRegularFile(path, kMaxPictureFileBytes);
+        if (header.isRead())
+            designed = headerSize(header.bytes(), kind, settings);
+    }
+    if (!designed)
+        return QImage();
+    // The finer picture keeps to the limit every picture keeps to.
+    const QSize shown = scaledPictureSize(*designed, choice.scale);
+    if (shown.width() > kMaxPictureSide || shown.height() > kMaxPictureSide)
+        return QImage();
+    const FileView file = viewRegularFile(resolvePath(choice.file), kMaxPictureFileBytes);
+    if (!file.isRead())
+        return QImage();
+    QString reason;
+    QImage picture = decodePicture(file.bytes(), kind, settings, &reason);
+    if (picture.isNull())
+        return QImage();
+    if (picture.size() != shown)
+        picture = outline.isEmpty()
+                      ? picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      : scaledWithinOutline(picture, shown, outline, *designed);
+    picture.setDevicePixelRatio(choice.scale);
+    return picture;
+}
+} // namespace
+
+QImage loadPicture(const QString &storedPath, const JpegSettings &settings, qreal devicePixelRatio,
+                   const QRegion &outline)
 {
     const QString path = resolvePath(storedPath);
     const PictureKind kind = pictureKindOf(storedPath);
@@ -97,30 +191,32 @@ QImage loadPicture(const QString &storedPath, const JpegSettings &settings)
         failReading(path, QStringLiteral("no picture kind belongs to the extension \"%1\"")
                               .arg(extensionOf(storedPath)));
 
-    const FileView file = readPictureFile(path);
-    const QByteArrayView bytes = file.bytes();
-    QString reason;
     QImage image;
-    switch (kind) {
-    case PictureKind::Jpeg:
-        image = decodeJpeg(bytes, settings, &reason);
-        break;
-    case PictureKind::Bitmap:
-        image = decodePlainBitmap(bytes);
+    if (devicePixelRatio > 1 && fileExists(path))
+        image = loadDoubled(path, kind, settings, devicePixelRatio, outline);
+    if (image.isNull()) {
+        const FileView file = readPictureFile(path);
+        QString reason;
+        image = decodePicture(file.bytes(), kind, settings, &reason);
         if (image.isNull())
-            image = readWithQt(bytes, "bmp", &reason);
-        break;
-    case PictureKind::Icon:
-        image = readWithQt(bytes, "ico", &reason);
-        break;
-    case PictureKind::Metafile:
-    case PictureKind::Unknown:
-        break;
+            failReading(path, reason.isEmpty() ? QStringLiteral("the picture cannot be decoded")
+                                               : reason);
     }
-    if (image.isNull())
-        failReading(path,
-                    reason.isEmpty() ? QStringLiteral("the picture cannot be decoded") : reason);
+    setPictureSource(image, storedPath, devicePixelRatio);
     return image;
+}
+
+QImage reloadPicture(const QImage &picture, const JpegSettings &settings, qreal devicePixelRatio,
+                     const QRegion &outline)
+{
+    const QString source = pictureSourceOf(picture);
+    if (source.isEmpty() || sameChoice(pictureChosenFor(picture), devicePixelRatio))
+        return picture;
+    try {
+        return loadPicture(source, settings, devicePixelRatio, outline);
+    } catch (const Error &) {
+        return picture;
+    }
 }
 
 } // namespace vorpex

@@ -3,6 +3,7 @@
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,23 @@ void copyFile(const QString &from, const QString &to)
     // Written anew rather than copied, so the player's copy is theirs to change even where the
     // installed file is read-only; atomically, so an interrupted start leaves no half file.
     writeFileAtomically(to, bytes);
+}
+
+// A picture drawn at twice the size whose picture the player has changed: shown on a screen
+// of high pixel density, it would hide the player's own picture there.
+bool besideChangedPicture(const QString &defaults, const QString &folder, const QString &name)
+{
+    const QString designed = designedNameOf(name);
+    if (designed.isEmpty())
+        return false;
+    QFile own(folder + u'/' + designed);
+    if (!own.exists())
+        return false;
+    QFile installed(defaults + u'/' + designed);
+    if (!own.open(QIODevice::ReadOnly) || !installed.open(QIODevice::ReadOnly) ||
+        own.size() != installed.size())
+        return true;
+    return own.readAll() != installed.readAll();
 }
 
 } // namespace
@@ -131,7 +149,7 @@ QStringList seedFolder(const QString &defaults, const QString &folder, const QSt
         if (notCopied.contains(name))
             continue;
         const QString to = folder + u'/' + name;
-        if (QFileInfo::exists(to))
+        if (QFileInfo::exists(to) || besideChangedPicture(defaults, folder, name))
             continue;
         const QString subfolder = QFileInfo(to).absolutePath();
         if (!QDir().mkpath(subfolder))

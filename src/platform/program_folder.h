@@ -41,7 +41,9 @@ FolderChoice chooseProgramFolder(const FolderFacts &facts);
 
 // Copies every file below `defaults` that `folder` lacks, making `folder` and its subfolders
 // as needed, and never replaces a file that is there: the player's own changes stay, and
-// files a newer installation adds (or an interrupted first start missed) are filled in.
+// files a newer installation adds (or an interrupted first start missed) are filled in. A
+// picture drawn at twice the size (NAME@2x.EXT) is not added beside a picture the player
+// changed, which would otherwise hide the change on screens of high pixel density.
 // Answers the names copied, relative to the folder. Throws an error naming what failed.
 QStringList seedFolder(const QString &defaults, const QString &folder,
                        const QStringList &notCopied = {});

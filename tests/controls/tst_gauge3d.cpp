@@ -195,6 +195,43 @@ private Q_SLOTS:
         QCOMPARE(countColor(shown, done), doneUpTo * 35);
     }
 
+    // Pictures drawn at twice the size cover the same designed pixels: the done part shows
+    // the left part of the front picture, the rest the same part of the back picture.
+    void doubledPicturesShowTheSameParts_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("half") << 50;
+        QTest::newRow("all") << 100;
+    }
+    void doubledPicturesShowTheSameParts()
+    {
+        QFETCH(int, value);
+        const QColor kFullRight(0, 90, 200);
+        const QColor kEmptyRight(250, 200, 0);
+        const auto halves = [](const QColor &left, const QColor &right) {
+            QImage picture(540, 70, QImage::Format_RGB32);
+            picture.fill(left);
+            for (int y = 0; y < 70; ++y)
+                for (int x = 270; x < 540; ++x)
+                    picture.setPixelColor(x, y, right);
+            picture.setDevicePixelRatio(2);
+            return picture;
+        };
+        TGauge3D gauge;
+        gauge.setBackImage(halves(kEmpty, kEmptyRight));
+        gauge.setFrontImage(halves(kFull, kFullRight));
+        QCOMPARE(gauge.size(), QSize(270, 35));
+        gauge.setValue(value);
+        const QImage shown = gauge.grab().toImage();
+        const int done = 270 * value / 100;
+        for (int x : {0, 60, 134, 135, 200, 269}) {
+            const bool left = x < 135;
+            const QColor expected =
+                x < done ? (left ? kFull : kFullRight) : (left ? kEmpty : kEmptyRight);
+            QCOMPARE(shown.pixelColor(x, 17), expected);
+        }
+    }
+
     // Pictures are copied unscaled: a narrower front picture leaves the rest of the done part
     // as the parent shows it.
     void picturesAreNotStretched()

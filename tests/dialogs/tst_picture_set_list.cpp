@@ -1,7 +1,11 @@
 #include "dialogs/picture_set_list.h"
+#include "game/gallows.h"
 #include "platform/error.h"
+#include "platform/picture_loader.h"
+#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
 #include "support/file_size_limit.h"
+#include "support/test_pictures.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -422,6 +426,44 @@ private Q_SLOTS:
         QCOMPARE(read.sets.size(), 5);
         QCOMPARE(read.sets[3].pattern, m_folder->file(u"d/x"_s) + u"/g*.jpg"_s);
         QCOMPARE(read.sets[4].pattern, m_folder->file(u"d/x"_s) + u"/hang*.jpg"_s);
+    }
+
+    // A set travels as its exchange file with the pictures beside it, @2x pictures included:
+    // imported elsewhere, its pattern finds both, and a screen of twice the scale shows the
+    // finer ones.
+    void exportedSetCarriesItsDoubleResolutionPictures()
+    {
+        const QImage designed = vorpex::test::colourQuarters(32, 24);
+        const QImage doubled = vorpex::test::colourQuarters(64, 48);
+        for (int stage = 0; stage < 3; ++stage) {
+            const QString name = u"made/g"_s + QString::number(stage);
+            m_folder->write(name + u".jpg"_s, vorpex::test::encodeJpeg(designed));
+            m_folder->write(name + u"@2x.jpg"_s, vorpex::test::encodeJpeg(doubled));
+        }
+        m_folder->write(
+            u"vorpex20.ini"_s,
+            kTwoSets + setSection(3, "Quarters", qPrintable(m_folder->file(u"made/g*.jpg"_s))));
+        ProfileFile settings(settingsPath());
+        sets::exportSet(settings, 2, m_folder->file(u"made/quarters.hgf"_s));
+
+        // What a player sends on: the folder with the exchange file and every picture.
+        QDir().mkpath(m_folder->file(u"received"_s));
+        const QDir made(m_folder->file(u"made"_s));
+        for (const QString &file : made.entryList(QDir::Files))
+            QVERIFY(QFile::copy(made.filePath(file), m_folder->file(u"received/"_s + file)));
+        QCOMPARE(sets::importFile(settings, m_folder->file(u"received/quarters.hgf"_s)), 1);
+        const QString pattern = rows().sets[3].pattern;
+        QCOMPARE(pattern, m_folder->file(u"received/g*.jpg"_s));
+
+        for (int stage = 0; stage < 3; ++stage) {
+            const QString file = vorpex::GraphicFileName(pattern, stage);
+            const QImage atOne = vorpex::loadPicture(file, {}, 1);
+            QCOMPARE(atOne.size(), designed.size());
+            const QImage atTwo = vorpex::loadPicture(file, {}, 2);
+            QCOMPARE(atTwo.size(), doubled.size());
+            QCOMPARE(atTwo.devicePixelRatio(), 2.0);
+            QCOMPARE(vorpex::designedSizeOf(atTwo), designed.size());
+        }
     }
 
     void exportThatCannotWriteNamesTheTarget_data()

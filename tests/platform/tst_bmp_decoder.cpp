@@ -34,11 +34,12 @@ struct BmpHeader
     int offset = 54;
 };
 
-// A 24-bit bitmap file written field by field, so each field can be set on its own.
-QByteArray bmp(const QImage &image, BmpHeader h)
+// A 24-bit or 32-bit bitmap file written field by field, so each field can be set on its own.
+// The unused fourth byte of a 32-bit pixel is `unused`.
+QByteArray bmp(const QImage &image, BmpHeader h, uchar unused = 0)
 {
     const int rows = image.height();
-    const int stride = (image.width() * 3 + 3) / 4 * 4;
+    const int stride = (image.width() * (h.bits == 32 ? 4 : 3) + 3) / 4 * 4;
     QByteArray file(h.offset + stride * rows, '\0');
     auto *p = reinterpret_cast<uchar *>(file.data());
     p[0] = 'B';
@@ -62,17 +63,20 @@ QByteArray bmp(const QImage &image, BmpHeader h)
             *out++ = uchar(qBlue(c));
             *out++ = uchar(qGreen(c));
             *out++ = uchar(qRed(c));
+            if (h.bits == 32)
+                *out++ = unused;
         }
     }
     return file;
 }
 
-QByteArray bmp(const QImage &image, bool topDown = false)
+QByteArray bmp(const QImage &image, bool topDown = false, int bits = 24, uchar unused = 0)
 {
     BmpHeader h;
     h.width = image.width();
     h.height = topDown ? -image.height() : image.height();
-    return bmp(image, h);
+    h.bits = bits;
+    return bmp(image, h, unused);
 }
 
 QImage readWithQt(const QByteArray &bytes)
@@ -118,6 +122,11 @@ private Q_SLOTS:
         QByteArray trailing = bmp(gradient(6, 2));
         trailing.append("trailing bytes");
         QTest::newRow("bytes after the pixels") << trailing << QSize(6, 2);
+        QTest::newRow("32 bits, fourth byte 0") << bmp(gradient(5, 3), false, 32) << QSize(5, 3);
+        QTest::newRow("32 bits top down, fourth byte 255")
+            << bmp(gradient(7, 4), true, 32, 255) << QSize(7, 4);
+        QTest::newRow("32 bits, fourth byte anything")
+            << bmp(gradient(3, 3), false, 32, 0x5A) << QSize(3, 3);
     }
     void decodesAsQtDoes()
     {
@@ -150,7 +159,9 @@ private Q_SLOTS:
         QTest::newRow("no BM signature") << bmp(picture).replace(0, 2, "XY");
         QTest::newRow("longer header") << with([](BmpHeader &h) { h.infoSize = 108; });
         QTest::newRow("two planes") << with([](BmpHeader &h) { h.planes = 2; });
-        QTest::newRow("32 bits") << with([](BmpHeader &h) { h.bits = 32; });
+        // The bit count's low byte made 32: the rows are too short for that many bits.
+        QTest::newRow("32 bits announced, 24 stored") << bmp(picture).replace(28, 1, "\x20");
+        QTest::newRow("16 bits") << with([](BmpHeader &h) { h.bits = 16; });
         QTest::newRow("8 bits") << with([](BmpHeader &h) { h.bits = 8; });
         QTest::newRow("run-length coded") << with([](BmpHeader &h) { h.compression = 1; });
         QTest::newRow("bit fields") << with([](BmpHeader &h) { h.compression = 3; });

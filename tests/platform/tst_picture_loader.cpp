@@ -15,6 +15,7 @@ using vorpex::test::JpegLayout;
 Q_DECLARE_METATYPE(vorpex::PictureKind)
 Q_DECLARE_METATYPE(vorpex::JpegSettings)
 Q_DECLARE_METATYPE(vorpex::test::JpegLayout)
+Q_DECLARE_METATYPE(QImage::Format)
 
 namespace {
 // How far a decoded colour may stray from its source: JPEG is lossy, but not by this much.
@@ -232,6 +233,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<JpegSettings>("settings");
+        QTest::addColumn<QImage::Format>("format");
         const QImage source = test::colourQuarters(96, 64);
         const QByteArray baseline = test::encodeJpeg(source);
         const QByteArray progressive = test::encodeJpeg(source, JpegLayout::Progressive);
@@ -241,26 +243,40 @@ private Q_SLOTS:
         JpegSettings fast;
         fast.bestQuality = false;
         fast.smoothing = false;
-        QTest::newRow("baseline") << baseline << standard;
-        QTest::newRow("baseline, progressive display") << baseline << progressiveDisplay;
-        QTest::newRow("progressive") << progressive << standard;
-        QTest::newRow("progressive, progressive display") << progressive << progressiveDisplay;
-        QTest::newRow("fast and unsmoothed") << progressive << fast;
-        QTest::newRow("Adobe CMYK") << test::encodeAdobeCmykJpeg(source) << standard;
+        const QImage::Format rgb = QImage::Format_RGB888;
+        QTest::newRow("baseline") << baseline << standard << rgb;
+        QTest::newRow("baseline, progressive display") << baseline << progressiveDisplay << rgb;
+        QTest::newRow("progressive") << progressive << standard << rgb;
+        QTest::newRow("progressive, progressive display")
+            << progressive << progressiveDisplay << rgb;
+        QTest::newRow("fast and unsmoothed") << progressive << fast << rgb;
+        QTest::newRow("Adobe CMYK") << test::encodeAdobeCmykJpeg(source) << standard << rgb;
+        // A megabyte of screen pixels or more comes in the screen's own format.
+        const QImage large = test::colourQuarters(640, 480);
+        const QImage::Format screen = QImage::Format_RGB32;
+        QTest::newRow("large") << test::encodeJpeg(large) << standard << screen;
+        QTest::newRow("large progressive, progressive display")
+            << test::encodeJpeg(large, JpegLayout::Progressive) << progressiveDisplay << screen;
+        QTest::newRow("large Adobe CMYK") << test::encodeAdobeCmykJpeg(large) << standard << rgb;
+        JpegSettings quarter;
+        quarter.scaleDenominator = 4;
+        QTest::newRow("large, decoded at a quarter") << test::encodeJpeg(large) << quarter << rgb;
     }
     void decodedColoursAreCloseToTheSource()
     {
         QFETCH(QByteArray, jpeg);
         QFETCH(JpegSettings, settings);
+        QFETCH(QImage::Format, format);
         m_folder->write(QStringLiteral("q.jpg"), jpeg);
         const QImage image = loadPicture(QStringLiteral("q.jpg"), settings);
-        QCOMPARE(image.size(), QSize(96, 64));
+        QCOMPARE(image.format(), format);
         QVERIFY(!image.isGrayscale());
         const QList<QPoint> centres = quarterCentres(image.size());
         for (int i = 0; i < 4; ++i) {
             const QColor got = image.pixelColor(centres[i]);
             QVERIFY2(close(got, test::kQuarterColours[i]),
                      qPrintable(QStringLiteral("quarter %1 decoded as %2").arg(i).arg(got.name())));
+            QCOMPARE(got.alpha(), 255);
         }
     }
 
@@ -270,6 +286,7 @@ private Q_SLOTS:
         const QImage source = test::colourQuarters(64, 64);
         QTest::newRow("colour JPEG") << test::encodeJpeg(source);
         QTest::newRow("Adobe CMYK") << test::encodeAdobeCmykJpeg(source);
+        QTest::newRow("large colour JPEG") << test::encodeJpeg(test::colourQuarters(640, 480));
     }
     void greyScaleSetting()
     {

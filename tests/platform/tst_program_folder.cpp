@@ -217,6 +217,30 @@ private Q_SLOTS:
         QCOMPARE(vorpex::seedFolder(defaults, folder), QStringList());
     }
 
+    // An upgrade brings pictures drawn at twice the size. Beside a picture the player left as
+    // it was, the finer one is added; beside one the player changed, it would show instead of
+    // the player's picture on a screen of high pixel density, so it stays out.
+    void doubledPicturesJoinOnlyUnchangedPictures()
+    {
+        const QString defaults = path(QStringLiteral("usr/share/vorpex"));
+        const QString folder = path(QStringLiteral("data/vorpex"));
+        vorpex::seedFolder(defaults, folder);
+        writeFiles(folder, {{QStringLiteral("images/hang1.jpg"), "the player's own drawing"}});
+        writeFiles(defaults, {{QStringLiteral("images/hang0@2x.jpg"), "finer picture 0"},
+                              {QStringLiteral("images/hang1@2x.jpg"), "finer picture 1"},
+                              {QStringLiteral("images/hang2@2x.jpg"), "finer picture 2"}});
+        // A picture new in the upgrade comes with its finer picture.
+        writeFiles(defaults, {{QStringLiteral("images/hang2.jpg"), "picture 2"}});
+
+        QCOMPARE(
+            vorpex::seedFolder(defaults, folder),
+            QStringList({QStringLiteral("images/hang0@2x.jpg"), QStringLiteral("images/hang2.jpg"),
+                         QStringLiteral("images/hang2@2x.jpg")}));
+        QVERIFY(!QFileInfo::exists(folder + u"/images/hang1@2x.jpg"));
+        QCOMPARE(readFile(folder + u"/images/hang1.jpg"), QByteArray("the player's own drawing"));
+        QCOMPARE(vorpex::seedFolder(defaults, folder), QStringList());
+    }
+
     void seededFilesBelongToThePlayer()
     {
         // An installation's files are read-only; the player's copies must not be.

@@ -136,4 +136,44 @@ QByteArray solidBmp(QSize size, QColor colour)
     return encodeWithQt(image, "BMP");
 }
 
+double reducedDifference(const QImage &designed, const QImage &doubled)
+{
+    const QImage a = designed.convertToFormat(QImage::Format_RGB32);
+    const QImage b = doubled.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            int red = 0, green = 0, blue = 0;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QRgb q = b.pixel(2 * x + d.x(), 2 * y + d.y());
+                red += qRed(q);
+                green += qGreen(q);
+                blue += qBlue(q);
+            }
+            sum += qAbs(qRed(p) - red / 4.0) + qAbs(qGreen(p) - green / 4.0) +
+                   qAbs(qBlue(p) - blue / 4.0);
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+double shareUnlikeEnlargement(const QImage &designed, const QImage &doubled)
+{
+    const QImage a = designed.convertToFormat(QImage::Format_RGB32);
+    const QImage b = doubled.convertToFormat(QImage::Format_RGB32);
+    int unlike = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = a.pixel(x / 2, y / 2);
+            const QRgb q = b.pixel(x, y);
+            const int d =
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+            if (d > 30)
+                ++unlike;
+        }
+    }
+    return double(unlike) / (double(b.width()) * b.height());
+}
+
 } // namespace vorpex::test

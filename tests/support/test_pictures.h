@@ -36,4 +36,11 @@ QByteArray encodeWithQt(const QImage &image, const char *format);
 // A bitmap file of one colour.
 QByteArray solidBmp(QSize size, QColor colour);
 
+// How far a picture drawn at twice the size is from the designed one: the mean difference
+// per colour channel once the finer picture is reduced by averaging each 2 x 2 block.
+double reducedDifference(const QImage &designed, const QImage &doubled);
+// The share of the finer picture's pixels that differ clearly from the designed picture
+// enlarged pixel by pixel: none for an enlargement, many where edges and detail were redrawn.
+double shareUnlikeEnlargement(const QImage &designed, const QImage &doubled);
+
 } // namespace vorpex::test

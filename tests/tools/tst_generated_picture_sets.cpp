@@ -4,6 +4,7 @@
 #include "dialogs/picture_set_list.h"
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
+#include "support/test_pictures.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -31,7 +32,11 @@ class TestGeneratedPictureSets : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Q_INIT_RESOURCE(options); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(options);
+        Q_INIT_RESOURCE(about);
+    }
 
     void exchangeFileNamesThePicturesByFilePart()
     {
@@ -106,6 +111,36 @@ private Q_SLOTS:
     {
         const QImage preview = vorpex::loadPicture(u":/options/preview.jpg"_s);
         QCOMPARE(preview.size(), QSize(320, 240));
+    }
+
+    void doubledPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (int stage = 0; stage < 13; ++stage)
+            QTest::addRow("hang%d", stage)
+                << QStringLiteral(VORPEX_APP_DIR "/images/hang%1.jpg").arg(stage);
+        for (int stage = 0; stage < kPictures; ++stage)
+            QTest::addRow("chalk%d", stage) << kSetFolder + u"/chalk%1.jpg"_s.arg(stage);
+        QTest::newRow("options preview") << u":/options/preview.jpg"_s;
+        for (const char *name :
+             {"background.bmp", "info.jpg", "ok_default.jpg", "ok_selected.jpg", "ok_down.jpg"})
+            QTest::newRow(name) << u":/about/"_s + QString::fromLatin1(name);
+    }
+
+    // Every picture set, the built-in preview and the about window's pictures have their
+    // picture drawn at twice the size, chosen on a screen of twice the scale: the same picture
+    // reduced again, but redrawn rather than enlarged.
+    void doubledPictures()
+    {
+        QFETCH(QString, file);
+        const QImage designed = vorpex::loadPicture(file);
+        const QImage doubled = vorpex::loadPicture(file, {}, 2);
+        QCOMPARE(doubled.devicePixelRatio(), 2.0);
+        QCOMPARE(doubled.size(), designed.size() * 2);
+        const double reduced = vorpex::test::reducedDifference(designed, doubled);
+        QVERIFY2(reduced < 6, qPrintable(QString::number(reduced)));
+        const double unlike = vorpex::test::shareUnlikeEnlargement(designed, doubled);
+        QVERIFY2(unlike > 0.01, qPrintable(QString::number(unlike)));
     }
 };
 

@@ -4,7 +4,9 @@
 
 #include "controls/mask_data.h"
 #include "platform/paths.h"
+#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
+#include "support/test_pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -366,7 +368,59 @@ private Q_SLOTS:
         }
     }
 
+    void doubledSkinPictures_data() { skinPictures_data(); }
+
+    // Beside every picture a skin names lies the same picture drawn at twice the size: of the
+    // same kind, twice as wide and high, the same picture when reduced again, and redrawn
+    // rather than enlarged.
+    void doubledSkinPictures()
+    {
+        QFETCH(QString, descriptionFile);
+        QFETCH(QString, window);
+        const ProfileFile description(descriptionFile);
+        for (const QString &key : description.readKeys(window)) {
+            if (key == u"Background Mask" || isLayoutKey(key))
+                continue;
+            const QString designedPath =
+                skinFile(descriptionFile, description.readString(window, key, QString()));
+            const QString doubledPath = vorpex::doubleResolutionName(designedPath);
+            QVERIFY2(QFileInfo(doubledPath).isFile(), qPrintable(key + u": " + doubledPath));
+            const QImage designed = readPicture(designedPath);
+            QByteArray format;
+            const QImage doubled = readPicture(doubledPath, &format);
+            QVERIFY2(!doubled.isNull(), qPrintable(doubledPath));
+            QCOMPARE(doubled.size(), designed.size() * 2);
+            const double reduced = vorpex::test::reducedDifference(designed, doubled);
+            QVERIFY2(reduced < 6, qPrintable(key + u": " + QString::number(reduced)));
+            const double unlike = vorpex::test::shareUnlikeEnlargement(designed, doubled);
+            QVERIFY2(unlike > 0.001, qPrintable(key + u": " + QString::number(unlike)));
+        }
+    }
+
     void masks_data() { skinPictures_data(); }
+
+    // The window's outline stays in designed pixels at every scale: the @2x background is
+    // outside the outline in exactly the blocks of the pixels the designed one is.
+    void maskServesTheDoubledBackground()
+    {
+        QFETCH(QString, descriptionFile);
+        QFETCH(QString, window);
+        const QString path = fileNamedBy(descriptionFile, window, QStringLiteral("Background"));
+        const QImage designed = readPicture(path).convertToFormat(QImage::Format_RGB32);
+        const QImage doubled =
+            readPicture(vorpex::doubleResolutionName(path)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(doubled.size(), designed.size() * 2);
+        for (int y = 0; y < doubled.height(); ++y) {
+            for (int x = 0; x < doubled.width(); ++x) {
+                const bool outside = designed.pixel(x / 2, y / 2) == kOutsideKey;
+                if ((doubled.pixel(x, y) == kOutsideKey) != outside)
+                    QFAIL(qPrintable(u"the doubled background leaves the outline at " +
+                                     QString::number(x) + u',' + QString::number(y)));
+            }
+        }
+    }
+
+    void maskServesTheDoubledBackground_data() { skinPictures_data(); }
 
     // The mask covers exactly the window's pixels of its background, in one piece.
     void masks()

@@ -256,20 +256,24 @@ void writeAboutPictures(const QString &dir)
         }
     }
     writeBytes(dir + u"/icon.argb", pixels);
-    writeBmp(dir + u"/background.bmp", aboutBackground());
-    writeJpeg(dir + u"/info.jpg", aboutInfoPanel(), 92);
-    writeJpeg(dir + u"/ok_default.jpg", aboutOkButton(ButtonState::Default), 92);
-    writeJpeg(dir + u"/ok_selected.jpg", aboutOkButton(ButtonState::Selected), 92);
-    writeJpeg(dir + u"/ok_down.jpg", aboutOkButton(ButtonState::Down), 92);
-    const QStringList qrc = {
+    QStringList qrc = {
         QStringLiteral("<!DOCTYPE RCC>"),
         QStringLiteral("<RCC version=\"1.0\">"),
         QStringLiteral("<qresource prefix=\"/about\">"),
-        QStringLiteral("    <file>background.bmp</file>"),
-        QStringLiteral("    <file>info.jpg</file>"),
-        QStringLiteral("    <file>ok_default.jpg</file>"),
-        QStringLiteral("    <file>ok_selected.jpg</file>"),
-        QStringLiteral("    <file>ok_down.jpg</file>"),
+    };
+    for (const int scale : kDrawingScales) {
+        const DrawingScale drawing(scale);
+        writeBmp(dir + u"/background.bmp", aboutBackground());
+        writeJpeg(dir + u"/info.jpg", aboutInfoPanel(), 92);
+        writeJpeg(dir + u"/ok_default.jpg", aboutOkButton(ButtonState::Default), 92);
+        writeJpeg(dir + u"/ok_selected.jpg", aboutOkButton(ButtonState::Selected), 92);
+        writeJpeg(dir + u"/ok_down.jpg", aboutOkButton(ButtonState::Down), 92);
+        for (const char *name :
+             {"background.bmp", "info.jpg", "ok_default.jpg", "ok_selected.jpg", "ok_down.jpg"})
+            qrc.append(u"    <file>" + scaledFileName(QString::fromLatin1(name), scale) +
+                       u"</file>");
+    }
+    qrc += {
         // Kept uncompressed: a decompressor would cost the start more than the bytes.
         QStringLiteral("    <file threshold=\"100\">icon.argb</file>"),
         QStringLiteral("</qresource>"),

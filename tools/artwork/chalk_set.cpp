@@ -268,8 +268,12 @@ QImage chalkPicture(int stage)
 void writeChalkSet(const QString &appDir)
 {
     const QString folder = appDir + u"/sets/chalkboard";
-    for (int stage = 0; stage < kChalkPictureCount; ++stage)
-        writeJpeg(folder + u"/chalk" + QString::number(stage) + u".jpg", chalkPicture(stage), 90);
+    for (const int scale : kDrawingScales) {
+        const DrawingScale drawing(scale);
+        for (int stage = 0; stage < kChalkPictureCount; ++stage)
+            writeJpeg(folder + u"/chalk" + QString::number(stage) + u".jpg", chalkPicture(stage),
+                      90);
+    }
     writeIniLines(folder + u"/chalkboard.hgf",
                   {QStringLiteral("[Graphic 1]"), QStringLiteral("Name=Chalkboard"),
                    QStringLiteral("Filename=chalk*.jpg"), QStringLiteral("Author Name=Vorpex Team"),

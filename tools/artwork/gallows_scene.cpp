@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace vorpex::art {
@@ -675,8 +676,12 @@ QImage meadowScenery()
 
 QImage gallowsPicture(int stage)
 {
-    static const QImage scenery = meadowScenery();
-    QImage image = scenery.copy();
+    // The meadow behind every stage, drawn once for each scale.
+    static std::map<int, QImage> sceneries;
+    auto scenery = sceneries.find(DrawingScale::current());
+    if (scenery == sceneries.end())
+        scenery = sceneries.emplace(DrawingScale::current(), meadowScenery()).first;
+    QImage image = scenery->second.copy();
     QPainter p;
     beginSmooth(p, image);
     paintScene(p, stage);
@@ -686,9 +691,12 @@ QImage gallowsPicture(int stage)
 
 void writeGallowsPictures(const QString &appDir)
 {
-    for (int stage = 0; stage < kGallowsPictureCount; ++stage)
-        writeJpeg(appDir + u"/images/hang" + QString::number(stage) + u".jpg",
-                  gallowsPicture(stage), 90);
+    for (const int scale : kDrawingScales) {
+        const DrawingScale drawing(scale);
+        for (int stage = 0; stage < kGallowsPictureCount; ++stage)
+            writeJpeg(appDir + u"/images/hang" + QString::number(stage) + u".jpg",
+                      gallowsPicture(stage), 90);
+    }
     // An earlier build drew twenty pictures; left in the folder, they would lengthen the set.
     for (int stage = kGallowsPictureCount; stage < kEarlierGallowsPictureCount; ++stage)
         QFile::remove(appDir + u"/images/hang" + QString::number(stage) + u".jpg");

@@ -8,17 +8,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace vorpex::art {
 
 namespace {
 // Fixed resolution fields, so that the files do not depend on the screen of the machine.
 constexpr int kDotsPerMeter = 3780;
 
+int scaleOf(const QImage &image)
+{
+    return int(std::lround(image.devicePixelRatio()));
+}
+
 QByteArray encoded(QImage image, const char *format)
 {
     image = image.convertToFormat(QImage::Format_RGB32);
-    image.setDotsPerMeterX(kDotsPerMeter);
-    image.setDotsPerMeterY(kDotsPerMeter);
+    // A picture drawn at twice the size has twice the pixels per designed inch.
+    image.setDotsPerMeterX(kDotsPerMeter * scaleOf(image));
+    image.setDotsPerMeterY(kDotsPerMeter * scaleOf(image));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -36,14 +44,25 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         fail(path + u": " + file.errorString());
 }
 
+QString scaledFileName(const QString &designedName, int scale)
+{
+    if (scale == 1)
+        return designedName;
+    const qsizetype slash = designedName.lastIndexOf(u'/');
+    qsizetype dot = designedName.lastIndexOf(u'.');
+    if (dot <= slash)
+        dot = designedName.size();
+    return designedName.left(dot) + u'@' + QString::number(scale) + u'x' + designedName.mid(dot);
+}
+
 void writeBmp(const QString &path, const QImage &image)
 {
-    writeBytes(path, encoded(image, "BMP"));
+    writeBytes(scaledFileName(path, scaleOf(image)), encoded(image, "BMP"));
 }
 
 void writeJpeg(const QString &path, const QImage &image, int quality)
 {
-    writeBytes(path, encodeJpeg(image, quality));
+    writeBytes(scaledFileName(path, scaleOf(image)), encodeJpeg(image, quality));
 }
 
 void writePng(const QString &path, const QImage &image)

@@ -31,9 +31,35 @@ int Rng::below(int n)
     return int(unit() * n);
 }
 
+namespace {
+int g_drawingScale = 1;
+} // namespace
+
+DrawingScale::DrawingScale(int factor) : m_previous(g_drawingScale)
+{
+    g_drawingScale = factor;
+}
+
+DrawingScale::~DrawingScale()
+{
+    g_drawingScale = m_previous;
+}
+
+int DrawingScale::current()
+{
+    return g_drawingScale;
+}
+
+QSize designedSize(const QImage &image)
+{
+    return image.deviceIndependentSize().toSize();
+}
+
 QImage newCanvas(int width, int height, const QColor &fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const int scale = g_drawingScale;
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -140,7 +166,11 @@ void softShadow(QPainter &p, const QPainterPath &shape, QPointF offset, qreal bl
     const int margin = radius * 3 + 2;
     const QRect bounds =
         shape.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage alpha(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    // The blur works on the pixels of the picture it is drawn into, so a finer picture gets a
+    // finer shadow of the same spread.
+    const int scale = std::max(1, int(std::lround(p.device()->devicePixelRatio())));
+    QImage alpha(bounds.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    alpha.setDevicePixelRatio(scale);
     alpha.fill(Qt::transparent);
     {
         QPainter ap(&alpha);
@@ -156,8 +186,9 @@ void softShadow(QPainter &p, const QPainterPath &shape, QPointF offset, qreal bl
         for (int x = 0; x < w; ++x)
             a[size_t(y) * size_t(w) + size_t(x)] = float(qAlpha(line[x])) / 255.f;
     }
-    blurAlpha(a, w, h, radius);
+    blurAlpha(a, w, h, radius * scale);
     QImage shadow(w, h, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(scale);
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
         for (int x = 0; x < w; ++x) {

@@ -26,7 +26,32 @@ private:
     std::uint64_t m_state;
 };
 
-// A transparent canvas that QPainter draws on fastest.
+// Every picture is drawn twice: at the designed size, and at twice the width and height for
+// screens of high pixel density. Drawing code works in designed pixels throughout; a canvas
+// made while a DrawingScale of 2 lives has twice as many pixels and a device pixel ratio of 2,
+// so QPainter draws every stroke, text and detail at the finer resolution.
+class DrawingScale
+{
+public:
+    explicit DrawingScale(int factor);
+    ~DrawingScale();
+    DrawingScale(const DrawingScale &) = delete;
+    DrawingScale &operator=(const DrawingScale &) = delete;
+
+    static int current();
+
+private:
+    int m_previous;
+};
+
+// The scales every shipped picture is drawn at.
+constexpr int kDrawingScales[] = {1, 2};
+
+// The size of a picture in designed pixels, whatever its scale.
+QSize designedSize(const QImage &image);
+
+// A transparent canvas that QPainter draws on fastest, of the given size in designed pixels at
+// the current drawing scale.
 QImage newCanvas(int width, int height, const QColor &fill = Qt::transparent);
 // An antialiased painter on an image.
 void beginSmooth(QPainter &p, QImage &image);

@@ -232,7 +232,7 @@ void paintLighthouse(QPainter &p, QPointF foot, qreal s)
 
 WindowArt finish(QPainter &p, const SkinStyle &s, const QImage &content)
 {
-    const QSize size = content.size();
+    const QSize size = designedSize(content);
     const QPainterPath outer = tideOutline(size);
     paintWindowRim(p, s, outer, tideOutline(size, kRim + 0.5));
     p.end();

@@ -2,6 +2,7 @@
 
 #include "control_art.h"
 #include "output_files.h"
+#include "paint_kit.h"
 #include "seaside_skin.h"
 #include "window_art.h"
 
@@ -18,7 +19,9 @@ const QString kHomepage = QStringLiteral("https://vorpex.example");
 
 using Keys = QList<QPair<QString, QString>>;
 
-// Collects one skin's files and the keys that name them.
+// Collects one skin's files and the keys that name them. At a drawing scale above 1 it
+// writes only the pictures, beside the designed ones; the masks and the keys stay those of
+// the designed pictures.
 class SkinWriter
 {
 public:
@@ -37,7 +40,8 @@ public:
     }
     QString mask(const QString &name, const MaskData &mask)
     {
-        writeBytes(m_folder + u'/' + name, encodeMaskData(mask));
+        if (DrawingScale::current() == 1)
+            writeBytes(m_folder + u'/' + name, encodeMaskData(mask));
         return name;
     }
 
@@ -196,7 +200,8 @@ void writeSkin(const QString &skinsDir, const SkinPlan &plan)
     lines += section(QStringLiteral("fOptions"), optionsSection(out, plan));
     lines += section(QStringLiteral("fHighScore"), highScoreSection(out, plan));
     lines += section(QStringLiteral("fMsgBox"), msgBoxSection(out, plan));
-    writeIniLines(skinsDir + u'/' + plan.folder + u'/' + plan.description, lines);
+    if (DrawingScale::current() == 1)
+        writeIniLines(skinsDir + u'/' + plan.folder + u'/' + plan.description, lines);
 }
 
 } // namespace
@@ -242,7 +247,10 @@ void writeSkins(const QString &appDir)
     QStringList list =
         section(QStringLiteral("General"), {{QStringLiteral("Current Skin"), skins[0].title}});
     for (const SkinPlan &plan : skins) {
-        writeSkin(skinsDir, plan);
+        for (const int scale : kDrawingScales) {
+            const DrawingScale drawing(scale);
+            writeSkin(skinsDir, plan);
+        }
         if (!plan.listed)
             continue;
         list += section(plan.title,

@@ -162,8 +162,13 @@ QPainterPath windowOutline(const SkinStyle &style, QSize size, qreal inset)
 
 WindowArt cutToOutline(const QImage &content, const QPainterPath &outline)
 {
-    QImage shape = newCanvas(content.width(), content.height());
+    // The outline is cut in designed pixels at every scale: the mask file serves the picture
+    // of each scale, and a finer picture fills each of its pixels with finer detail.
+    QImage shape;
     {
+        const DrawingScale designed(1);
+        const QSize size = designedSize(content);
+        shape = newCanvas(size.width(), size.height());
         QPainter p;
         beginSmooth(p, shape);
         p.fillPath(outline, Qt::black);
@@ -171,11 +176,12 @@ WindowArt cutToOutline(const QImage &content, const QPainterPath &outline)
     WindowArt art;
     art.mask = maskFromImageAlpha(shape);
     art.background = content.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shape.height(); ++y) {
-        const auto *inside = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
+    const int scale = int(std::lround(content.devicePixelRatio()));
+    for (int y = 0; y < art.background.height(); ++y) {
+        const auto *inside = reinterpret_cast<const QRgb *>(shape.constScanLine(y / scale));
         auto *out = reinterpret_cast<QRgb *>(art.background.scanLine(y));
-        for (int x = 0; x < shape.width(); ++x) {
-            if (qAlpha(inside[x]) < 128)
+        for (int x = 0; x < art.background.width(); ++x) {
+            if (qAlpha(inside[x / scale]) < 128)
                 out[x] = kOutsideKey;
             else if (out[x] == kOutsideKey)
                 out[x] = qRgb(254, 0, 255);
@@ -299,7 +305,7 @@ namespace {
 // The rim along the window's outline, then everything outside it cut away.
 WindowArt finishWindow(QPainter &p, const SkinStyle &style, const QImage &content)
 {
-    const QSize size = content.size();
+    const QSize size = designedSize(content);
     const QPainterPath outer = windowOutline(style, size);
     paintWindowRim(p, style, outer, windowOutline(style, size, kRimWidth + 0.5));
     p.end();
