@@ -111,6 +111,7 @@ void TfOptions::createControls()
     createGradeGroup();
     createWordLengthGroup();
     createSkinGroup();
+    createAccentsOption();
 
     bClose =
         addComponent(new TButton3D(QStringLiteral("Schließen"), this), QStringLiteral("bClose"));
@@ -249,6 +250,20 @@ void TfOptions::createSkinGroup()
     bDeleteSkin = button(u"bDeleteSkin", u"Delete", 51);
 }
 
+// Beside the close button, where every shipped skin leaves room.
+void TfOptions::createAccentsOption()
+{
+    chbAccentsAsPlain = addComponent(new QCheckBox(this), QStringLiteral("chbAccentsAsPlain"));
+    chbAccentsAsPlain->setGeometry(24, 409, 13, 13);
+    lAccentsAsPlain = addComponent(new TLabel(this), QStringLiteral("lAccentsAsPlain"));
+    lAccentsAsPlain->setTextFormat(Qt::PlainText);
+    lAccentsAsPlain->setText(QStringLiteral("Accented letters count as plain letters"));
+    lAccentsAsPlain->setFont(designFont(11));
+    lAccentsAsPlain->setWordWrap(true);
+    lAccentsAsPlain->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lAccentsAsPlain->setGeometry(42, 393, 108, 45);
+}
+
 void TfOptions::connectHandlers()
 {
     connect(PaintBox1, &TPaintBox::mouseDown, this,
@@ -263,6 +278,8 @@ void TfOptions::connectHandlers()
     connect(chbEnabled, &QCheckBox::toggled, this,
             [this] { guarded([this] { chbEnabledClick(); }); });
     connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
+    connect(lAccentsAsPlain, &TLabel::clicked, this,
+            [this] { guarded([this] { lAccentsAsPlainClick(); }); });
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
     connectPictureSetGroup();
 }
@@ -327,6 +344,7 @@ void TfOptions::FormShow()
     chbEnabledClick();
     seMin->setValue(spinBoxValue(options.iMinWordLen));
     seMax->setValue(spinBoxValue(options.iMaxWordLen));
+    chbAccentsAsPlain->setChecked(options.AccentsAsPlain);
     // Nothing is highlighted before the player picks it; Enter closes.
     bClose->setFocus();
 }
@@ -453,6 +471,11 @@ void TfOptions::lEnabledClick()
     chbEnabled->toggle();
 }
 
+void TfOptions::lAccentsAsPlainClick()
+{
+    chbAccentsAsPlain->toggle();
+}
+
 void TfOptions::bCloseClick()
 {
     // The ticked picture set becomes the default set first: a failed write keeps the dialog
@@ -465,6 +488,7 @@ void TfOptions::bCloseClick()
     controls.gradePosition = cbGradeOfDifficulty->currentIndex();
     controls.rightPoints = ePointRight->text();
     controls.wrongPoints = ePointWrong->text();
+    controls.accentsAsPlain = chbAccentsAsPlain->isChecked();
     m_main.setPlayOptions(closedOptions(m_main.playOptions(), controls));
     storeCurrentSkin();
     m_main.UpdateHangMan();

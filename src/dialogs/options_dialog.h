@@ -77,6 +77,8 @@ public:
     TCheckListBox3D *clbSkins;
     TButton3D *bImportSkin;
     TButton3D *bDeleteSkin;
+    QCheckBox *chbAccentsAsPlain;
+    TLabel *lAccentsAsPlain;
     TButton3D *bClose;
     // The picture-set file dialogs, each made when first asked for: few showings open them.
     QFileDialog *ImportDialog();
@@ -92,6 +94,7 @@ public:
     void cbGradeOfDifficultyChange();
     void chbEnabledClick();
     void lEnabledClick();
+    void lAccentsAsPlainClick();
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
@@ -129,6 +132,7 @@ private:
     void createGradeGroup();
     void createWordLengthGroup();
     void createSkinGroup();
+    void createAccentsOption();
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);

@@ -36,6 +36,7 @@ PlayOptions closedOptions(const PlayOptions &before, const OptionControls &contr
     after.SetWordLength = controls.lengthLimited;
     after.iMinWordLen = controls.minLength;
     after.iMaxWordLen = controls.maxLength;
+    after.AccentsAsPlain = controls.accentsAsPlain;
     // No grade chosen is position -1, which stores as Normal.
     after.GradeOfDifficulty = std::abs(controls.gradePosition);
     const int right = pointBoxValue(controls.rightPoints);

@@ -15,6 +15,7 @@ struct PlayOptions
     int iWrongPoints = 10;
     int RightPoints = 10; // the points in force
     int WrongPoints = 10;
+    bool AccentsAsPlain = false; // letters with marks are guessed with their plain letter
 };
 
 // What the grade list and the point boxes show for a chosen position. A position that names
@@ -47,6 +48,7 @@ struct OptionControls
     int gradePosition = -1; // -1 when no grade is chosen
     QString rightPoints;
     QString wrongPoints;
+    bool accentsAsPlain = false;
 };
 
 // The settings after a close: limits and grade always; the user-defined points only for the

@@ -15,6 +15,7 @@
 #include "game/quit_settings.h"
 #include "game/settings.h"
 #include "game/word_list.h"
+#include "game/word_list_dialog.h"
 #include "localisation/platform_language.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
@@ -95,6 +96,7 @@ public:
         // The gauge counts in ints; a giant file is counted in larger units.
         m_unit = std::max<qint64>(1, total / std::numeric_limits<int>::max() + 1);
         ShowProgressBox(kTitle, QStringLiteral("Loading wordlist"), int(total / m_unit), false);
+        m_shown = true;
     }
     bool step(qint64 consumed) override
     {
@@ -107,10 +109,17 @@ public:
         SetProgress(int(total / m_unit));
         if (isProgressBoxShown())
             msgBox()->hide();
+        m_shown = false;
+    }
+    bool keepAnswering() override
+    {
+        QCoreApplication::processEvents();
+        return !m_shown || isProgressBoxShown();
     }
 
 private:
     qint64 m_unit = 1;
+    bool m_shown = false;
 };
 } // namespace
 
@@ -126,11 +135,11 @@ TfMain::TfMain(QWidget *parent)
     setFixedSize(kSize);
     createControls();
     chooseWordListFile = [this] {
-        QFileDialog *dialog = OpenDialog1();
+        WordListDialog *dialog = OpenDialog1();
         dialog->setDirectory(QDir::currentPath());
         if (dialog->exec() != QDialog::Accepted)
             return QString();
-        return dialog->selectedFiles().value(0);
+        return dialog->chosenFile();
     };
     FormCreate();
 }
@@ -242,24 +251,21 @@ void TfMain::createControls()
 }
 
 // A file dialog costs as much to make as the rest of the window.
-QFileDialog *TfMain::OpenDialog1()
+WordListDialog *TfMain::OpenDialog1()
 {
-    if (m_openDialog1)
-        return m_openDialog1;
-    QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
-    dialog->setDefaultSuffix(QStringLiteral("lst"));
-    m_openDialog1 = dialog;
-    return dialog;
+    if (!m_openDialog1)
+        m_openDialog1 = addComponent(new WordListDialog(this), QStringLiteral("OpenDialog1"));
+    return m_openDialog1;
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { guarded([&] { (this->*handler)(); }); });
+    // While a list loads the window answers, but starts nothing: the list is not there yet,
+    // and the message box shows the loading.
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        if (!isWordListLoading())
+            guarded([&] { (this->*handler)(); });
+    });
 }
 
 TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
@@ -309,6 +315,8 @@ void TfMain::FormCreate()
     GradeOfDifficulty = options.GradeOfDifficulty;
     iRightPoints = options.iRightPoints;
     iWrongPoints = options.iWrongPoints;
+    AccentsAsPlain = options.AccentsAsPlain;
+    m_history = DrawHistory(settings::drawHistoryPath());
     const GradePoints points = pointsForGrade(GradeOfDifficulty, iRightPoints, iWrongPoints);
     RightPoints = points.right;
     WrongPoints = points.wrong;
@@ -369,6 +377,7 @@ bool TfMain::FormCloseQuery()
     options.GradeOfDifficulty = GradeOfDifficulty;
     options.iRightPoints = iRightPoints;
     options.iWrongPoints = iWrongPoints;
+    options.AccentsAsPlain = AccentsAsPlain;
     return mayQuitAfterSettingsWrite(
         writeSettingsAtQuit(file, WordListFile, options),
         [](const QString &message) { reportError(message); },
@@ -445,30 +454,43 @@ void TfMain::LoadToList(const QString &path)
     removeExtraButtons();
 
     BoxProgress progress;
-    const std::optional<WordListContents> contents =
-        loadWordList(path, QDir::currentPath(), &progress);
+    std::optional<WordListContents> contents = loadWordList(
+        path, LettersFolders(QDir::currentPath(), settings::ownLettersFolder()), &progress);
     if (!contents)
         return;
-    WordList = contents->words;
-    ExtraLetters = contents->extraLetters;
-    m_extra = ExtraLetterSet::fromList(ExtraLetters);
+    WordList = std::move(contents->words);
+    ExtraLetters = std::move(contents->extraLetters);
     m_wordListMade = true;
+    m_history.open(WordListIdentity::of(resolvePath(path), WordList.size()));
+    makeExtraButtons();
+    showWordListTitle();
+    update();
+}
 
-    const int buttons = std::min<int>(kMaxExtraButtons, int(ExtraLetters.size()) - 1);
-    for (int i = 1; i <= buttons; ++i) {
-        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * (i - 1), kExtraRowTop);
-        TButton3D *b = makeLetterButton(u'&' + upperText(ExtraLetters[i]), 26 + i, at);
+void TfMain::makeExtraButtons()
+{
+    removeExtraButtons();
+    m_extra = ExtraLetterSet::fromList(ExtraLetters, AccentsAsPlain);
+    const std::u32string &letters = m_extra.buttonLetters();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const QPoint at(kLetterOrigin.x() + kLetterButtonSize * int(i), kExtraRowTop);
+        TButton3D *b = makeLetterButton(u'&' + fromCodePoint(letters[i]), 27 + int(i), at);
         b->setEnabled(false);
         b->show();
         ExtraButtons.append(b);
     }
     // One skin pass for all new buttons; a skin error must not cost the list its title.
-    if (buttons > 0)
+    if (!letters.empty())
         guarded([this] { LoadSkin(); });
     orderTabs();
-    showWordListTitle();
     describeForScreenReaders();
-    update();
+}
+
+// Between words only: the buttons of a word in play stay as they are.
+void TfMain::applyAccentsOption()
+{
+    if (!m_wordOpen && m_wordListMade && m_extra.accentsAsPlain() != AccentsAsPlain)
+        makeExtraButtons();
 }
 
 void TfMain::showWordListTitle()
@@ -540,12 +562,13 @@ void TfMain::bStartClick()
 void TfMain::startWord()
 {
     takePendingPoints();
+    applyAccentsOption();
     ResetHangman();
     m_used.clear();
     for (TButton3D *b : allLetterButtons())
         b->setMark(TButton3D::Mark::None);
-    const DrawResult drawn =
-        drawWord(WordList, {SetWordLength, iMinWordLen, iMaxWordLen}, m_extra, m_random);
+    const DrawResult drawn = drawWord(WordList, {SetWordLength, iMinWordLen, iMaxWordLen}, m_extra,
+                                      m_history.drawn(), m_random);
     if (!drawn.index) {
         ShowMsgBox(kTitle, drawn.failure == DrawFailure::NoWordFits ? MsgNoWordFits : MsgEmptyList,
                    MsgNotice, false);
@@ -553,7 +576,12 @@ void TfMain::startWord()
     }
     if (m_pictures.takeNoPicturesNotice())
         ShowMsgBox(kTitle, MsgNoPictures, MsgNotice, false);
-    Round = WordRound(WordList[*drawn.index], m_extra);
+    // Remembering the word only spares the player a repeat; a failed write costs no game.
+    try {
+        m_history.save();
+    } catch (const Error &) {
+    }
+    Round = WordRound(WordList.at(*drawn.index), m_extra);
     lWord->setText(Round.DisplayWord());
     m_wordOpen = true;
     updateStartCaption();
@@ -626,7 +654,7 @@ void TfMain::bHintClick()
     const std::optional<int> position = Round.randomHiddenPosition(m_random);
     if (!position)
         return;
-    const QString caption = buttonCaptionFor(Round.characterAt(*position));
+    const QString caption = Round.buttonCaptionAt(*position);
     for (TButton3D *b : allLetterButtons()) {
         if (b->text() == caption)
             SpeedBtnClick(b);
@@ -781,7 +809,8 @@ void TfMain::showEvent(QShowEvent *event)
 void TfMain::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guarded([&] { mayClose = FormCloseQuery(); });
+    if (!isWordListLoading())
+        guarded([&] { mayClose = FormCloseQuery(); });
     if (mayClose)
         event->accept();
     else
@@ -806,7 +835,9 @@ QList<TButton3D *> TfMain::allLetterButtons() const
 
 TButton3D *TfMain::letterButtonFor(char32_t typed) const
 {
-    const QString caption = buttonCaptionFor(typed);
+    const QString caption = buttonCaptionFor(typed, m_extra);
+    if (caption.isEmpty())
+        return nullptr;
     for (TButton3D *b : allLetterButtons()) {
         if (b->text() == caption)
             return b;

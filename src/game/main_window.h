@@ -4,6 +4,8 @@
 #include "dialogs/grade_table.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/main_values.h"
+#include "game/compact_word_list.h"
+#include "game/draw_history.h"
 #include "game/gallows.h"
 #include "game/start_click_guard.h"
 #include "game/used_letters.h"
@@ -16,7 +18,6 @@
 #include <functional>
 #include <optional>
 
-class QFileDialog;
 class QLabel;
 
 namespace vorpex {
@@ -27,6 +28,7 @@ class TPaintBox;
 class TPanel;
 class TPanel3D;
 class TPlasmaForm;
+class WordListDialog;
 
 // The main window: the program itself. It holds every setting and the whole game state; the
 // other windows read their paths and values from it.
@@ -81,11 +83,12 @@ public:
     int iWrongPoints = 10;
     int RightPoints = 10;
     int WrongPoints = 10;
+    bool AccentsAsPlain = false;
     int WordsPlayed = 0;
     int WordsWon = 0;
     QList<TButton3D *> LetterButtons;
     QList<TButton3D *> ExtraButtons;
-    QStringList WordList;
+    CompactWordList WordList;
     QStringList ExtraLetters;
     WordRound Round;
     // Ignores the second click of a double-click that drew a word; tests give it their clock.
@@ -133,7 +136,7 @@ public:
     TPanel3D *LabelGame;
     QLabel *lMissesLeft; // the wrong letters the word in play can still take
     // The word-list dialog, made when first asked for: most games never open it.
-    QFileDialog *OpenDialog1();
+    WordListDialog *OpenDialog1();
 
     int score() const;
     int stage() const;
@@ -189,6 +192,9 @@ private:
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
+    // The extra-letter buttons of the list and of the accents option in force.
+    void makeExtraButtons();
+    void applyAccentsOption();
 
     void setScore(int value);
     void showScore();
@@ -208,12 +214,13 @@ private:
     void setPlayOptionsNow(const PlayOptions &options);
     void takePendingPoints();
 
-    QFileDialog *m_openDialog1 = nullptr;
+    WordListDialog *m_openDialog1 = nullptr;
     std::optional<GameResult> m_checkedAtQuit;
     std::optional<GradePoints> m_pendingPoints;
     QRandomGenerator m_random;
     GallowsPictures m_pictures;
     ExtraLetterSet m_extra;
+    DrawHistory m_history;
     UsedLetters m_used;
     bool m_wordOpen = false;
     bool m_wordListMade = false;

@@ -11,6 +11,7 @@ PlayOptions TfMain::playOptions() const
     o.GradeOfDifficulty = GradeOfDifficulty;
     o.iRightPoints = iRightPoints;
     o.iWrongPoints = iWrongPoints;
+    o.AccentsAsPlain = AccentsAsPlain;
     o.RightPoints = m_pendingPoints ? m_pendingPoints->right : RightPoints;
     o.WrongPoints = m_pendingPoints ? m_pendingPoints->wrong : WrongPoints;
     return o;
@@ -41,6 +42,8 @@ void TfMain::setPlayOptionsNow(const PlayOptions &o)
     iWrongPoints = o.iWrongPoints;
     RightPoints = o.RightPoints;
     WrongPoints = o.WrongPoints;
+    AccentsAsPlain = o.AccentsAsPlain;
+    applyAccentsOption();
 }
 
 void TfMain::takePendingPoints()

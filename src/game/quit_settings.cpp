@@ -31,6 +31,9 @@ QStringList writeSettingsAtQuit(ProfileFile &settings, const QString &wordListFi
         {u"iWrongPoints", options.iWrongPoints}};
     for (const auto &[key, value] : numbers)
         attempt([&] { settings.writeInteger(section, QString::fromUtf16(key), value); });
+    attempt([&] {
+        settings.writeBool(section, QStringLiteral("AccentsAsPlain"), options.AccentsAsPlain);
+    });
     return failures;
 }
 

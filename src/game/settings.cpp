@@ -28,6 +28,16 @@ QString settings::skinListPath()
     return joinPath(programFolder(), QStringLiteral("Skins\\skins.ini"));
 }
 
+QString settings::drawHistoryPath()
+{
+    return joinPath(programFolder(), QStringLiteral("drawnwords.json"));
+}
+
+QString settings::ownLettersFolder()
+{
+    return joinPath(programFolder(), QStringLiteral("letters"));
+}
+
 OptionValues readOptions(const ProfileFile &settings)
 {
     OptionValues o;
@@ -38,6 +48,7 @@ OptionValues readOptions(const ProfileFile &settings)
         normalisedGrade(settings.readInteger(kOptions, QStringLiteral("GradeOfDifficulty"), 1));
     o.iRightPoints = settings.readInteger(kOptions, QStringLiteral("iRightPoints"), 10);
     o.iWrongPoints = settings.readInteger(kOptions, QStringLiteral("iWrongPoints"), 10);
+    o.AccentsAsPlain = settings.readBool(kOptions, QStringLiteral("AccentsAsPlain"), false);
     return o;
 }
 
@@ -49,6 +60,7 @@ void writeOptions(ProfileFile &settings, const OptionValues &o)
     settings.writeInteger(kOptions, QStringLiteral("GradeOfDifficulty"), o.GradeOfDifficulty);
     settings.writeInteger(kOptions, QStringLiteral("iRightPoints"), o.iRightPoints);
     settings.writeInteger(kOptions, QStringLiteral("iWrongPoints"), o.iWrongPoints);
+    settings.writeBool(kOptions, QStringLiteral("AccentsAsPlain"), o.AccentsAsPlain);
 }
 
 QString automaticLanguageFile(int languageId)

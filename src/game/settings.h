@@ -13,6 +13,10 @@ namespace settings {
 QString fileName();     // "vorpex20.ini"
 QString filePath();     // in the program folder
 QString skinListPath(); // "Skins\skins.ini" in the program folder
+// The words drawn from each list, in a file of their own beside the settings.
+QString drawHistoryPath();
+// The letters files of lists beside which the player cannot write.
+QString ownLettersFolder();
 } // namespace settings
 
 // The [Options] keys, read at start and written on quit.
@@ -24,6 +28,7 @@ struct OptionValues
     int GradeOfDifficulty = 1;
     int iRightPoints = 10;
     int iWrongPoints = 10;
+    bool AccentsAsPlain = false;
 };
 OptionValues readOptions(const ProfileFile &settings);
 void writeOptions(ProfileFile &settings, const OptionValues &options);

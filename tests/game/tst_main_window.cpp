@@ -7,6 +7,7 @@
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/main_window.h"
+#include "game/word_list_dialog.h"
 #include "platform/profile_file.h"
 #include "platform/tag.h"
 #include "support/game_fixture.h"
@@ -129,7 +130,8 @@ private Q_SLOTS:
                  game.folder.file(u"english.lst"_s));
         QCOMPARE(ini.readKeys(u"Options"_s),
                  (QStringList{u"SetWordLength"_s, u"iMinWordLen"_s, u"iMaxWordLen"_s,
-                              u"GradeOfDifficulty"_s, u"iRightPoints"_s, u"iWrongPoints"_s}));
+                              u"GradeOfDifficulty"_s, u"iRightPoints"_s, u"iWrongPoints"_s,
+                              u"AccentsAsPlain"_s}));
         QCOMPARE(ini.readString(u"Options"_s, u"SetWordLength"_s, {}), u"0"_s);
         QCOMPARE(ini.readString(u"Options"_s, u"iRightPoints"_s, {}), u"15"_s);
     }
@@ -511,7 +513,8 @@ private Q_SLOTS:
         game.main->bWordListClick();
         QCOMPARE(QDir::currentPath(), workingDir);
         QCOMPARE(game.main->WordListFile, chosen);
-        QCOMPARE(game.main->WordList, (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
+        QCOMPARE(game.main->WordList.toStringList(),
+                 (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - animals.txt [3]"_s);
         QCOMPARE(game.folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
         QVERIFY(!QFile::exists(game.folder.file(u"animals.ini"_s)));
@@ -554,9 +557,11 @@ private Q_SLOTS:
         QVERIFY(main.components().contains(dialog));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        QCOMPARE(dialog->nameFilters(),
-                 (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s}));
-        QCOMPARE(dialog->defaultSuffix(), u"lst"_s);
+        QCOMPARE(
+            dialog->nameFilters(),
+            (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s, u"All files (*)"_s}));
+        // The extension is added by the word-list rule, never by the dialog itself.
+        QCOMPARE(dialog->defaultSuffix(), QString());
         QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
 
         QCOMPARE(main.chooseWordListFile(), QString());
@@ -579,18 +584,47 @@ private Q_SLOTS:
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - english.lst [1]"_s);
     }
 
-    void ninthExtraLetterGetsNoButton()
+    void ninthExtraLetterWithoutPlainLetterIsNeverDrawn()
     {
         test::RecordedErrors errors;
-        GameFixture game(words({u"ÄÖÜßÆØÅÀÉ"_s, u"house"_s}));
+        GameFixture game(words({u"ÄÖÜßÆØÅÀÞ"_s, u"house"_s}));
         QCOMPARE(game.main->ExtraButtons.size(), 8);
         QCOMPARE(game.main->ExtraLetters.size(), 10);
-        // A word with the ninth letter could never be solved, so it is never drawn.
+        // Þ has neither a button nor a plain letter: the word could never be solved.
         for (int i = 0; i < 20; ++i) {
             game.startWord();
             QCOMPARE(game.main->Round.CurrentWord(), u"house"_s);
             game.main->bStart->click();
         }
+    }
+
+    void ninthExtraLetterIsGuessedWithItsPlainLetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the plain letter's key") << int(Qt::Key_C) << u"c"_s;
+        QTest::newRow("its own key") << int(Qt::Key_Ccedilla) << u"ç"_s;
+    }
+    void ninthExtraLetterIsGuessedWithItsPlainLetter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        test::RecordedErrors errors;
+        GameFixture game(words({u"ÄÖÜßÆØÅÀ"_s, u"çà"_s}));
+        QCOMPARE(game.main->ExtraButtons.size(), 8);
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        for (int i = 0; i < 20 && game.main->Round.CurrentWord() != u"çà"_s; ++i) {
+            if (game.main->isWordOpen())
+                game.main->bStart->click();
+            game.startWord();
+        }
+        QCOMPARE(game.main->Round.CurrentWord(), u"çà"_s);
+        QCOMPARE(game.main->lWord->text(), u"_ _ "_s);
+        // The C button guesses the ç and shows it as it is.
+        QTest::sendKeyEvent(QTest::Click, game.main.get(), Qt::Key(key), text, Qt::NoModifier);
+        QTRY_COMPARE(game.main->lWord->text(), u"ç _ "_s);
+        QVERIFY(!game.main->LetterButtons[2]->isEnabled());
     }
 
     void languageChangeKeepsTheWordOpen()

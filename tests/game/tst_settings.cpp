@@ -84,7 +84,8 @@ private Q_SLOTS:
         writeOptions(file, OptionValues{});
         QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")),
                  QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
-                            "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"));
+                            "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"
+                            "AccentsAsPlain=0\r\n"));
     }
 
     void missingLanguageFileTriggersTheChoiceAgain()
