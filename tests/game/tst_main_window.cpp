@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 using namespace vorpex;
@@ -104,6 +105,82 @@ private Q_SLOTS:
         game.startWord();
         QVERIFY(game.main->isWordOpen());
         QCOMPARE(game.main->bStart->text(), u"Give Up"_s);
+    }
+
+    // What a Windows editor saves as "Unicode": UTF-16 LE with a byte-order mark.
+    void utf16SettingsFileKeepsItsSettings()
+    {
+        test::RecordedErrors errors;
+        const QString text = u"[General]\r\nLanguage File=english.lng\r\n; mine\r\n"
+                             "[Options]\r\nGradeOfDifficulty=2\r\nAccentsAsPlain=1\r\n"
+                             "[Player]\r\nName=Jürgen\r\n"_s;
+        const auto utf16 = [](const QString &t) {
+            QByteArray bytes("\xFF\xFE");
+            for (const QChar c : t)
+                bytes += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+            return bytes;
+        };
+        GameFixture::Options o = words({u"house"_s});
+        o.settings = utf16(text);
+        GameFixture game(o);
+        QCOMPARE(game.main->GradeOfDifficulty, 2);
+        QVERIFY(game.main->AccentsAsPlain);
+        QCOMPARE(game.main->WrongPoints, 20);
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        QVERIFY(game.main->FormCloseQuery());
+        const QByteArray written = game.folder.read(u"vorpex20.ini"_s);
+        QVERIFY(written.startsWith("\xFF\xFE"));
+        const QString read = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(written.constData() + 2), (written.size() - 2) / 2);
+        for (const QString &kept : {u"[General]\r\nLanguage File=english.lng\r\n; mine\r\n"_s,
+                                    u"[Options]\r\nGradeOfDifficulty=2\r\nAccentsAsPlain=1\r\n"_s,
+                                    u"[Player]\r\nName=Jürgen\r\n"_s})
+            QVERIFY2(read.contains(kept), qPrintable(read));
+        QVERIFY(read.contains(u"Wordlist="_s + game.folder.file(u"english.lst"_s) + u"\r\n"));
+        // The fixture has no skin, which is reported; the settings file never is.
+        for (const QString &message : errors.messages())
+            QVERIFY2(!message.contains(u"vorpex20.ini"_s), qPrintable(message));
+    }
+
+    void drawnWordsAreRememberedAcrossARestart()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"apple"_s, u"house"_s, u"zebra"_s}));
+        QStringList drawn;
+        const auto drawOne = [&] {
+            game.startWord();
+            drawn.append(game.main->Round.CurrentWord());
+            game.main->bStart->click();
+        };
+        drawOne();
+        drawOne();
+        // A restart: the windows made afresh on the same folder.
+        game.answers.reset();
+        setMsgBox(nullptr);
+        game.box.reset();
+        game.main = std::make_unique<TfMain>();
+        game.main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
+        game.box = std::make_unique<TfMsgBox>(*game.main);
+        setMsgBox(game.box.get());
+        game.answers = std::make_unique<MsgBoxAnswerer>(game.box.get());
+        game.main->LoadToList(game.main->WordListFile);
+        // The fixture has no skin, which a new main window reports.
+        errors.clear();
+        drawOne();
+        QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 3);
+        // All drawn: a new round, which the word drawn last does not open.
+        drawOne();
+        QVERIFY(drawn[3] != drawn[2]);
+
+        // A list changed since starts afresh.
+        game.folder.write(u"english.lst"_s, "apple\nhouse\nzebra\nquince\n");
+        game.main->WordListFile = game.folder.file(u"english.lst"_s);
+        game.main->LoadToList(game.main->WordListFile);
+        drawn.clear();
+        for (int i = 0; i < 4; ++i)
+            drawOne();
+        QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 4);
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 
     void quitYesWritesTheOptionsAndNoWritesNothing()

@@ -222,6 +222,45 @@ private Q_SLOTS:
         QCOMPARE(main().iMaxWordLen, 4);
     }
 
+    // The option takes the buttons of letters with marks away, between words only: a word in
+    // play keeps the buttons it started with.
+    void accentsOptionTakesEffectBetweenWords()
+    {
+        m_dialog.reset();
+        m_game.reset();
+        m_game = std::make_unique<GameFixture>(game({u"Mädchen"_s, u"Maß"_s}));
+        const auto captions = [this] {
+            QStringList list;
+            for (const TButton3D *b : std::as_const(main().ExtraButtons))
+                list.append(b->text());
+            return list;
+        };
+        QCOMPARE(captions(), (QStringList{u"&Ä"_s, u"&ß"_s}));
+        showDialog();
+        QVERIFY(!dialog().chbAccentsAsPlain->isChecked());
+        QCOMPARE(dialog().lAccentsAsPlain->text(), u"Accented letters count as plain letters"_s);
+        QCOMPARE(dialog().chbAccentsAsPlain->text(), QString());
+        QCOMPARE(dialog().chbAccentsAsPlain->accessibleName(), dialog().lAccentsAsPlain->text());
+        QTest::mouseClick(dialog().lAccentsAsPlain, Qt::LeftButton);
+        QVERIFY(dialog().chbAccentsAsPlain->isChecked());
+        dialog().bClose->click();
+        QVERIFY(main().AccentsAsPlain);
+        QCOMPARE(captions(), QStringList{u"&ß"_s});
+
+        m_game->startWord();
+        QVERIFY(main().isWordOpen());
+        showDialog();
+        QVERIFY(dialog().chbAccentsAsPlain->isChecked());
+        dialog().chbAccentsAsPlain->setChecked(false);
+        dialog().bClose->click();
+        QVERIFY(!main().AccentsAsPlain);
+        QCOMPARE(captions(), QStringList{u"&ß"_s});
+        main().bStart->click();
+        QCOMPARE(captions(), QStringList{u"&ß"_s});
+        m_game->startWord();
+        QCOMPARE(captions(), (QStringList{u"&Ä"_s, u"&ß"_s}));
+    }
+
     void onlyTheCloseButtonCloses()
     {
         showDialog();
