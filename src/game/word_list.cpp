@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/file_reader.h"
+#include "platform/page_array.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "platform/text.h"
@@ -57,8 +58,7 @@ template <class Char> class LineCursor
 {
 public:
     LineCursor(const Char *data, qsizetype size, qsizetype start)
-        : m_data(data), m_size(size), m_pos(start),
-          m_nextCr(start < size ? findChar(data, start, size, '\r') : size)
+        : m_data(data), m_size(size), m_pos(start)
     {
     }
 
@@ -67,12 +67,12 @@ public:
     {
         if (m_pos >= m_size)
             return false;
-        // Each kind of line end is searched for again only once passed.
+        // A line feed is searched for again only once passed (a file of lone carriage returns
+        // has none); a carriage return only up to it, so that no search runs far ahead of
+        // the line.
         if (m_nextLf < m_pos)
             m_nextLf = findChar(m_data, m_pos, m_size, '\n');
-        if (m_nextCr < m_pos)
-            m_nextCr = findChar(m_data, m_pos, m_size, '\r');
-        const qsizetype lineEnd = std::min(m_nextLf, m_nextCr);
+        const qsizetype lineEnd = findChar(m_data, m_pos, m_nextLf, '\r');
         *begin = m_pos;
         *end = lineEnd;
         m_pos = lineEnd;
@@ -102,7 +102,6 @@ private:
     qsizetype m_size;
     qsizetype m_pos;
     qsizetype m_nextLf = -1;
-    qsizetype m_nextCr;
 };
 
 LineCursor<QChar> linesOf(const QString &text)
@@ -235,6 +234,7 @@ constexpr qsizetype kPieceBytes = 1 << 20;
 struct ListText
 {
     QByteArrayView bytes;
+    bool mapped = false; // the bytes are a file mapping, whose pages can be let go
     TextEncoding encoding = TextEncoding::Utf8;
     qsizetype start = 0; // past the byte-order mark
     QString utf16;
@@ -252,10 +252,12 @@ qsizetype countWords(LineCursor<char> &&cursor)
 }
 
 // Throws an Error naming the file when the bytes are no text.
-ListText readListText(const QString &path, QByteArrayView bytes, Answering &answering)
+ListText readListText(const QString &path, const FileView &view, Answering &answering)
 {
+    const QByteArrayView bytes = view.bytes();
     ListText text;
     text.bytes = bytes;
+    text.mapped = view.isMapped();
     text.encoding = byteOrderMarkOf(bytes);
     text.start = byteOrderMarkSize(text.encoding);
     if (text.encoding == TextEncoding::Utf16Le || text.encoding == TextEncoding::Utf16Be) {
@@ -280,12 +282,15 @@ ListText readListText(const QString &path, QByteArrayView bytes, Answering &answ
             end = findChar(bytes.data(), end, bytes.size(), '\n') + 1;
         end = std::min(end, bytes.size());
         const QByteArrayView piece = bytes.sliced(pos, end - pos);
+        prepareForReading(piece.data(), piece.size());
         if (piece.contains('\0')) {
             fail(describeRead(path, text.encoding == TextEncoding::Utf8 ? nulBytesProblem()
                                                                         : nulCharactersProblem()));
         }
         utf8 = utf8 && isValidUtf8(piece);
         text.words += countWords(LineCursor<char>(piece.data(), piece.size(), 0));
+        if (text.mapped)
+            releaseMappedPages(piece.data(), piece.size());
         pos = end;
         answering.check();
     }
@@ -330,7 +335,17 @@ private:
         const bool utf8 = m_text.encoding != TextEncoding::Windows1252;
         qsizetype begin = 0;
         qsizetype end = 0;
+        qsizetype windowBegin = m_text.start;
+        qsizetype windowEnd = m_text.start;
         while (cursor.next(&begin, &end)) {
+            // The file is read in windows: the next read in one call, the last let go.
+            if (begin >= windowEnd) {
+                if (m_text.mapped)
+                    releaseMappedPages(data + windowBegin, begin - windowBegin);
+                windowBegin = begin;
+                windowEnd = std::min(begin + kPieceBytes, m_text.bytes.size());
+                prepareForReading(data + windowBegin, windowEnd - windowBegin);
+            }
             const QByteArrayView line(data + begin, end - begin);
             if (!line.isEmpty()) {
                 if (utf8) {
@@ -441,7 +456,7 @@ std::optional<WordListContents> loadWordList(const QString &path, const LettersF
         fail(describeRead(listPath, QStringLiteral("the file does not exist")));
     if (view.isRefused())
         fail(describeRead(listPath, view.reason));
-    const ListText text = readListText(listPath, view.bytes(), answering);
+    const ListText text = readListText(listPath, view, answering);
 
     const QString besidePath = resolvePath(joinPath(folders.beside, lettersFileName(path)));
     LettersFile beside = inspectLettersFile(besidePath, listPath);

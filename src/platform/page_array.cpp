@@ -1,5 +1,7 @@
 #include "platform/page_array.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -20,10 +22,43 @@ size_t wholePages(size_t bytes)
     const size_t page = pageSize();
     return (bytes + page - 1) / page * page;
 }
+
+constexpr size_t kPrepareAhead = 1 << 20;
 } // namespace
 
+void PageMemory::prepareAhead(size_t bytes)
+{
+    const size_t end = std::min(m_capacity, wholePages(std::max(bytes, m_prepared + kPrepareAhead)));
+    if (end > m_prepared) {
+        // Older kernels do not know the advice; the pages then come as they are written.
+        madvise(m_data + m_prepared, end - m_prepared, MADV_POPULATE_WRITE);
+        m_prepared = end;
+    }
+}
+
+void releaseMappedPages(const char *data, qsizetype size)
+{
+    const size_t page = pageSize();
+    const auto begin = (reinterpret_cast<uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<uintptr_t>(data) + size_t(std::max<qsizetype>(size, 0))) /
+                     page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+}
+
+void prepareForReading(const char *data, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    const auto begin = reinterpret_cast<uintptr_t>(data) / pageSize() * pageSize();
+    const auto end = reinterpret_cast<uintptr_t>(data) + size_t(size);
+    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_READ);
+}
+
 PageMemory::PageMemory(PageMemory &&other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_capacity(std::exchange(other.m_capacity, 0))
+    : m_data(std::exchange(other.m_data, nullptr)),
+      m_capacity(std::exchange(other.m_capacity, 0)),
+      m_prepared(std::exchange(other.m_prepared, 0))
 {
 }
 
@@ -33,6 +68,7 @@ PageMemory &PageMemory::operator=(PageMemory &&other) noexcept
         release();
         m_data = std::exchange(other.m_data, nullptr);
         m_capacity = std::exchange(other.m_capacity, 0);
+        m_prepared = std::exchange(other.m_prepared, 0);
     }
     return *this;
 }
@@ -68,6 +104,7 @@ void PageMemory::shrink(size_t bytes)
     }
     munmap(m_data + keep, m_capacity - keep);
     m_capacity = keep;
+    m_prepared = std::min(m_prepared, keep);
 }
 
 void PageMemory::release()
@@ -76,6 +113,7 @@ void PageMemory::release()
         munmap(m_data, m_capacity);
     m_data = nullptr;
     m_capacity = 0;
+    m_prepared = 0;
 }
 
 } // namespace vorpex

@@ -25,6 +25,14 @@ public:
 
     // At least that many bytes of room, keeping what is there; throws std::bad_alloc.
     void reserve(size_t bytes);
+    // Makes the room up to that many bytes ready to be written, some way ahead, in one call
+    // each time: on a virtual machine, meeting each fresh page on its first write can cost
+    // more than writing it.
+    void prepare(size_t bytes)
+    {
+        if (bytes > m_prepared)
+            prepareAhead(bytes);
+    }
     // Gives back every whole page past that many bytes.
     void shrink(size_t bytes);
     void release();
@@ -33,9 +41,19 @@ public:
     size_t capacity() const { return m_capacity; }
 
 private:
+    void prepareAhead(size_t bytes);
+
     char *m_data = nullptr;
     size_t m_capacity = 0;
+    size_t m_prepared = 0;
 };
+
+// Reads the pages of a mapped file that hold these bytes in one call, for the same reason.
+void prepareForReading(const char *data, qsizetype size);
+// Lets go of the pages of a file mapping (and only of one: other memory would lose its bytes)
+// that lie wholly within these bytes; they are read from the file again when touched. A large
+// file read once from start to end then never takes its whole size of memory at once.
+void releaseMappedPages(const char *data, qsizetype size);
 
 // A growable array of plain values in such memory.
 template <class T> class PageArray
@@ -79,6 +97,7 @@ public:
         const size_t needed = sizeof(T) * size_t(m_size + count);
         if (needed > m_memory.capacity())
             m_memory.reserve(std::max(needed, 2 * m_memory.capacity()));
+        m_memory.prepare(needed);
         T *at = reinterpret_cast<T *>(m_memory.data()) + m_size;
         m_size += count;
         return at;
