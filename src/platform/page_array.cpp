@@ -28,7 +28,8 @@ constexpr size_t kPrepareAhead = 1 << 20;
 
 void PageMemory::prepareAhead(size_t bytes)
 {
-    const size_t end = std::min(m_capacity, wholePages(std::max(bytes, m_prepared + kPrepareAhead)));
+    const size_t end =
+        std::min(m_capacity, wholePages(std::max(bytes, m_prepared + kPrepareAhead)));
     if (end > m_prepared) {
         // Older kernels do not know the advice; the pages then come as they are written.
         madvise(m_data + m_prepared, end - m_prepared, MADV_POPULATE_WRITE);
@@ -40,8 +41,8 @@ void releaseMappedPages(const char *data, qsizetype size)
 {
     const size_t page = pageSize();
     const auto begin = (reinterpret_cast<uintptr_t>(data) + page - 1) / page * page;
-    const auto end = (reinterpret_cast<uintptr_t>(data) + size_t(std::max<qsizetype>(size, 0))) /
-                     page * page;
+    const auto end =
+        (reinterpret_cast<uintptr_t>(data) + size_t(std::max<qsizetype>(size, 0))) / page * page;
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 }
@@ -56,8 +57,7 @@ void prepareForReading(const char *data, qsizetype size)
 }
 
 PageMemory::PageMemory(PageMemory &&other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)),
-      m_capacity(std::exchange(other.m_capacity, 0)),
+    : m_data(std::exchange(other.m_data, nullptr)), m_capacity(std::exchange(other.m_capacity, 0)),
       m_prepared(std::exchange(other.m_prepared, 0))
 {
 }
