@@ -28,9 +28,9 @@ QString ownLettersFileName(const QString &wordListFullPath);
 // The main window's caption while a list is loaded: "Vorpex v2.0 - english.lst [1000]".
 QString wordListTitle(const QString &wordListFile, int count);
 
-// The list a name typed in the word-list dialog stands for: the name itself when such a file
-// exists, else the name with the default extension when that exists ("english" for
-// "english.lst"), else the name as typed.
+// The list a name typed in the word-list dialog stands for: the name itself when anything of
+// that name exists, else the name with the default extension when that is a file ("english"
+// for "english.lst"), else the name as typed.
 QString typedWordListPath(const QString &typed, const QString &defaultSuffix);
 
 struct WordListContents
