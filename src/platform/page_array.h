@@ -85,15 +85,22 @@ public:
 
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
-    const T *data() const { return reinterpret_cast<const T *>(m_memory.data()); }
+    // Never null, so that an empty array can be sliced.
+    const T *data() const
+    {
+        return m_memory.data() ? reinterpret_cast<const T *>(m_memory.data()) : &kNothing;
+    }
     T operator[](qsizetype i) const { return data()[i]; }
     // The bytes held, reserved room included.
     size_t capacityBytes() const { return m_memory.capacity(); }
 
     void reserve(qsizetype count) { m_memory.reserve(sizeof(T) * size_t(count)); }
     // Room for count more values at the end, which the caller writes; they count as held.
+    // No room asked for gives no pointer.
     T *extend(qsizetype count)
     {
+        if (count <= 0)
+            return nullptr;
         const size_t needed = sizeof(T) * size_t(m_size + count);
         if (needed > m_memory.capacity())
             m_memory.reserve(std::max(needed, 2 * m_memory.capacity()));
@@ -112,6 +119,7 @@ public:
     }
 
 private:
+    static constexpr T kNothing{};
     PageMemory m_memory;
     qsizetype m_size = 0;
 };
