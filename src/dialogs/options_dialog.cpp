@@ -122,6 +122,7 @@ void TfOptions::createControls()
     clbSkins = m_skins->clbSkins;
     bImportSkin = m_skins->bImportSkin;
     bDeleteSkin = m_skins->bDeleteSkin;
+    createAccentsOption();
 
     bClose =
         addComponent(new TButton3D(QStringLiteral("Schließen"), this), QStringLiteral("bClose"));
@@ -218,6 +219,20 @@ void TfOptions::createWordLengthGroup()
         limit(u"lMax", u"Maximum length", {88, 36, 76, 13}, u"seMax", {104, 52, 41, 22});
 }
 
+// Beside the close button, where every shipped skin leaves room.
+void TfOptions::createAccentsOption()
+{
+    chbAccentsAsPlain = addComponent(new QCheckBox(this), QStringLiteral("chbAccentsAsPlain"));
+    chbAccentsAsPlain->setGeometry(24, 409, 13, 13);
+    lAccentsAsPlain = addComponent(new TLabel(this), QStringLiteral("lAccentsAsPlain"));
+    lAccentsAsPlain->setTextFormat(Qt::PlainText);
+    lAccentsAsPlain->setText(QStringLiteral("Accented letters count as plain letters"));
+    lAccentsAsPlain->setFont(designFont(11));
+    lAccentsAsPlain->setWordWrap(true);
+    lAccentsAsPlain->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lAccentsAsPlain->setGeometry(42, 393, 108, 45);
+}
+
 void TfOptions::connectHandlers()
 {
     connect(PaintBox1, &TPaintBox::mouseDown, this,
@@ -232,6 +247,8 @@ void TfOptions::connectHandlers()
     connect(chbEnabled, &QCheckBox::toggled, this,
             [this] { guarded([this] { chbEnabledClick(); }); });
     connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
+    connect(lAccentsAsPlain, &TLabel::clicked, this,
+            [this] { guarded([this] { lAccentsAsPlainClick(); }); });
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
     connect(m_skins.get(), &SkinGroup::skinTicked, this, &TfOptions::takeSkin);
     // On a screen of another scale the check marks and the lists' part of the background
@@ -309,6 +326,7 @@ void TfOptions::FormShow()
     chbEnabledClick();
     seMin->setValue(spinBoxValue(options.iMinWordLen));
     seMax->setValue(spinBoxValue(options.iMaxWordLen));
+    chbAccentsAsPlain->setChecked(options.AccentsAsPlain);
     // Nothing is highlighted before the player picks it; Enter closes.
     bClose->setFocus();
 }
@@ -435,6 +453,11 @@ void TfOptions::lEnabledClick()
     chbEnabled->toggle();
 }
 
+void TfOptions::lAccentsAsPlainClick()
+{
+    chbAccentsAsPlain->toggle();
+}
+
 void TfOptions::bCloseClick()
 {
     // The ticked picture set becomes the default set first: a failed write keeps the dialog
@@ -447,6 +470,7 @@ void TfOptions::bCloseClick()
     controls.gradePosition = cbGradeOfDifficulty->currentIndex();
     controls.rightPoints = ePointRight->text();
     controls.wrongPoints = ePointWrong->text();
+    controls.accentsAsPlain = chbAccentsAsPlain->isChecked();
     m_inForce.settings = closedOptions(m_inForce.settings, controls);
     if (ticked) {
         m_inForce.settings.DefaultGraphic = ticked->section;

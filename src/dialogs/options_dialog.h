@@ -100,6 +100,8 @@ public:
     TCheckListBox3D *clbSkins;
     TButton3D *bImportSkin;
     TButton3D *bDeleteSkin;
+    QCheckBox *chbAccentsAsPlain;
+    TLabel *lAccentsAsPlain;
     TButton3D *bClose;
     // The file dialogs, each made when first asked for: few showings open them. Both groups
     // import through the one import dialog.
@@ -116,6 +118,7 @@ public:
     void cbGradeOfDifficultyChange();
     void chbEnabledClick();
     void lEnabledClick();
+    void lAccentsAsPlainClick();
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
@@ -141,6 +144,7 @@ private:
     void createControls();
     void createGradeGroup();
     void createWordLengthGroup();
+    void createAccentsOption();
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);

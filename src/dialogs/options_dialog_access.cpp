@@ -25,6 +25,7 @@ void TfOptions::describeForScreenReaders()
     nameBy(ePointWrong, lPointWrong);
     // The check box's own caption is empty in every language file; the label beside it speaks.
     nameBy(chbEnabled, lEnabled);
+    nameBy(chbAccentsAsPlain, lAccentsAsPlain);
     nameBy(seMin, lMin);
     nameBy(seMax, lMax);
 

@@ -36,6 +36,7 @@ Settings closedOptions(const Settings &before, const OptionControls &controls)
     after.SetWordLength = controls.lengthLimited;
     after.iMinWordLen = controls.minLength;
     after.iMaxWordLen = controls.maxLength;
+    after.AccentsAsPlain = controls.accentsAsPlain;
     // No grade chosen is position -1, which stores as Normal.
     after.GradeOfDifficulty = std::abs(controls.gradePosition);
     if (after.GradeOfDifficulty == kGradeUserDefined) {

@@ -36,6 +36,7 @@ struct OptionControls
     int gradePosition = -1; // -1 when no grade is chosen
     QString rightPoints;
     QString wrongPoints;
+    bool accentsAsPlain = false;
 };
 
 // The settings after a close: limits and grade always; the user-defined points only for the

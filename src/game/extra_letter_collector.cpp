@@ -28,9 +28,28 @@ constexpr std::array<bool, 128> kAsciiExtra = [] {
 
 } // namespace
 
+bool isTypographicPunctuation(char32_t c)
+{
+    switch (c) {
+    case U'\u2019': // ’
+    case U'\u2018': // ‘
+    case U'\u02BC': // ʼ
+    case U'\u201C': // “
+    case U'\u201D': // ”
+    case U'\u201E': // „
+    case U'\u00AB': // «
+    case U'\u00BB': // »
+    case U'\u2013': // –
+    case U'\u2014': // —
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isExtraLetter(char32_t upperCased)
 {
-    return !isPlainCharacter(upperCased);
+    return !isPlainCharacter(upperCased) && !isTypographicPunctuation(upperCased);
 }
 
 void ExtraLetterCollector::addLine(QStringView line)
@@ -46,11 +65,37 @@ void ExtraLetterCollector::addLine(QStringView line)
             ++i;
             continue;
         }
-        if (m_seen.test(c))
-            continue;
-        m_seen.set(c);
-        consider(c);
+        considerOnce(c);
     }
+}
+
+void ExtraLetterCollector::addUtf8Line(QByteArrayView line)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(line.data());
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] < 0x80) {
+            if (kAsciiExtra[p[i]])
+                considerOnce(p[i]);
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < n && (p[end] & 0xC0) == 0x80)
+            ++end;
+        Utf8Reader reader(line.sliced(i, end - i));
+        considerOnce(reader.next());
+        i = end - 1;
+    }
+}
+
+void ExtraLetterCollector::considerOnce(char32_t c)
+{
+    if (c < 0x10000) {
+        if (m_seen.test(c))
+            return;
+        m_seen.set(c);
+    }
+    consider(c);
 }
 
 void ExtraLetterCollector::consider(char32_t c)

@@ -9,8 +9,13 @@
 namespace vorpex {
 
 // An extra letter is any upper-cased character but the space, the apostrophe, the comma, the
-// hyphen, the full stop, the digits and A to Z: each one gets a letter button of its own.
+// hyphen, the full stop, the digits, A to Z and the typographic apostrophes, quotation marks
+// and dashes: each one is guessed with a letter button.
 bool isExtraLetter(char32_t upperCased);
+// The typographic forms of the apostrophe, the quotation marks and the dashes (’ ‘ ʼ “ ” „ « »
+// – —): a list written in a word processor has them where a plain one has ' " and -, and like
+// those they show from the start.
+bool isTypographicPunctuation(char32_t c);
 
 // Collects the extra letters of a word list's lines, upper-cased, in order of first appearance;
 // letters equal without regard to case count once.
@@ -18,12 +23,15 @@ class ExtraLetterCollector
 {
 public:
     void addLine(QStringView line);
+    // The same for a line of valid UTF-8.
+    void addUtf8Line(QByteArrayView line);
 
     const std::vector<char32_t> &letters() const { return m_letters; }
     // One text per letter.
     QStringList letterTexts() const;
 
 private:
+    void considerOnce(char32_t c);
     void consider(char32_t c);
 
     std::vector<char32_t> m_letters;

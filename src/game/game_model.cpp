@@ -1,5 +1,7 @@
 #include "game/game_model.h"
 
+#include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 #include <QDateTime>
@@ -40,6 +42,7 @@ void GameModel::setSettings(const Settings &settings)
     next.GradeOfDifficulty = normalisedGrade(next.GradeOfDifficulty);
     const bool gradeMoved = next.GradeOfDifficulty != m_settings.GradeOfDifficulty;
     m_settings = next;
+    applyAccentsOption();
 
     m_pendingPoints.reset();
     const GradePoints points = pointsOf(m_settings);
@@ -71,12 +74,26 @@ void GameModel::setWordListFile(const QString &path)
     m_settings.Wordlist = path;
 }
 
-void GameModel::setWordList(const QStringList &words, const QStringList &extraLetters)
+void GameModel::setWordList(CompactWordList words, const QStringList &extraLetters)
 {
-    m_words = words;
+    m_words = std::move(words);
     m_extraLetters = extraLetters;
-    m_extra = ExtraLetterSet::fromList(m_extraLetters);
+    m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
     m_wordListLoaded = true;
+    m_history.open(WordListIdentity::of(resolvePath(m_settings.Wordlist), m_words.size()));
+    Q_EMIT wordListChanged();
+}
+
+void GameModel::setDrawHistoryFile(const QString &file)
+{
+    m_history = DrawHistory(file);
+}
+
+void GameModel::applyAccentsOption()
+{
+    if (m_wordOpen || !m_wordListLoaded || m_extra.accentsAsPlain() == m_settings.AccentsAsPlain)
+        return;
+    m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
     Q_EMIT wordListChanged();
 }
 
@@ -94,10 +111,8 @@ QStringList GameModel::letterCaptions() const
     QStringList captions;
     for (int i = 0; i < kLetterButtons; ++i)
         captions.append(u'&' + QChar(u'A' + i));
-    const qsizetype extra =
-        std::min<qsizetype>(qsizetype(ExtraLetterSet::kButtons), m_extraLetters.size() - 1);
-    for (qsizetype i = 1; i <= extra; ++i)
-        captions.append(u'&' + upperText(m_extraLetters[i]));
+    for (char32_t letter : m_extra.buttonLetters())
+        captions.append(u'&' + fromCodePoint(letter));
     return captions;
 }
 
@@ -171,19 +186,25 @@ bool GameModel::advanceStage()
 bool GameModel::startWord()
 {
     takePendingPoints();
+    applyAccentsOption();
     resetStage();
     m_used.clear();
     Q_EMIT lettersCleared();
     const WordLengthLimits limits{m_settings.SetWordLength, m_settings.iMinWordLen,
                                   m_settings.iMaxWordLen};
-    const DrawResult drawn = drawWord(m_words, limits, m_extra, m_random);
+    const DrawResult drawn = drawWord(m_words, limits, m_extra, m_history.drawn(), m_random);
     if (!drawn.index) {
         Q_EMIT drawFailed(drawn.failure);
         return false;
     }
     if (m_pictures.takeNoPicturesNotice())
         Q_EMIT noPictures(GraphicSection(), GraphicPattern());
-    m_round = WordRound(m_words[*drawn.index], m_extra);
+    // Remembering the word only spares the player a repeat; a failed write costs no game.
+    try {
+        m_history.save();
+    } catch (const Error &) {
+    }
+    m_round = WordRound(m_words.at(*drawn.index), m_extra);
     m_wordOpen = true;
     m_hasWord = true;
     Q_EMIT displayWordChanged(DisplayWord());
@@ -223,7 +244,7 @@ void GameModel::hint()
     const std::optional<int> position = m_round.randomHiddenPosition(m_random);
     if (!position)
         return;
-    const QString caption = buttonCaptionFor(m_round.characterAt(*position));
+    const QString caption = m_round.buttonCaptionAt(*position);
     // As a click on the letter's button: it may win the word before the hint is paid for.
     if (letterCaptions().contains(caption))
         guess(caption);

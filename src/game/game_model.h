@@ -2,6 +2,8 @@
 
 #include "dialogs/grade_table.h"
 #include "dialogs/high_score_list.h"
+#include "game/compact_word_list.h"
+#include "game/draw_history.h"
 #include "game/gallows.h"
 #include "game/used_letters.h"
 #include "game/word_round.h"
@@ -52,14 +54,17 @@ public:
 
     // The word list in play.
     const QString &WordListFile() const { return m_settings.Wordlist; }
-    const QStringList &WordList() const { return m_words; }
+    const CompactWordList &WordList() const { return m_words; }
     // Item 0 is the word count of the letters file; items 1 onward the extra letters.
     const QStringList &ExtraLetters() const { return m_extraLetters; }
     const ExtraLetterSet &extraLetterSet() const { return m_extra; }
     bool hasWordList() const { return m_wordListLoaded; }
     void setWordListFile(const QString &path);
-    void setWordList(const QStringList &words, const QStringList &extraLetters);
+    void setWordList(CompactWordList words, const QStringList &extraLetters);
     void clearWordList();
+    // Where the words drawn from each list are remembered, so that none comes again before
+    // its list is used up; no file remembers nothing past this run.
+    void setDrawHistoryFile(const QString &file);
     // The captions of the letter buttons: "&A" to "&Z", then the extra letters with buttons.
     QStringList letterCaptions() const;
 
@@ -135,8 +140,13 @@ private:
     GallowsPictures m_pictures;
     QRandomGenerator m_random;
 
-    QStringList m_words;
+    // With the accents option, letters with marks are guessed with their plain letter: it
+    // takes effect between words.
+    void applyAccentsOption();
+
+    CompactWordList m_words;
     QStringList m_extraLetters;
+    DrawHistory m_history;
     ExtraLetterSet m_extra;
     bool m_wordListLoaded = false;
 

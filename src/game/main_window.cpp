@@ -14,6 +14,7 @@
 #include "game/quit_settings.h"
 #include "game/settings.h"
 #include "game/word_list.h"
+#include "game/word_list_dialog.h"
 #include "localisation/platform_language.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
@@ -82,6 +83,7 @@ public:
         // The gauge counts in ints; a giant file is counted in larger units.
         m_unit = std::max<qint64>(1, total / std::numeric_limits<int>::max() + 1);
         ShowProgressBox(kTitle, QStringLiteral("Loading wordlist"), int(total / m_unit), false);
+        m_shown = true;
     }
     bool step(qint64 consumed) override
     {
@@ -94,10 +96,17 @@ public:
         SetProgress(int(total / m_unit));
         if (isProgressBoxShown())
             msgBox()->hide();
+        m_shown = false;
+    }
+    bool keepAnswering() override
+    {
+        QCoreApplication::processEvents();
+        return !m_shown || isProgressBoxShown();
     }
 
 private:
     qint64 m_unit = 1;
+    bool m_shown = false;
 };
 } // namespace
 
@@ -115,11 +124,11 @@ TfMain::TfMain(QWidget *parent)
     setFixedSize(kSize);
     createControls();
     chooseWordListFile = [this] {
-        QFileDialog *dialog = OpenDialog1();
+        WordListDialog *dialog = OpenDialog1();
         dialog->setDirectory(QDir::currentPath());
         if (dialog->exec() != QDialog::Accepted)
             return QString();
-        return dialog->selectedFiles().value(0);
+        return dialog->chosenFile();
     };
     FormCreate();
 }
@@ -232,24 +241,21 @@ void TfMain::createControls()
 }
 
 // A file dialog costs as much to make as the rest of the window.
-QFileDialog *TfMain::OpenDialog1()
+WordListDialog *TfMain::OpenDialog1()
 {
-    if (m_openDialog1)
-        return m_openDialog1;
-    QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
-    dialog->setDefaultSuffix(QStringLiteral("lst"));
-    m_openDialog1 = dialog;
-    return dialog;
+    if (!m_openDialog1)
+        m_openDialog1 = addComponent(new WordListDialog(this), QStringLiteral("OpenDialog1"));
+    return m_openDialog1;
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { guarded([&] { (this->*handler)(); }); });
+    // While a list loads the window answers, but starts nothing: the list is not there yet,
+    // and the message box shows the loading.
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        if (!isWordListLoading())
+            guarded([&] { (this->*handler)(); });
+    });
 }
 
 TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
@@ -300,6 +306,7 @@ void TfMain::FormCreate()
     const PictureSetChoice pictureSet = choosePictureSet(settings, file);
     m_game.setSettings(settings);
     m_game.setPictureSet(pictureSet.section, pictureSet.pattern);
+    m_game.setDrawHistoryFile(vorpex::settings::drawHistoryPath());
 
     SkinFile = chooseSkinFile(folder);
     if (!fileExists(LanguageFile))
@@ -447,11 +454,11 @@ void TfMain::LoadToList(const QString &path)
         return;
     m_game.clearWordList();
     BoxProgress progress;
-    const std::optional<WordListContents> contents =
-        loadWordList(path, QDir::currentPath(), &progress);
+    std::optional<WordListContents> contents = loadWordList(
+        path, LettersFolders(QDir::currentPath(), vorpex::settings::ownLettersFolder()), &progress);
     if (!contents)
         return;
-    m_game.setWordList(contents->words, contents->extraLetters);
+    m_game.setWordList(std::move(contents->words), contents->extraLetters);
     showWordListTitle();
     describeForScreenReaders();
     update();
@@ -709,7 +716,8 @@ void TfMain::showEvent(QShowEvent *event)
 void TfMain::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guarded([&] { mayClose = FormCloseQuery(); });
+    if (!isWordListLoading())
+        guarded([&] { mayClose = FormCloseQuery(); });
     if (mayClose)
         event->accept();
     else

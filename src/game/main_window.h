@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class QFileDialog;
 class QLabel;
 
 namespace vorpex {
@@ -22,6 +21,7 @@ class TPanel;
 class TPanel3D;
 class TPlasmaForm;
 class TWordLabel;
+class WordListDialog;
 
 // The main window: it shows the game model and asks the player's questions. The other windows
 // join through its signals, which the program connects where it makes the windows.
@@ -33,7 +33,6 @@ public:
     static constexpr int kLetterButtonSize = 25;
     // The letter buttons' first row begins here unless the skin says otherwise.
     static constexpr QPoint kLetterOrigin{10, 50};
-    static constexpr int kMaxExtraButtons = int(ExtraLetterSet::kButtons);
 
     explicit TfMain(QWidget *parent = nullptr);
     ~TfMain() override;
@@ -80,7 +79,7 @@ public:
     TPanel3D *LabelGame;
     QLabel *lMissesLeft; // the wrong letters the word in play can still take
     // The word-list dialog, made when first asked for: most games never open it.
-    QFileDialog *OpenDialog1();
+    WordListDialog *OpenDialog1();
 
     // Start-up, settings and shutdown.
     void FormCreate();
@@ -170,7 +169,7 @@ private:
     MessageTexts m_texts;
     QPoint m_letterOrigin = kLetterOrigin;
     GameModel m_game;
-    QFileDialog *m_openDialog1 = nullptr;
+    WordListDialog *m_openDialog1 = nullptr;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.
     bool m_countersShown = false;
     FirstPlacement m_placement;

@@ -74,7 +74,9 @@ QList<TButton3D *> TfMain::allLetterButtons() const
 
 TButton3D *TfMain::letterButtonFor(char32_t typed) const
 {
-    const QString caption = buttonCaptionFor(typed);
+    const QString caption = buttonCaptionFor(typed, m_game.extraLetterSet());
+    if (caption.isEmpty())
+        return nullptr;
     for (TButton3D *b : allLetterButtons()) {
         if (b->text() == caption)
             return b;

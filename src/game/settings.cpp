@@ -12,6 +12,16 @@ const QString kMakerName = QStringLiteral("Vorpex Team");
 const QString kMakerMail = QStringLiteral("team@vorpex.example");
 } // namespace
 
+QString settings::drawHistoryPath()
+{
+    return joinPath(programFolder(), QStringLiteral("drawnwords.json"));
+}
+
+QString settings::ownLettersFolder()
+{
+    return joinPath(programFolder(), QStringLiteral("letters"));
+}
+
 QString automaticLanguageFile(int languageId)
 {
     switch (languageId) {

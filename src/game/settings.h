@@ -7,6 +7,14 @@
 
 namespace vorpex {
 
+// Files the game keeps beside the settings.
+namespace settings {
+// The words drawn from each list.
+QString drawHistoryPath();
+// The letters files of lists beside which the player cannot write.
+QString ownLettersFolder();
+} // namespace settings
+
 // The language file picked for a Windows language identifier, as a bare file name.
 QString automaticLanguageFile(int languageId);
 

@@ -13,8 +13,10 @@ namespace vorpex {
 struct ProfileFile::Document
 {
     QStringList lines;
-    QByteArray lineEnd = "\r\n";
-    bool bom = false;
+    QString lineEnd = QStringLiteral("\r\n");
+    // A rewrite keeps the file's encoding, so a file saved as UTF-16 or Windows-1252 by an
+    // editor stays readable to that editor.
+    TextEncoding encoding = TextEncoding::Utf8;
     bool endsWithLineEnd = true;
 
     // The lines taken apart once, for a reading that answers many reads.
@@ -38,40 +40,50 @@ using Document = ProfileFile::Document;
 
 // Line ends: LF, CR LF and a lone CR (files from old Macs) all end a line; a rewrite keeps
 // the kind of the file's first line end.
-QByteArray firstLineEnd(QByteArrayView bytes)
+QString firstLineEnd(QStringView text)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n')
-            return "\n";
-        if (bytes[i] == '\r')
-            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? "\r\n" : "\r";
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n')
+            return QStringLiteral("\n");
+        if (text[i] == u'\r')
+            return i + 1 < text.size() && text[i + 1] == u'\n' ? QStringLiteral("\r\n")
+                                                               : QStringLiteral("\r");
     }
-    return "\r\n";
+    return QStringLiteral("\r\n");
 }
 
-Document documentOf(QByteArrayView bytes)
+Document documentOf(const DecodedText &decoded)
 {
     Document doc;
-    doc.bom = hasUtf8Bom(bytes);
-    doc.lineEnd = firstLineEnd(bytes);
-    doc.lines = splitLines(decodeText(bytes), &doc.endsWithLineEnd);
+    doc.encoding = decoded.encoding;
+    doc.lineEnd = firstLineEnd(decoded.text);
+    doc.lines = splitLines(decoded.text, &doc.endsWithLineEnd);
     return doc;
 }
 
 // A file that is there but cannot be read (a folder, a pipe, a device, no permission, too
-// large) reads as empty, as a missing one does, and is reported once per run.
+// large, bytes that are no text) reads as empty, as a missing one does, and is reported once
+// per run.
 Document load(const QString &path, FileContents::Status *status = nullptr)
 {
     Document doc;
     const QString resolved = resolvePath(path);
-    const FileContents contents = readRegularFile(resolved, kMaxProfileFileBytes);
+    FileContents contents = readRegularFile(resolved, kMaxProfileFileBytes);
+    DecodedText decoded;
+    if (contents.isRead()) {
+        decoded = decodeTextFile(contents.bytes);
+        if (!decoded.isText()) {
+            contents.status = FileContents::Status::Refused;
+            contents.reason = decoded.problem;
+        }
+    }
     if (status)
         *status = contents.status;
     else if (contents.isRefused())
         reportErrorOnce(cannotReadMessage(resolved, contents.reason));
     if (!contents.isRead())
         return doc;
-    return documentOf(contents.bytes);
+    return documentOf(decoded);
 }
 
 // A file that exists but cannot be read is never replaced by one made from nothing; the
@@ -92,14 +104,13 @@ Document loadForWrite(const QString &path)
 
 void save(const QString &path, const Document &doc)
 {
-    QByteArray bytes;
-    if (doc.bom)
-        bytes += "\xEF\xBB\xBF";
-    for (const QString &line : doc.lines) {
-        bytes += line.toUtf8();
-        bytes += doc.lineEnd;
-    }
-    writeFileAtomically(resolvePath(path), bytes);
+    QString text;
+    for (const QString &line : doc.lines)
+        text += line + doc.lineEnd;
+    // A value Windows-1252 cannot hold turns the file into UTF-8, which holds every character
+    // of the file as it was read too.
+    const std::optional<QByteArray> bytes = encodeText(text, doc.encoding);
+    writeFileAtomically(resolvePath(path), bytes ? *bytes : text.toUtf8());
 }
 
 // The section named by a header line, or a null string for any other line.
@@ -282,7 +293,7 @@ ProfileFile ProfileFile::readOnce(QString path)
 ProfileFile ProfileFile::fromBytes(QString path, QByteArrayView bytes)
 {
     ProfileFile file(std::move(path));
-    file.keepReading(documentOf(bytes));
+    file.keepReading(documentOf(decodeTextFile(bytes)));
     return file;
 }
 

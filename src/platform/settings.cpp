@@ -22,7 +22,7 @@ struct Declaration
 };
 
 // The settings file, key by key; the defaults are those of Settings.
-constexpr std::array<Declaration, 9> kDeclarations{{
+constexpr std::array<Declaration, 10> kDeclarations{{
     {SettingKey::LanguageFile, u"General", u"Language File", &Settings::LanguageFile},
     {SettingKey::DefaultGraphic, u"General", u"Default Graphic", &Settings::DefaultGraphic},
     {SettingKey::Wordlist, u"General", u"Wordlist", &Settings::Wordlist},
@@ -32,12 +32,13 @@ constexpr std::array<Declaration, 9> kDeclarations{{
     {SettingKey::GradeOfDifficulty, u"Options", u"GradeOfDifficulty", &Settings::GradeOfDifficulty},
     {SettingKey::iRightPoints, u"Options", u"iRightPoints", &Settings::iRightPoints},
     {SettingKey::iWrongPoints, u"Options", u"iWrongPoints", &Settings::iWrongPoints},
+    {SettingKey::AccentsAsPlain, u"Options", u"AccentsAsPlain", &Settings::AccentsAsPlain},
 }};
 
-constexpr std::array<SettingKey, 7> kQuitKeys{
+constexpr std::array<SettingKey, 8> kQuitKeys{
     SettingKey::Wordlist,     SettingKey::SetWordLength,     SettingKey::iMinWordLen,
     SettingKey::iMaxWordLen,  SettingKey::GradeOfDifficulty, SettingKey::iRightPoints,
-    SettingKey::iWrongPoints,
+    SettingKey::iWrongPoints, SettingKey::AccentsAsPlain,
 };
 
 const Declaration &declarationOf(SettingKey key)

@@ -23,6 +23,7 @@ struct Settings
     int GradeOfDifficulty = 1;
     int iRightPoints = 10; // the points of "User defined"
     int iWrongPoints = 10;
+    bool AccentsAsPlain = false; // letters with marks are guessed with their plain letter
 
     bool operator==(const Settings &) const = default;
 };
@@ -37,6 +38,7 @@ enum class SettingKey {
     GradeOfDifficulty,
     iRightPoints,
     iWrongPoints,
+    AccentsAsPlain,
 };
 
 // Where a setting stands in the file.

@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -32,6 +33,164 @@ bool looksLikeText(QByteArrayView bytes)
             return false;
     }
     return true;
+}
+
+TextEncoding byteOrderMarkOf(QByteArrayView bytes)
+{
+    if (hasUtf8Bom(bytes))
+        return TextEncoding::Utf8Bom;
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE)
+        return TextEncoding::Utf16Le;
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF)
+        return TextEncoding::Utf16Be;
+    return TextEncoding::Utf8;
+}
+
+qsizetype byteOrderMarkSize(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return 3;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        return 2;
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252:
+        break;
+    }
+    return 0;
+}
+
+QString nulBytesProblem()
+{
+    return QStringLiteral("it holds NUL bytes and starts with no byte-order mark, so it is no "
+                          "text this program can read (UTF-16 text needs a byte-order mark)");
+}
+
+QString nulCharactersProblem()
+{
+    return QStringLiteral("it holds NUL characters, which no text has");
+}
+
+QString damagedUtf16Problem()
+{
+    return QStringLiteral("its UTF-16 text is damaged");
+}
+
+QString decodeUtf16(QByteArrayView bytes, bool bigEndian, bool *ok)
+{
+    *ok = bytes.size() % 2 == 0;
+    if (!*ok)
+        return QString();
+    const qsizetype n = bytes.size() / 2;
+    QString out(n, Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar a = p[2 * i];
+        const uchar b = p[2 * i + 1];
+        d[i] = bigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c == 0) {
+            *ok = false;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(d[i + 1]))
+                ++i;
+            else
+                *ok = false;
+        } else if (QChar::isLowSurrogate(c)) {
+            *ok = false;
+        }
+        if (!*ok)
+            return QString();
+    }
+    return out;
+}
+
+DecodedText decodeTextFile(QByteArrayView bytes)
+{
+    DecodedText result;
+    result.encoding = byteOrderMarkOf(bytes);
+    const QByteArrayView body = bytes.sliced(byteOrderMarkSize(result.encoding));
+    switch (result.encoding) {
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be: {
+        bool ok = false;
+        result.text = decodeUtf16(body, result.encoding == TextEncoding::Utf16Be, &ok);
+        if (!ok)
+            result.problem = damagedUtf16Problem();
+        return result;
+    }
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252:
+        break;
+    }
+    if (body.contains('\0')) {
+        result.problem =
+            result.encoding == TextEncoding::Utf8 ? nulBytesProblem() : nulCharactersProblem();
+        return result;
+    }
+    // A mark over bytes that are no UTF-8 is read as the 8-bit text it is.
+    if (!isValidUtf8(body))
+        result.encoding = TextEncoding::Windows1252;
+    result.text = result.encoding == TextEncoding::Windows1252 ? decodeWindows1252(body)
+                                                               : QString::fromUtf8(body);
+    return result;
+}
+
+namespace {
+std::optional<QByteArray> encodeWindows1252(QStringView text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *d = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            d[i] = char(c);
+            continue;
+        }
+        // The 0x80..0x9F row, the five unassigned bytes (C1 controls) included.
+        const auto *found = std::find(kWindows1252High.begin(), kWindows1252High.end(), c);
+        if (found == kWindows1252High.end())
+            return std::nullopt;
+        d[i] = char(0x80 + (found - kWindows1252High.begin()));
+    }
+    return out;
+}
+
+QByteArray encodeUtf16(QStringView text, bool bigEndian)
+{
+    QByteArray out(2 + 2 * text.size(), Qt::Uninitialized);
+    char *d = out.data();
+    auto put = [&](char16_t c) {
+        *d++ = char(bigEndian ? c >> 8 : c & 0xFF);
+        *d++ = char(bigEndian ? c & 0xFF : c >> 8);
+    };
+    put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return out;
+}
+} // namespace
+
+std::optional<QByteArray> encodeText(QStringView text, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case TextEncoding::Utf16Le:
+        return encodeUtf16(text, false);
+    case TextEncoding::Utf16Be:
+        return encodeUtf16(text, true);
+    case TextEncoding::Windows1252:
+        return encodeWindows1252(text);
+    }
+    return std::nullopt;
 }
 
 bool isValidUtf8(QByteArrayView bytes)
@@ -93,10 +252,63 @@ QString decodeWindows1252(QByteArrayView bytes)
     return out;
 }
 
+qsizetype windows1252ToUtf8(QByteArrayView bytes, char *out)
+{
+    char *d = out;
+    for (const char b : bytes) {
+        const auto c = uchar(b);
+        if (c < 0x80) {
+            *d++ = char(c);
+            continue;
+        }
+        const char16_t u = c <= 0x9F ? kWindows1252High[c - 0x80] : char16_t(c);
+        if (u < 0x800) {
+            *d++ = char(0xC0 | (u >> 6));
+        } else {
+            *d++ = char(0xE0 | (u >> 12));
+            *d++ = char(0x80 | ((u >> 6) & 0x3F));
+        }
+        *d++ = char(0x80 | (u & 0x3F));
+    }
+    return d - out;
+}
+
+qsizetype utf16ToUtf8(QStringView text, char *out)
+{
+    char *d = out;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            *d++ = char(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
+            ++i;
+        }
+        if (c < 0x800) {
+            *d++ = char(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *d++ = char(0xE0 | (c >> 12));
+            *d++ = char(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *d++ = char(0xF0 | (c >> 18));
+            *d++ = char(0x80 | ((c >> 12) & 0x3F));
+            *d++ = char(0x80 | ((c >> 6) & 0x3F));
+        }
+        *d++ = char(0x80 | (c & 0x3F));
+    }
+    return d - out;
+}
+
 QString decodeText(QByteArrayView bytes)
 {
-    if (hasUtf8Bom(bytes))
-        bytes = bytes.sliced(3);
+    DecodedText decoded = decodeTextFile(bytes);
+    if (decoded.isText())
+        return std::move(decoded.text);
+    // What a reader that asks for no refusal gets: the 8-bit reading of the bytes.
+    bytes = bytes.sliced(byteOrderMarkSize(byteOrderMarkOf(bytes)));
     if (isValidUtf8(bytes))
         return QString::fromUtf8(bytes);
     return decodeWindows1252(bytes);

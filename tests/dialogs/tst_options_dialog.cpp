@@ -221,6 +221,45 @@ private Q_SLOTS:
         QCOMPARE(settings().iMaxWordLen, 4);
     }
 
+    // The option takes the buttons of letters with marks away, between words only: a word in
+    // play keeps the buttons it started with.
+    void accentsOptionTakesEffectBetweenWords()
+    {
+        m_options.reset();
+        m_options = std::make_unique<test::OptionsFixture>(game({u"Mädchen"_s, u"Maß"_s}));
+        m_game = &m_options->game;
+        const auto captions = [this] {
+            QStringList list;
+            for (const TButton3D *b : std::as_const(main().ExtraButtons))
+                list.append(b->text());
+            return list;
+        };
+        QCOMPARE(captions(), (QStringList{u"&Ä"_s, u"&ß"_s}));
+        showDialog();
+        QVERIFY(!dialog().chbAccentsAsPlain->isChecked());
+        QCOMPARE(dialog().lAccentsAsPlain->text(), u"Accented letters count as plain letters"_s);
+        QCOMPARE(dialog().chbAccentsAsPlain->text(), QString());
+        QCOMPARE(dialog().chbAccentsAsPlain->accessibleName(), dialog().lAccentsAsPlain->text());
+        QTest::mouseClick(dialog().lAccentsAsPlain, Qt::LeftButton);
+        QVERIFY(dialog().chbAccentsAsPlain->isChecked());
+        dialog().bClose->click();
+        QVERIFY(settings().AccentsAsPlain);
+        QCOMPARE(captions(), QStringList{u"&ß"_s});
+
+        m_game->startWord();
+        QVERIFY(main().game().isWordOpen());
+        showDialog();
+        QVERIFY(dialog().chbAccentsAsPlain->isChecked());
+        dialog().chbAccentsAsPlain->setChecked(false);
+        dialog().bClose->click();
+        QVERIFY(!settings().AccentsAsPlain);
+        QCOMPARE(captions(), QStringList{u"&ß"_s});
+        main().bStart->click();
+        QCOMPARE(captions(), QStringList{u"&ß"_s});
+        m_game->startWord();
+        QCOMPARE(captions(), (QStringList{u"&Ä"_s, u"&ß"_s}));
+    }
+
     void onlyTheCloseButtonCloses()
     {
         showDialog();

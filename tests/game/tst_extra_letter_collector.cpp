@@ -40,6 +40,12 @@ private Q_SLOTS:
             << QStringList{u"\U00010428x\U00010400"_qs} << QStringList{u"\U00010400"_qs};
         QTest::newRow("other punctuation")
             << QStringList{u"what?!"_qs, u"why?"_qs} << QStringList{u"?"_qs, u"!"_qs};
+        QTest::newRow("typographic apostrophes, quotation marks and dashes")
+            << QStringList{u"l’été"_qs, u"‘quoted’"_qs, u"ʼokina"_qs, u"“Ja” – „nein“"_qs,
+                           u"«oui» — non"_qs}
+            << QStringList{u"É"_qs};
+        QTest::newRow("other quotation marks are letters to guess")
+            << QStringList{u"‚ja‘ ‹oui›"_qs} << QStringList{u"‚"_qs, u"‹"_qs, u"›"_qs};
     }
     void collectsInOrderOfFirstAppearance()
     {
@@ -50,6 +56,11 @@ private Q_SLOTS:
             collector.addLine(line);
         QCOMPARE(collector.letterTexts(), expected);
         QCOMPARE(collector.letters().size(), size_t(expected.size()));
+        // The loader hands over lines as UTF-8: they must come out the same.
+        ExtraLetterCollector fromUtf8;
+        for (const QString &line : std::as_const(lines))
+            fromUtf8.addUtf8Line(line.toUtf8());
+        QCOMPARE(fromUtf8.letterTexts(), expected);
     }
 
     void isExtraLetter_data()
@@ -71,6 +82,12 @@ private Q_SLOTS:
         QTest::newRow("bracket, after Z") << uint(U'[') << true;
         QTest::newRow("A with diaeresis") << uint(U'Ä') << true;
         QTest::newRow("non-breaking space") << uint(0xA0) << true;
+        QTest::newRow("typographic apostrophe") << uint(0x2019) << false;
+        QTest::newRow("modifier letter apostrophe") << uint(0x02BC) << false;
+        QTest::newRow("low double quotation mark") << uint(0x201E) << false;
+        QTest::newRow("guillemet") << uint(0x00BB) << false;
+        QTest::newRow("em dash") << uint(0x2014) << false;
+        QTest::newRow("single low quotation mark") << uint(0x201A) << true;
     }
     void isExtraLetter()
     {

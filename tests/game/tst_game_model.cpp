@@ -29,7 +29,7 @@ public:
         model->setSettings(s);
         model->setPictureSet(u"Graphic 1"_s, u"images/hang*.jpg"_s);
         QStringList extra{QString::number(words.size())};
-        model->setWordList(words, extra);
+        model->setWordList(CompactWordList::fromLines(words), extra);
         model->seedRandom(42);
     }
 
@@ -323,7 +323,7 @@ private Q_SLOTS:
     void letterCaptionsFollowTheList()
     {
         Game g({u"Äpfel"_s});
-        g.model->setWordList({u"Äpfel"_s}, {u"1"_s, u"ä"_s, u"ß"_s});
+        g.model->setWordList(CompactWordList::fromLines({u"Äpfel"_s}), {u"1"_s, u"ä"_s, u"ß"_s});
         const QStringList captions = g.model->letterCaptions();
         QCOMPARE(captions.size(), 28);
         QCOMPARE(captions.mid(26), (QStringList{u"&Ä"_s, u"&ß"_s}));

@@ -1,13 +1,14 @@
 #include "controls/builtin_masks.h"
 #include "controls/button3d.h"
-#include "controls/word_label.h"
 #include "controls/fe_jpeg.h"
 #include "controls/mask_data.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "controls/word_label.h"
 #include "dialogs/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/main_window.h"
+#include "game/word_list_dialog.h"
 #include "platform/profile_file.h"
 #include "platform/tag.h"
 #include "support/game_fixture.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 using namespace vorpex;
@@ -111,6 +113,82 @@ private Q_SLOTS:
         QCOMPARE(game.main->bStart->text(), u"Give Up"_s);
     }
 
+    // What a Windows editor saves as "Unicode": UTF-16 LE with a byte-order mark.
+    void utf16SettingsFileKeepsItsSettings()
+    {
+        test::RecordedErrors errors;
+        const QString text = u"[General]\r\nLanguage File=english.lng\r\n; mine\r\n"
+                             "[Options]\r\nGradeOfDifficulty=2\r\nAccentsAsPlain=1\r\n"
+                             "[Player]\r\nName=Jürgen\r\n"_s;
+        const auto utf16 = [](const QString &t) {
+            QByteArray bytes("\xFF\xFE");
+            for (const QChar c : t)
+                bytes += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+            return bytes;
+        };
+        GameFixture::Options o = words({u"house"_s});
+        o.settings = utf16(text);
+        GameFixture game(o);
+        QCOMPARE(game.main->game().GradeOfDifficulty(), 2);
+        QVERIFY(game.main->game().settings().AccentsAsPlain);
+        QCOMPARE(game.main->game().WrongPoints(), 20);
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        QVERIFY(game.main->FormCloseQuery());
+        const QByteArray written = game.folder.read(u"vorpex20.ini"_s);
+        QVERIFY(written.startsWith("\xFF\xFE"));
+        const QString read = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(written.constData() + 2), (written.size() - 2) / 2);
+        for (const QString &kept : {u"[General]\r\nLanguage File=english.lng\r\n; mine\r\n"_s,
+                                    u"[Options]\r\nGradeOfDifficulty=2\r\nAccentsAsPlain=1\r\n"_s,
+                                    u"[Player]\r\nName=Jürgen\r\n"_s})
+            QVERIFY2(read.contains(kept), qPrintable(read));
+        QVERIFY(read.contains(u"Wordlist="_s + game.folder.file(u"english.lst"_s) + u"\r\n"));
+        // The fixture has no skin, which is reported; the settings file never is.
+        for (const QString &message : errors.messages())
+            QVERIFY2(!message.contains(u"vorpex20.ini"_s), qPrintable(message));
+    }
+
+    void drawnWordsAreRememberedAcrossARestart()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"apple"_s, u"house"_s, u"zebra"_s}));
+        QStringList drawn;
+        const auto drawOne = [&] {
+            game.startWord();
+            drawn.append(game.main->game().round().CurrentWord());
+            game.main->bStart->click();
+        };
+        drawOne();
+        drawOne();
+        // A restart: the windows made afresh on the same folder.
+        game.answers.reset();
+        setMsgBox(nullptr);
+        game.box.reset();
+        game.main = std::make_unique<TfMain>();
+        game.main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
+        game.box = std::make_unique<TfMsgBox>(game.main->skinFile());
+        setMsgBox(game.box.get());
+        game.answers = std::make_unique<MsgBoxAnswerer>(game.box.get());
+        game.main->LoadToList(game.main->game().WordListFile());
+        // The fixture has no skin, which a new main window reports.
+        errors.clear();
+        drawOne();
+        QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 3);
+        // All drawn: a new round, which the word drawn last does not open.
+        drawOne();
+        QVERIFY(drawn[3] != drawn[2]);
+
+        // A list changed since starts afresh.
+        game.folder.write(u"english.lst"_s, "apple\nhouse\nzebra\nquince\n");
+        game.main->game().setWordListFile(game.folder.file(u"english.lst"_s));
+        game.main->LoadToList(game.main->game().WordListFile());
+        drawn.clear();
+        for (int i = 0; i < 4; ++i)
+            drawOne();
+        QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 4);
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
+    }
+
     void quitYesWritesTheOptionsAndNoWritesNothing()
     {
         test::RecordedErrors errors;
@@ -137,7 +215,8 @@ private Q_SLOTS:
                  game.folder.file(u"english.lst"_s));
         QCOMPARE(ini.readKeys(u"Options"_s),
                  (QStringList{u"SetWordLength"_s, u"iMinWordLen"_s, u"iMaxWordLen"_s,
-                              u"GradeOfDifficulty"_s, u"iRightPoints"_s, u"iWrongPoints"_s}));
+                              u"GradeOfDifficulty"_s, u"iRightPoints"_s, u"iWrongPoints"_s,
+                              u"AccentsAsPlain"_s}));
         QCOMPARE(ini.readString(u"Options"_s, u"SetWordLength"_s, {}), u"0"_s);
         QCOMPARE(ini.readString(u"Options"_s, u"iRightPoints"_s, {}), u"15"_s);
     }
@@ -523,7 +602,8 @@ private Q_SLOTS:
         game.main->bWordListClick();
         QCOMPARE(QDir::currentPath(), workingDir);
         QCOMPARE(game.main->game().WordListFile(), chosen);
-        QCOMPARE(game.main->game().WordList(), (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
+        QCOMPARE(game.main->game().WordList().toStringList(),
+                 (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - animals.txt [3]"_s);
         QCOMPARE(game.folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
         QVERIFY(!QFile::exists(game.folder.file(u"animals.ini"_s)));
@@ -566,9 +646,11 @@ private Q_SLOTS:
         QVERIFY(main.components().contains(dialog));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        QCOMPARE(dialog->nameFilters(),
-                 (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s}));
-        QCOMPARE(dialog->defaultSuffix(), u"lst"_s);
+        QCOMPARE(
+            dialog->nameFilters(),
+            (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s, u"All files (*)"_s}));
+        // The extension is added by the word-list rule, never by the dialog itself.
+        QCOMPARE(dialog->defaultSuffix(), QString());
         QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
 
         QCOMPARE(main.chooseWordListFile(), QString());
@@ -591,18 +673,47 @@ private Q_SLOTS:
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - english.lst [1]"_s);
     }
 
-    void ninthExtraLetterGetsNoButton()
+    void ninthExtraLetterWithoutPlainLetterIsNeverDrawn()
     {
         test::RecordedErrors errors;
-        GameFixture game(words({u"ÄÖÜßÆØÅÀÉ"_s, u"house"_s}));
+        GameFixture game(words({u"ÄÖÜßÆØÅÀÞ"_s, u"house"_s}));
         QCOMPARE(game.main->ExtraButtons.size(), 8);
         QCOMPARE(game.main->game().ExtraLetters().size(), 10);
-        // A word with the ninth letter could never be solved, so it is never drawn.
+        // Þ has neither a button nor a plain letter: the word could never be solved.
         for (int i = 0; i < 20; ++i) {
             game.startWord();
             QCOMPARE(game.main->game().round().CurrentWord(), u"house"_s);
             game.main->bStart->click();
         }
+    }
+
+    void ninthExtraLetterIsGuessedWithItsPlainLetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the plain letter's key") << int(Qt::Key_C) << u"c"_s;
+        QTest::newRow("its own key") << int(Qt::Key_Ccedilla) << u"ç"_s;
+    }
+    void ninthExtraLetterIsGuessedWithItsPlainLetter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        test::RecordedErrors errors;
+        GameFixture game(words({u"ÄÖÜßÆØÅÀ"_s, u"çà"_s}));
+        QCOMPARE(game.main->ExtraButtons.size(), 8);
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        for (int i = 0; i < 20 && game.main->game().round().CurrentWord() != u"çà"_s; ++i) {
+            if (game.main->game().isWordOpen())
+                game.main->bStart->click();
+            game.startWord();
+        }
+        QCOMPARE(game.main->game().round().CurrentWord(), u"çà"_s);
+        QCOMPARE(game.main->lWord->text(), u"_ _ "_s);
+        // The C button guesses the ç and shows it as it is.
+        QTest::sendKeyEvent(QTest::Click, game.main.get(), Qt::Key(key), text, Qt::NoModifier);
+        QTRY_COMPARE(game.main->lWord->text(), u"ç _ "_s);
+        QVERIFY(!game.main->LetterButtons[2]->isEnabled());
     }
 
     void languageChangeKeepsTheWordOpen()

@@ -86,7 +86,8 @@ private Q_SLOTS:
             SettingsFile().writeEach(Settings{}, SettingsFile::quitKeys().subspan(1)).isEmpty());
         QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")),
                  QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
-                            "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"));
+                            "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"
+                            "AccentsAsPlain=0\r\n"));
     }
 
     void missingLanguageFileTriggersTheChoiceAgain()

@@ -68,6 +68,7 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("fOptions.lPointRight.Caption"),
           QStringLiteral("fOptions.lPointWrong.Caption"),
           QStringLiteral("fOptions.lEnabled.Caption"),
+          QStringLiteral("fOptions.lAccentsAsPlain.Caption"),
           QStringLiteral("fOptions.lMin.Caption"),
           QStringLiteral("fOptions.lMax.Caption"),
           QStringLiteral("fOptions.bImportSkin.Caption"),
@@ -156,13 +157,14 @@ private Q_SLOTS:
                          qPrintable(where + u" empty"));
             }
         }
-        // The 13 x 13 check box shows no text: its label lEnabled carries it.
-        QVERIFY(file.readKeys(QStringLiteral("Translations"))
-                    .contains(QStringLiteral("fOptions.chbEnabled.Caption")));
-        QCOMPARE(file.readString(QStringLiteral("Translations"),
-                                 QStringLiteral("fOptions.chbEnabled.Caption"),
-                                 QStringLiteral("missing")),
-                 QString());
+        // The 13 x 13 check boxes show no text: the labels beside them carry it.
+        for (const QString &box : {QStringLiteral("fOptions.chbEnabled.Caption"),
+                                   QStringLiteral("fOptions.chbAccentsAsPlain.Caption")}) {
+            QVERIFY(file.readKeys(QStringLiteral("Translations")).contains(box));
+            QCOMPARE(
+                file.readString(QStringLiteral("Translations"), box, QStringLiteral("missing")),
+                QString());
+        }
         QCOMPARE(file.readString(QStringLiteral("General"), QStringLiteral("Author"), QString()),
                  QStringLiteral("Vorpex Team"));
         QCOMPARE(

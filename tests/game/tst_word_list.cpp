@@ -1,5 +1,7 @@
 #include "game/word_list.h"
 #include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/text.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -36,6 +38,21 @@ public:
 const QByteArray kGermanList = "\xC3\x84pfel\nStra\xC3\x9F"
                                "e\n\xC3\x96lkanne\n";
 const QByteArray kGermanLetters = "3\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n";
+
+// The text as UTF-16 in that byte order, with its byte-order mark unless told otherwise.
+QByteArray utf16(const QString &text, bool bigEndian, bool mark = true)
+{
+    QByteArray bytes;
+    const auto put = [&](char16_t c) {
+        bytes += char(bigEndian ? c >> 8 : c & 0xFF);
+        bytes += char(bigEndian ? c & 0xFF : c >> 8);
+    };
+    if (mark)
+        put(0xFEFF);
+    for (const QChar c : text)
+        put(c.unicode());
+    return bytes;
+}
 
 } // namespace
 
@@ -176,14 +193,14 @@ private Q_SLOTS:
         RecordingProgress scanning;
         const WordListContents scanned = load(QStringLiteral("list.lst"), &scanning);
         QCOMPARE(scanning.begun, qint64(content.size()));
-        QCOMPARE(scanned.words, words);
+        QCOMPARE(scanned.words.toStringList(), words);
         QCOMPARE(scanned.extraLetters, items);
         QVERIFY(QFile::exists(m_folder->file(QStringLiteral("list.ini"))));
 
         RecordingProgress stored;
         const WordListContents fromLetters = load(QStringLiteral("list.lst"), &stored);
         QCOMPARE(stored.begun, qint64(-1));
-        QCOMPARE(fromLetters.words, words);
+        QCOMPARE(fromLetters.words.toStringList(), words);
         QCOMPARE(fromLetters.extraLetters, items);
     }
 
@@ -275,7 +292,7 @@ private Q_SLOTS:
         RecordingProgress progress;
         const WordListContents contents = load(QStringLiteral("x.ini"), &progress);
         QCOMPARE(progress.begun, qint64(list.size()));
-        QCOMPARE(contents.words, (QStringList{u"1"_qs, u"ä"_qs}));
+        QCOMPARE(contents.words.toStringList(), (QStringList{u"1"_qs, u"ä"_qs}));
         QCOMPARE(contents.extraLetters, (QStringList{u"2"_qs, u"Ä"_qs}));
         QCOMPARE(m_folder->read(QStringLiteral("x.ini")), list);
     }
@@ -409,6 +426,8 @@ private Q_SLOTS:
                                                               "ab\ncd\n")
                                                 << QList<qint64>{6, 9};
         QTest::newRow("one long line") << QByteArray(1000, 'x') << QList<qint64>{1000};
+        QTest::newRow("bytes of UTF-16, mark included")
+            << utf16(u"ab\ncd\n"_qs, false) << QList<qint64>{8, 14};
     }
     void progressStepsAtEachTenthCrossed()
     {
@@ -435,7 +454,7 @@ private Q_SLOTS:
         const WordListContents contents = load(QStringLiteral("list.lst"), &progress);
         QCOMPARE(progress.steps, QList<qint64>{10});
         QCOMPARE(progress.finished, qint64(100));
-        QCOMPARE(contents.words, (QStringList{u"äbc"_qs, u"wxyz"_qs}));
+        QCOMPARE(contents.words.toStringList(), (QStringList{u"äbc"_qs, u"wxyz"_qs}));
         QCOMPARE(contents.extraLetters, (QStringList{u"2"_qs, u"Ä"_qs}));
         QCOMPARE(m_folder->read(QStringLiteral("list.ini")), QByteArray("2\r\n\xC3\x84\r\n"));
     }
@@ -484,21 +503,22 @@ private Q_SLOTS:
         for (int pass = 0; pass < 2; ++pass) {
             const WordListContents contents = load(QStringLiteral("long.lst"));
             QCOMPARE(contents.words.size(), 3);
-            QCOMPARE(contents.words[1].size(), 100'001);
+            QCOMPARE(contents.words.at(1).size(), 100'001);
             QCOMPARE(contents.extraLetters, (QStringList{u"3"_qs, u"Ø"_qs}));
         }
     }
 
     void binaryFileLoadsTheSameBothWays()
     {
+        // Bytes of every value but NUL, which no text holds.
         QByteArray binary(200'000, '\0');
         QRandomGenerator random(11);
         for (char &c : binary)
-            c = char(random.bounded(256));
+            c = char(1 + random.bounded(255));
         m_folder->write(QStringLiteral("binary.lst"), binary);
         const WordListContents scanned = load(QStringLiteral("binary.lst"));
         QVERIFY(scanned.words.size() > 100);
-        for (const QString &word : scanned.words)
+        for (const QString &word : scanned.words.toStringList())
             QVERIFY(!word.contains(u'\n') && !word.contains(u'\r') && !word.isEmpty());
         QVERIFY(scanned.extraLetters.size() > 100);
         RecordingProgress progress;
@@ -506,6 +526,191 @@ private Q_SLOTS:
         QCOMPARE(progress.begun, qint64(-1));
         QCOMPARE(stored.words, scanned.words);
         QCOMPARE(stored.extraLetters, scanned.extraLetters);
+    }
+
+    void everyCommonEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("letters");
+        QTest::addColumn<QString>("refusal"); // empty when the list is read
+
+        const QString text = u"Straße\r\nÄpfel\r\n€uro\r\n"_qs;
+        const QStringList words{u"Straße"_qs, u"Äpfel"_qs, u"€uro"_qs};
+        const QStringList letters{u"ß"_qs, u"Ä"_qs, u"€"_qs};
+        QTest::newRow("UTF-8") << text.toUtf8() << words << letters << QString();
+        QTest::newRow("UTF-8 with a mark")
+            << QByteArray("\xEF\xBB\xBF" + text.toUtf8()) << words << letters << QString();
+        QTest::newRow("UTF-16 LE with a mark")
+            << utf16(text, false) << words << letters << QString();
+        QTest::newRow("UTF-16 BE with a mark")
+            << utf16(text, true) << words << letters << QString();
+        QTest::newRow("UTF-16 beyond the Basic Multilingual Plane")
+            << utf16(u"\U00010400x\n"_qs, false) << QStringList{u"\U00010400x"_qs}
+            << QStringList{u"\U00010400"_qs} << QString();
+        QTest::newRow("Latin-1") << QByteArray("Stra\xDF"
+                                               "e\n\xC4pfel\n\xE9t\xE9\n")
+                                 << QStringList{u"Straße"_qs, u"Äpfel"_qs, u"été"_qs}
+                                 << QStringList{u"ß"_qs, u"Ä"_qs, u"É"_qs} << QString();
+        // Typographic quotation marks are no letters.
+        QTest::newRow("Windows-1252")
+            << QByteArray("\x80uro\r\n\x84Zitat\x93\r\n") << QStringList{u"€uro"_qs, u"„Zitat“"_qs}
+            << QStringList{u"€"_qs} << QString();
+        QTest::newRow("UTF-16 without a mark") << utf16(text, false, false) << QStringList{}
+                                               << QStringList{} << vorpex::nulBytesProblem();
+        QTest::newRow("NUL in 8-bit text") << QByteArray("ab\ncd\0e\n", 8) << QStringList{}
+                                           << QStringList{} << vorpex::nulBytesProblem();
+        QTest::newRow("NUL after a UTF-8 mark")
+            << QByteArray("\xEF\xBB\xBF"
+                          "ab\0\n",
+                          7)
+            << QStringList{} << QStringList{} << vorpex::nulCharactersProblem();
+        QTest::newRow("UTF-16 with an odd number of bytes")
+            << QByteArray(utf16(u"ab\n"_qs, false) + 'x') << QStringList{} << QStringList{}
+            << vorpex::damagedUtf16Problem();
+        QTest::newRow("UTF-16 with a lone surrogate")
+            << utf16(u"ab\n"_qs + QChar(0xD800) + u"c\n"_qs, true) << QStringList{} << QStringList{}
+            << vorpex::damagedUtf16Problem();
+        QTest::newRow("UTF-32 read as UTF-16 holds NUL")
+            << QByteArray("\xFF\xFE\0\0a\0\0\0", 8) << QStringList{} << QStringList{}
+            << vorpex::damagedUtf16Problem();
+    }
+    void everyCommonEncoding()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, letters);
+        QFETCH(QString, refusal);
+        m_folder->write(QStringLiteral("list.lst"), content);
+        if (!refusal.isEmpty()) {
+            const QString path = m_folder->file(QStringLiteral("list.lst"));
+            const QString message = vorpex::test::errorMessageOf(
+                [&] { vorpex::loadWordList(path, QString(), nullptr); });
+            QCOMPARE(message, u"Cannot read word list \"%1\": %2"_qs.arg(path, refusal));
+            QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("list.ini"))));
+            return;
+        }
+        const QStringList items = QStringList{QString::number(words.size())} + letters;
+        RecordingProgress scanning;
+        const WordListContents scanned = load(QStringLiteral("list.lst"), &scanning);
+        QCOMPARE(scanning.begun, qint64(content.size()));
+        QCOMPARE(scanned.words.toStringList(), words);
+        QCOMPARE(scanned.extraLetters, items);
+        RecordingProgress stored;
+        const WordListContents fromLetters = load(QStringLiteral("list.lst"), &stored);
+        QCOMPARE(stored.begun, qint64(-1));
+        QCOMPARE(fromLetters.words.toStringList(), words);
+        QCOMPARE(fromLetters.extraLetters, items);
+    }
+
+    void typedWordListPath_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a dictionary without extension") << "american-english"
+                                                        << "american-english";
+        QTest::newRow("a list without its extension") << "english"
+                                                      << "english.lst";
+        QTest::newRow("the name as typed comes first") << "words"
+                                                       << "words";
+        QTest::newRow("the extension typed") << "english.lst"
+                                             << "english.lst";
+        QTest::newRow("nothing of either name") << "nothing"
+                                                << "nothing";
+        QTest::newRow("a folder is no list to add to") << "folder"
+                                                       << "folder";
+        QTest::newRow("another extension typed") << "german.txt"
+                                                 << "german.txt.lst";
+    }
+    void typedWordListPath()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        for (const char16_t *name : {u"american-english", u"english.lst", u"words", u"words.lst",
+                                     u"folder.lst", u"german.txt.lst"})
+            m_folder->write(QString::fromUtf16(name), "Wort\n");
+        QVERIFY(QDir().mkpath(m_folder->file(QStringLiteral("folder"))));
+        QCOMPARE(vorpex::typedWordListPath(m_folder->file(typed), QStringLiteral("lst")),
+                 m_folder->file(expected));
+    }
+
+    void ownLettersFileNamesNeverMeet()
+    {
+        const QStringList paths{u"/usr/share/dict/french"_qs, u"/usr/share/dict/portuguese"_qs,
+                                u"/usr/share/dict/words"_qs, u"/home/me/words"_qs,
+                                u"/usr/share/dict/french.lst"_qs};
+        QStringList names;
+        for (const QString &path : paths) {
+            const QString name = vorpex::ownLettersFileName(path);
+            QVERIFY2(name.startsWith(vorpex::fileNameOf(path) + u'-'), qPrintable(name));
+            QVERIFY(name.endsWith(u".ini"_qs) && !name.contains(u'/'));
+            QCOMPARE(vorpex::ownLettersFileName(path), name);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.append(name);
+        }
+        const QString longName = vorpex::ownLettersFileName(u"/lists/"_qs + QString(300, u'x'));
+        QVERIFY(longName.size() < 100);
+    }
+
+    // A folder the player cannot write to is stood for by one that is not there: writing the
+    // letters file beside the list fails either way, whoever runs the test.
+    void unwritableListFolderKeepsItsLettersInTheOwnFolder()
+    {
+        m_folder->write(QStringLiteral("dict/french"), "\xC3\xA7"
+                                                       "a\nl\xC3\xA0\n");
+        m_folder->write(QStringLiteral("dict/portuguese"), "p\xC3\xA3o\nav\xC3\xB3\nbem\n");
+        const QString own = m_folder->file(QStringLiteral("own"));
+        const vorpex::LettersFolders folders(m_folder->file(QStringLiteral("locked")), own);
+        const auto loadFrom = [&](const QString &name, RecordingProgress *progress) {
+            return vorpex::loadWordList(m_folder->file(u"dict/"_qs + name), folders, progress)
+                .value();
+        };
+        const QStringList french{u"2"_qs, u"Ç"_qs, u"À"_qs};
+        const QStringList portuguese{u"3"_qs, u"Ã"_qs, u"Ó"_qs};
+        for (int pass = 0; pass < 2; ++pass) {
+            RecordingProgress first;
+            QCOMPARE(loadFrom(QStringLiteral("french"), &first).extraLetters, french);
+            RecordingProgress second;
+            QCOMPARE(loadFrom(QStringLiteral("portuguese"), &second).extraLetters, portuguese);
+            // Both are scanned once only: each finds its own letters file the next time.
+            QCOMPARE(first.begun == -1, pass == 1);
+            QCOMPARE(second.begun == -1, pass == 1);
+        }
+        QFile frenchLetters(own + u'/' +
+                            vorpex::ownLettersFileName(m_folder->file(u"dict/french"_qs)));
+        QVERIFY(frenchLetters.open(QIODevice::ReadOnly));
+        QCOMPARE(frenchLetters.readAll(), QByteArray("2\r\n\xC3\x87\r\n\xC3\x80\r\n"));
+        QCOMPARE(QDir(own).entryList(QDir::Files).size(), 2);
+        QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("dict/ini"))));
+    }
+
+    void writableListFolderKeepsTheLettersFileName()
+    {
+        m_folder->write(QStringLiteral("dict/french"), "\xC3\xA7"
+                                                       "a\n");
+        const QString own = m_folder->file(QStringLiteral("own"));
+        vorpex::loadWordList(m_folder->file(QStringLiteral("dict/french")),
+                             vorpex::LettersFolders(m_folder->file(QStringLiteral("dict")), own),
+                             nullptr);
+        QCOMPARE(m_folder->read(QStringLiteral("dict/ini")), QByteArray("1\r\n\xC3\x87\r\n"));
+        QVERIFY(!QFile::exists(own));
+    }
+
+    void foreignFileAtLettersNameSendsTheLettersToTheOwnFolder()
+    {
+        const QByteArray settings = "[General]\r\nLanguage File=deutsch.lng\r\n";
+        m_folder->write(QStringLiteral("vorpex20.txt"), kGermanList);
+        m_folder->write(QStringLiteral("vorpex20.ini"), settings);
+        const vorpex::LettersFolders folders(m_folder->path(),
+                                             m_folder->file(QStringLiteral("own")));
+        for (int pass = 0; pass < 2; ++pass) {
+            RecordingProgress progress;
+            const std::optional<WordListContents> contents = vorpex::loadWordList(
+                m_folder->file(QStringLiteral("vorpex20.txt")), folders, &progress);
+            QCOMPARE(contents->extraLetters.size(), 4);
+            QCOMPARE(progress.begun == -1, pass == 1);
+        }
+        QCOMPARE(m_folder->read(QStringLiteral("vorpex20.ini")), settings);
     }
 };
 

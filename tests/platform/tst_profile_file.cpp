@@ -111,9 +111,8 @@ private Q_SLOTS:
             << QByteArray("[A]\nk=1\n[B]\nk=2\n[a]\nK=3\n") << "A"
             << "k"
             << "1";
-        QTest::newRow("NUL bytes survive") << QByteArray("[A]\nj=a\0b\nk=ok\n", 15) << "A"
-                                           << "k"
-                                           << "ok";
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE[\0A\0]\0\n\0k\0=\0\xD6\0l\0", 18) << "A"
+                                   << "k" << QStringLiteral(u"Öl");
     }
     void readString()
     {
@@ -233,18 +232,107 @@ private Q_SLOTS:
         QCOMPARE(f.readSections(), QStringList{QStringLiteral("A")});
     }
 
-    // Found by fuzzing: a name read with a NUL in it cannot be written back as it is; the
-    // written key has a blank there and the key of the file keeps its value.
+    // Found by fuzzing: a name with a NUL in it cannot be written as it is; the written key
+    // has a blank there. (A file with a NUL in it is no text, and is never read or written.)
     void keyWithNulIsWrittenWithABlank()
     {
-        m_folder->write(QStringLiteral("test.ini"), QByteArray("[A]\nk\x03\0002=2\n", 10));
+        m_folder->write(QStringLiteral("test.ini"), QByteArray("[A]\nk=2\n"));
         ProfileFile f(ini());
-        const QString read = f.readKeys(QStringLiteral("A")).value(0);
-        QCOMPARE(read, QStringLiteral("k\x03") + QChar(u'\0') + u'2');
-        f.writeString(QStringLiteral("A"), read, QStringLiteral("v"));
-        QCOMPARE(f.readString(QStringLiteral("A"), read, {}), QStringLiteral("2"));
+        const QString key = QStringLiteral("k\x03") + QChar(u'\0') + u'2';
+        f.writeString(QStringLiteral("A"), key, QStringLiteral("v"));
         QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k\x03 2"), {}),
                  QStringLiteral("v"));
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("k"), {}), QStringLiteral("2"));
+    }
+
+    // A rewrite keeps the encoding and the line ends the file was read in, so the editor that
+    // saved it reads it again; bytes that are no text are neither read nor ever rewritten.
+    void everyCommonEncodingRoundTrips_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after"); // empty: refused
+        QTest::addColumn<QString>("name");     // the value of [A] "name" as read
+
+        const auto utf16 = [](const QString &text, bool bigEndian, bool mark = true) {
+            QByteArray bytes;
+            const auto put = [&](char16_t c) {
+                bytes += char(bigEndian ? c >> 8 : c & 0xFF);
+                bytes += char(bigEndian ? c & 0xFF : c >> 8);
+            };
+            if (mark)
+                put(0xFEFF);
+            for (const QChar c : text)
+                put(c.unicode());
+            return bytes;
+        };
+        const QString crlfBefore = u"[A]\r\nk=1\r\nname=Straße €\r\n"_qs;
+        const QString crlfAfter = u"[A]\r\nk=2\r\nname=Straße €\r\n"_qs;
+        const QString lfBefore = u"[A]\nk=1\nname=Straße €\n"_qs;
+        const QString lfAfter = u"[A]\nk=2\nname=Straße €\n"_qs;
+        QTest::newRow("UTF-8") << crlfBefore.toUtf8() << crlfAfter.toUtf8() << u"Straße €"_qs;
+        QTest::newRow("UTF-8 with a mark")
+            << QByteArray("\xEF\xBB\xBF" + lfBefore.toUtf8())
+            << QByteArray("\xEF\xBB\xBF" + lfAfter.toUtf8()) << u"Straße €"_qs;
+        QTest::newRow("UTF-16 LE with a mark, CR LF")
+            << utf16(crlfBefore, false) << utf16(crlfAfter, false) << u"Straße €"_qs;
+        QTest::newRow("UTF-16 BE with a mark, LF")
+            << utf16(lfBefore, true) << utf16(lfAfter, true) << u"Straße €"_qs;
+        QTest::newRow("Latin-1") << QByteArray("[A]\r\nk=1\r\nname=Stra\xDF"
+                                               "e \xE9t\xE9\r\n")
+                                 << QByteArray("[A]\r\nk=2\r\nname=Stra\xDF"
+                                               "e \xE9t\xE9\r\n")
+                                 << u"Straße été"_qs;
+        QTest::newRow("Windows-1252") << QByteArray("[A]\nk=1\nname=\x84Stra\xDF"
+                                                    "e\x93 \x80\n")
+                                      << QByteArray("[A]\nk=2\nname=\x84Stra\xDF"
+                                                    "e\x93 \x80\n")
+                                      << u"„Straße“ €"_qs;
+        QTest::newRow("UTF-16 without a mark")
+            << utf16(crlfBefore, false, false) << QByteArray() << QString();
+        QTest::newRow("NUL in 8-bit text")
+            << QByteArray("[A]\nk=1\nname=a\0b\n", 18) << QByteArray() << QString();
+        QTest::newRow("UTF-16 with a lone surrogate")
+            << QByteArray(utf16(crlfBefore, false) + QByteArray("\x00\xD8", 2)) << QByteArray()
+            << QString();
+        QTest::newRow("UTF-16 with an odd number of bytes")
+            << QByteArray(utf16(crlfBefore, true) + 'x') << QByteArray() << QString();
+    }
+    void everyCommonEncodingRoundTrips()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, name);
+        m_folder->write(QStringLiteral("test.ini"), before);
+        vorpex::test::RecordedErrors errors;
+        ProfileFile f(ini());
+        const QString read = f.readString(QStringLiteral("A"), QStringLiteral("name"), {});
+        if (after.isEmpty()) {
+            QCOMPARE(read, QString());
+            QCOMPARE(errors.messages().size(), 1);
+            QVERIFY(!vorpex::test::errorMessageOf([&] {
+                         f.writeString(QStringLiteral("A"), QStringLiteral("k"),
+                                       QStringLiteral("2"));
+                     }).isEmpty());
+            QCOMPARE(m_folder->read(QStringLiteral("test.ini")), before);
+            return;
+        }
+        QCOMPARE(read, name);
+        f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")), after);
+        QVERIFY(errors.messages().isEmpty());
+    }
+
+    // Windows-1252 holds few characters; a value it cannot hold turns the file into UTF-8,
+    // which holds all it held before as well.
+    void windows1252FileTakesAValueItCannotHoldAsUtf8()
+    {
+        m_folder->write(QStringLiteral("test.ini"), "[A]\r\nname=Stra\xDF"
+                                                    "e\r\n");
+        ProfileFile f(ini());
+        f.writeString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral(u"Łódź"));
+        QCOMPARE(m_folder->read(QStringLiteral("test.ini")),
+                 QStringLiteral(u"[A]\r\nname=Straße\r\nk=Łódź\r\n").toUtf8());
+        QCOMPARE(f.readString(QStringLiteral("A"), QStringLiteral("name"), {}), u"Straße"_qs);
     }
 
     void writeKeepsByteOrderMarkAndEncodesUtf8()

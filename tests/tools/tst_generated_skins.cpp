@@ -546,6 +546,62 @@ private Q_SLOTS:
         }
     }
 
+    void optionsLayout_data()
+    {
+        QTest::addColumn<QString>("descriptionFile");
+        for (const Skin &skin : shippedSkins())
+            QTest::newRow(qPrintable(skin.title)) << skin.descriptionFile;
+    }
+
+    // The accents option lies in room the skin leaves free: inside the outline, on none of
+    // the dialog's designed controls.
+    void optionsLayout()
+    {
+        QFETCH(QString, descriptionFile);
+        const ProfileFile description(descriptionFile);
+        const QString section = QStringLiteral("fOptions");
+        struct Control
+        {
+            const char *name;
+            QRect rect;
+        };
+        std::vector<Control> controls = {
+            {"lLanguage", {8, 36, 96, 13}},
+            {"cbLanguage", {113, 32, 320, 22}},
+            {"lGraphic", {8, 64, 79, 13}},
+            {"clbgraphics", {16, 88, 305, 49}},
+            {"jpegPreview", {328, 88, 105, 89}},
+            {"bImport", {16, 139, 96, 38}},
+            {"bExport", {120, 139, 96, 38}},
+            {"bDelete", {224, 139, 96, 38}},
+            {"pGradeOfDifficulty", {16, 184, 200, 99}},
+            {"pWordLength", {232, 184, 200, 99}},
+            {"pSkins", {16, 288, 417, 97}},
+            {"bClose", {155, 392, 141, 47}},
+            {"chbAccentsAsPlain", {24, 409, 13, 13}},
+            {"lAccentsAsPlain", {42, 393, 108, 45}},
+        };
+        for (Control &c : controls) {
+            const QString name = QString::fromLatin1(c.name);
+            QVERIFY2(description.readKeys(section).contains(name + u".Left"), c.name);
+            c.rect.moveTo(description.readInteger(section, name + u".Left", -1000),
+                          description.readInteger(section, name + u".Top", -1000));
+            c.rect.setWidth(description.readInteger(section, name + u".Width", c.rect.width()));
+        }
+        QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegion outline = vorpex::regionFromMask(*vorpex::parseMaskData(file.readAll()));
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Control &c = controls[i];
+            QVERIFY2((outline & c.rect) == QRegion(c.rect), c.name);
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                QVERIFY2(!c.rect.intersects(controls[j].rect),
+                         qPrintable(QString::fromLatin1(c.name) + u" covers " +
+                                    QString::fromLatin1(controls[j].name)));
+            }
+        }
+    }
+
     void everySkinPlacesWhatAnySkinMoves_data()
     {
         QTest::addColumn<QString>("window");
@@ -607,6 +663,8 @@ private Q_SLOTS:
               QStringLiteral("lMax"),
               QStringLiteral("lEnabled"),
               QStringLiteral("chbEnabled"),
+              QStringLiteral("chbAccentsAsPlain"),
+              QStringLiteral("lAccentsAsPlain"),
               QStringLiteral("seMin"),
               QStringLiteral("seMax"),
               QStringLiteral("pSkins"),

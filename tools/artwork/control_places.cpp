@@ -65,6 +65,8 @@ WindowPlaces designedOptionsPlaces()
         place("lMax", K::LeftTop, QRect(88, 36, 76, 13)),
         place("lEnabled", K::LeftTop, QRect(35, 15, 135, 13)),
         place("chbEnabled", K::LeftTop, QRect(17, 15, 13, 13)),
+        place("chbAccentsAsPlain", K::LeftTop, chbAccentsAsPlain),
+        place("lAccentsAsPlain", K::LeftTop, lAccentsAsPlain),
         place("seMin", K::LeftTop, QRect(24, 52, 41, 22)),
         place("seMax", K::LeftTop, QRect(104, 52, 41, 22)),
         place("pSkins", K::LeftTop, pSkins),

@@ -193,7 +193,9 @@ QImage optionsPreview(const SkinPlan &plan)
                 pGradeOfDifficulty = at(places, "pGradeOfDifficulty"),
                 pWordLength = at(places, "pWordLength"), pSkins = at(places, "pSkins"),
                 clbSkins = at(places, "clbSkins"), bImportSkin = at(places, "bImportSkin"),
-                bDeleteSkin = at(places, "bDeleteSkin"), bClose = at(places, "bClose");
+                bDeleteSkin = at(places, "bDeleteSkin"), bClose = at(places, "bClose"),
+                chbAccentsAsPlain = at(places, "chbAccentsAsPlain"),
+                lAccentsAsPlain = at(places, "lAccentsAsPlain");
     QImage image = frameFor(kOptionsSize);
     QPainter p;
     beginSmooth(p, image);
@@ -243,6 +245,11 @@ QImage optionsPreview(const SkinPlan &plan)
              plan.title == u"Default" ? 0 : 1);
     button(p, s, s.small, bImportSkin.translated(k), QStringLiteral("Import ..."), Look::Normal);
     button(p, s, s.small, bDeleteSkin.translated(k), QStringLiteral("Delete"), Look::Pressed);
+    widget(p, chbAccentsAsPlain, QString(), false);
+    p.setFont(designFont(11, false));
+    p.setPen(Qt::black);
+    p.drawText(lAccentsAsPlain, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QStringLiteral("Accented letters count as plain letters"));
     button(p, s, s.big, bClose, QStringLiteral("Close"), Look::Normal);
     p.end();
     return image;

@@ -332,12 +332,12 @@ WindowArt seasideOptionsArt(const SkinStyle &s)
     paintTextField(p, s, QRectF(list).adjusted(-1.5, -1.5, 1.5, 1.5));
     paintPictureFrame(p, s, QRectF(placeOf(places, QStringLiteral("jpegPreview"))), 5);
     paintGroove(p, s, QPointF(8, 58.5), QPointF(size.width() - 8, 58.5));
-    // Starfish beside the close button.
+    // Starfish right of the close button; the accents option has the left.
     const QRect close = placeOf(places, QStringLiteral("bClose"));
-    paintStarfish(p, QPointF(close.left() - 40, close.center().y() + 2), 10, 0.3,
-                  QColor(244, 140, 90));
     paintStarfish(p, QPointF(close.right() + 44, close.center().y() - 1), 8, -0.2,
                   QColor(250, 180, 90));
+    paintStarfish(p, QPointF(close.right() + 88, close.center().y() + 5), 10, 0.3,
+                  QColor(244, 140, 90));
     return finish(p, s, content);
 }
 

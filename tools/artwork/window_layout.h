@@ -97,6 +97,9 @@ constexpr QRect clbSkins(8, 8, 302, 81);
 constexpr QRect bImportSkin(312, 11, 96, 38);
 constexpr QRect bDeleteSkin(312, 51, 96, 38);
 constexpr QRect bClose(155, 392, 141, 47);
+// Left of the close button, where the dialog has room.
+constexpr QRect chbAccentsAsPlain(24, 409, 13, 13);
+constexpr QRect lAccentsAsPlain(42, 393, 108, 45);
 } // namespace options
 
 namespace highscore {
