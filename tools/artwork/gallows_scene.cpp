@@ -35,7 +35,7 @@ enum Stage : int {
     Bird,
     Clouds,
     Wind,  // the cap blows away
-    Storm, // the crate tips
+    Storm, // the crate is knocked away: the figure clings to the rope, legs kicking
 };
 static_assert(Storm == kGallowsPictureCount - 1);
 
@@ -293,6 +293,44 @@ void paintArm(QPainter &p, bool left, Mood mood)
     p.setPen(outlinePen(1.1));
     p.setBrush(kSkin);
     p.drawEllipse(hand, 3.6, 3.6);
+}
+
+// At the end the crate is gone from under the feet: both hands hold the rope's loop above the
+// head, arms stretched, and the head stays well clear of the loop.
+void paintClingingArm(QPainter &p, bool left)
+{
+    const qreal side = left ? -1 : 1;
+    const QPointF shoulder(kFigureX + side * 10, 131);
+    const QPointF elbow(kFigureX + side * 19, 108);
+    const QPointF hand(kFigureX + side * 5.5, 88);
+    QPainterPath arm;
+    arm.moveTo(shoulder);
+    arm.quadTo(elbow, hand);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kOutline, 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+    p.setPen(QPen(kShirt, 4.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+    // A fist round the rope: the rope runs through it.
+    p.setPen(outlinePen(1.1));
+    p.setBrush(kSkin);
+    p.drawEllipse(hand, 4, 4);
+    p.setPen(QPen(kOutline, 0.8));
+    p.drawLine(hand + QPointF(-2.2, -1), hand + QPointF(2.2, -1));
+    p.drawLine(hand + QPointF(-2.2, 1), hand + QPointF(2.2, 1));
+}
+
+// Little strokes beside the shoes: the legs kick in the air.
+void paintKicking(QPainter &p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kOutline, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal side : {-1.0, 1.0}) {
+        for (int i = 0; i < 3; ++i) {
+            const QPointF from(kFigureX + side * (17 + i * 4), 166 + i * 5);
+            p.drawLine(from, from + QPointF(side * 5, -2));
+        }
+    }
 }
 
 void paintEye(QPainter &p, QPointF at, Mood mood)
@@ -575,16 +613,30 @@ void paintStorm(QPainter &p)
 
 // --- composition ---------------------------------------------------------------------------
 
-// The crate with the figure on it. In the storm the crate tips over its right edge.
+// The crate with the figure on it. At the end the crate lies on its side, knocked away to the
+// right, and the figure hangs on to the rope by its hands.
 void paintCrateAndFigure(QPainter &p, int stage)
 {
-    p.save();
     if (stage >= Storm) {
+        p.save();
         const QPointF edge(220, 214);
-        p.translate(edge);
-        p.rotate(13);
+        p.translate(edge + QPointF(12, 0));
+        p.rotate(90);
         p.translate(-edge);
+        paintCrate(p);
+        p.restore();
+        const Mood mood = moodAt(stage);
+        paintLeg(p, true);
+        paintLeg(p, false);
+        paintKicking(p);
+        paintBody(p);
+        paintHead(p, mood);
+        paintClingingArm(p, true);
+        paintClingingArm(p, false);
+        paintSweat(p);
+        return;
     }
+    p.save();
     paintCrate(p);
     if (stage >= Figure) {
         const Mood mood = moodAt(stage);
@@ -611,8 +663,13 @@ void paintShadows(QPainter &p, int stage)
         paintGroundShadow(p, QRectF(42, 203, 24, 8), 70);
     if (stage >= CornerBrace)
         paintGroundShadow(p, QRectF(32, 213, 34, 9), 90);
-    if (stage >= Crate)
+    // At the end the crate lies further right and nothing stands under the feet.
+    if (stage >= Storm) {
+        paintGroundShadow(p, QRectF(226, 208, 56, 14), 120);
+        paintGroundShadow(p, QRectF(184, 212, 32, 8), 50);
+    } else if (stage >= Crate) {
         paintGroundShadow(p, QRectF(174, 206, 60, 16), 120);
+    }
 }
 
 void paintScene(QPainter &p, int stage)
