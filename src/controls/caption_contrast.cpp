@@ -98,4 +98,9 @@ QColor readableCaptionColour(const QColor &wanted, const QImage &picture, const 
     return best;
 }
 
+QColor readableWarningColour(const QImage &picture, const QRect &area)
+{
+    return readableCaptionColour(QColor(204, 0, 0), picture, area, kCaptionContrast);
+}
+
 } // namespace vorpex

@@ -7,10 +7,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vorpex {
 
 namespace {
 const QString kMissing = QStringLiteral("-");
+// The columns from the line's left edge, and the room an elided text leaves before the next.
+constexpr int kAuthorColumn = 80;
+constexpr int kEmailColumn = 200;
+constexpr int kColumnGap = 4;
 } // namespace
 
 LanguageEntry readLanguageEntry(const QString &folder, const QString &fileName)
@@ -52,6 +58,26 @@ int languageEntryInUse(const QList<LanguageEntry> &entries, const QString &langu
             return int(i);
     }
     return -1;
+}
+
+QList<FittedText> languageLineTexts(const LanguageEntry &entry, const QRect &line,
+                                    const QFont &font, bool focused)
+{
+    const int l = line.left();
+    const int r = line.left() + line.width();
+    QFont regular = font;
+    regular.setBold(false);
+    regular.setUnderline(focused);
+    QFont bold = regular;
+    bold.setBold(true);
+    auto column = [&](int from, int to) {
+        return QRect(from, line.top(), std::max(0, to - from), line.height());
+    };
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    return {{entry.name, column(l, l + kAuthorColumn - kColumnGap), bold, topLeft, Qt::ElideRight},
+            {entry.author, column(l + kAuthorColumn, l + kEmailColumn - kColumnGap), regular,
+             topLeft, Qt::ElideRight},
+            {entry.email, column(l + kEmailColumn, r), regular, topLeft, Qt::ElideRight}};
 }
 
 } // namespace vorpex

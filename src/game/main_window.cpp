@@ -2,7 +2,9 @@
 
 #include "controls/builtin_masks.h"
 #include "controls/button3d.h"
+#include "controls/caption_contrast.h"
 #include "controls/fe_jpeg.h"
+#include "controls/fitted_text.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/panel3d.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace vorpex {
 
@@ -61,6 +64,8 @@ constexpr QSize kSmallButton{96, 38};
 constexpr QPoint kLetterOrigin{10, 50};
 constexpr int kExtraRowTop = 125;
 constexpr QRect kMissesLeftPlace{362, 143, 133, 13};
+// Between the title and the minimise spot.
+constexpr int kCaptionGap = 4;
 
 QString skinGroupForTag(int tag)
 {
@@ -77,11 +82,12 @@ QString skinGroupForTag(int tag)
 class BoxProgress : public WordListProgress
 {
 public:
+    explicit BoxProgress(QString text) : m_text(std::move(text)) {}
     void begin(qint64 total) override
     {
         // The gauge counts in ints; a giant file is counted in larger units.
         m_unit = std::max<qint64>(1, total / std::numeric_limits<int>::max() + 1);
-        ShowProgressBox(kTitle, QStringLiteral("Loading wordlist"), int(total / m_unit), false);
+        ShowProgressBox(kTitle, m_text, int(total / m_unit), false);
     }
     bool step(qint64 consumed) override
     {
@@ -97,6 +103,7 @@ public:
     }
 
 private:
+    QString m_text;
     qint64 m_unit = 1;
 };
 } // namespace
@@ -113,6 +120,8 @@ TfMain::TfMain(QWidget *parent)
     createControls();
     chooseWordListFile = [this] {
         QFileDialog *dialog = OpenDialog1();
+        dialog->setWindowTitle(bWordList->text());
+        dialog->setNameFilters(m_texts.wordListFilters());
         dialog->setDirectory(QDir::currentPath());
         if (dialog->exec() != QDialog::Accepted)
             return QString();
@@ -235,8 +244,7 @@ QFileDialog *TfMain::OpenDialog1()
     QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("OpenDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(
-        {QStringLiteral("Wordlist (*.lst)"), QStringLiteral("Text Document (*.txt)")});
+    dialog->setNameFilters(m_texts.wordListFilters());
     dialog->setDefaultSuffix(QStringLiteral("lst"));
     m_openDialog1 = dialog;
     return dialog;
@@ -433,7 +441,7 @@ void TfMain::LoadToList(const QString &path)
     if (isWordListLoading())
         return;
     m_game.clearWordList();
-    BoxProgress progress;
+    BoxProgress progress(m_texts.MsgLoadingWordList);
     const std::optional<WordListContents> contents =
         loadWordList(path, QDir::currentPath(), &progress);
     if (!contents)
@@ -446,8 +454,9 @@ void TfMain::LoadToList(const QString &path)
 
 void TfMain::showWordListTitle()
 {
-    lCaption->setText(wordListTitle(m_game.WordListFile(), int(m_game.WordList().size())));
-    lCaption->adjustSize();
+    // A long list name ends in "…" before the minimise spot.
+    showElided(lCaption, wordListTitle(m_game.WordListFile(), int(m_game.WordList().size())),
+               pbMinimize->x() - kCaptionGap - lCaption->x());
 }
 
 void TfMain::bWordListClick()
@@ -627,6 +636,12 @@ void TfMain::showMissesLeft()
         lMissesLeft->setText(m_texts.missesLeft(*left));
     else
         lMissesLeft->clear();
+    // The last miss the word can take shows in red.
+    QPalette look = palette();
+    if (left == 1)
+        look.setColor(QPalette::WindowText,
+                      readableWarningColour(PlasmaForm->picture(), lMissesLeft->geometry()));
+    lMissesLeft->setPalette(look);
 }
 
 // ---- Language and skin

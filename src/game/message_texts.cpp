@@ -31,6 +31,9 @@ MessageTexts MessageTexts::read(const ProfileFile &file)
         {lng::Buttons, &MessageTexts::TextGiveUp},
         {lng::Messages, &MessageTexts::MsgMissesLeft},
         {lng::Messages, &MessageTexts::MsgOneMissLeft},
+        {lng::Messages, &MessageTexts::MsgLoadingWordList},
+        {lng::Messages, &MessageTexts::FilterWordList},
+        {lng::Messages, &MessageTexts::FilterTextDocument},
     };
     for (const auto &k : keys) {
         const QString english = t.*(k.text);
@@ -44,6 +47,12 @@ QString MessageTexts::missesLeft(int left) const
     if (left == 1)
         return MsgOneMissLeft;
     return QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left));
+}
+
+QStringList MessageTexts::wordListFilters() const
+{
+    return {FilterWordList + QStringLiteral(" (*.lst)"),
+            FilterTextDocument + QStringLiteral(" (*.txt)")};
 }
 
 } // namespace vorpex

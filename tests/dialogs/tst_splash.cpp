@@ -184,7 +184,7 @@ private Q_SLOTS:
     {
         QCOMPARE(m_splash->lCaption->text(), u"Vorpex v2.0"_s);
         QCOMPARE(m_splash->Label6->text(), u"Vorpex Team"_s);
-        QCOMPARE(m_splash->Label5->text(), u"Hompage:"_s);
+        QCOMPARE(m_splash->Label5->text(), u"Homepage:"_s);
         QCOMPARE(m_splash->lURL->text(), u"https://vorpex.example"_s);
         QVERIFY(!m_splash->Label4->text().isEmpty());
     }

@@ -563,8 +563,9 @@ private Q_SLOTS:
         QVERIFY(main.components().contains(dialog));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        // The file types as the English language file names them.
         QCOMPARE(dialog->nameFilters(),
-                 (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s}));
+                 (QStringList{u"Word lists (*.lst)"_s, u"Text files (*.txt)"_s}));
         QCOMPARE(dialog->defaultSuffix(), u"lst"_s);
         QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
 
@@ -915,7 +916,8 @@ private Q_SLOTS:
         // The progress box of the list loaded at start: its caption "Vorpex v2.0" names the
         // game already, so its text titles it, and the main window stays the only "Vorpex".
         QCOMPARE(game.box->lCaption->text(), u"Vorpex v2.0"_s);
-        QCOMPARE(game.box->windowTitle(), u"Loading wordlist"_s);
+        QCOMPARE(game.box->windowTitle(), game.main->texts().MsgLoadingWordList);
+        QCOMPARE(game.main->texts().MsgLoadingWordList, u"Loading the word list ..."_s);
     }
 
     void hugeUserPointsDoNotOverflow()
