@@ -51,7 +51,7 @@ ListColours listColoursOver(const QImage &picture, const QRect &area)
     ListColours c;
     // Much lighter than the picture: the rows must stay a quiet field for small texts.
     const QColor tone = meanColour(picture, inside);
-    c.base = mixed(tone, Qt::white, 0.72);
+    c.base = mixed(tone, Qt::white, 0.62);
     c.text = readableOn(c.base, Qt::black, kListTextContrast);
     c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
     // About as far from the rows as the classic light grey is from white.
