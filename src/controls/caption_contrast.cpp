@@ -104,10 +104,11 @@ QColor readableWarningColour(const QImage &picture, const QRect &area)
     // must not turn the warning black.
     const QRect inside = area & picture.rect();
     QImage mean(1, 1, QImage::Format_RGB32);
-    mean.fill(inside.isEmpty() ? QColor(Qt::white)
-                               : QColor(picture.copy(inside).scaled(1, 1, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation)
-                                            .pixel(0, 0)));
+    mean.fill(inside.isEmpty()
+                  ? QColor(Qt::white)
+                  : QColor(picture.copy(inside)
+                               .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .pixel(0, 0)));
     return readableCaptionColour(QColor(204, 0, 0), mean, mean.rect(), kCaptionContrast);
 }
 

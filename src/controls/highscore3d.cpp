@@ -60,7 +60,10 @@ QList<FittedText> THighScore3D::shownTexts() const
     QList<FittedText> texts;
     for (const HighScoreCell &cell : cells) {
         // A player's name can be longer than its column: it ends in "…" rather than mid-letter.
-        texts.append({cell.text, cell.rect, font(), cell.alignment, Qt::ElideRight});
+        // The caption, first, is the language file's and shows whole.
+        const bool caption = texts.isEmpty() && !m_tableCaption.isEmpty();
+        texts.append({cell.text, cell.rect, font(), cell.alignment,
+                      caption ? Qt::ElideNone : Qt::ElideRight});
     }
     return texts;
 }

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -219,6 +220,49 @@ private Q_SLOTS:
         QCOMPARE(settings().SetWordLength, true);
         QCOMPARE(settings().iMinWordLen, 8);
         QCOMPARE(settings().iMaxWordLen, 4);
+    }
+
+    // A word-length box is read as typed when the dialog closes: an emptied box or a number
+    // below the range is never the value before, silently.
+    void typedLengthsAreReadAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("zero") << u"0"_s << 1;
+        QTest::newRow("emptied") << QString() << 1;
+        QTest::newRow("a number") << u"7"_s << 7;
+        QTest::newRow("ninety-nine") << u"99"_s << 99;
+    }
+    void typedLengthsAreReadAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        m_options->changeSettings([](Settings &s) {
+            s.SetWordLength = true;
+            s.iMaxWordLen = 12;
+        });
+        showDialog();
+        QCOMPARE(dialog().seMax->value(), 12);
+        dialog().seMax->setFocus();
+        dialog().seMax->selectAll();
+        QTest::keyClick(dialog().seMax, Qt::Key_Delete);
+        QTest::keyClicks(dialog().seMax, typed);
+        QTest::mouseClick(dialog().bClose, Qt::LeftButton);
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(settings().iMaxWordLen, stored);
+    }
+
+    // With the built-in captions every label shows its whole text.
+    void builtInCaptionsShowWhole()
+    {
+        TfOptions d;
+        for (QLabel *l :
+             {d.lLanguage, d.lGraphic, static_cast<QLabel *>(d.lEnabled), d.lMin, d.lMax}) {
+            QVERIFY2(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->text()),
+                     qPrintable(l->text()));
+        }
+        QCOMPARE(d.lMin->text(), u"Minimum length"_s);
+        QVERIFY(d.lMin->geometry().right() < d.lMax->x());
     }
 
     void onlyTheCloseButtonCloses()

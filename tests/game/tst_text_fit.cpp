@@ -16,6 +16,7 @@
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
+#include "platform/fonts.h"
 #include "support/msg_box_answerer.h"
 #include "support/test_support.h"
 #include "support/text_fit.h"
@@ -279,6 +280,85 @@ private:
     }
 
 private Q_SLOTS:
+    // The check itself, on a small window of its own: it names what is cut and passes what
+    // shows whole or elided.
+    void checkNamesWhatDoesNotFit_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("misfit");
+        QTest::newRow("label that fits") << u"fits"_s << QString();
+        QTest::newRow("label narrower than its text") << u"narrow"_s << u"lNarrow"_s;
+        QTest::newRow("label running into a neighbour") << u"neighbour"_s << u"lBeside"_s;
+        QTest::newRow("label past its panel's edge") << u"edge"_s << u"lEdge"_s;
+        QTest::newRow("right-aligned label past its panel's edge") << u"right"_s << u"lRight"_s;
+        QTest::newRow("button caption") << u"button"_s << u"bWide"_s;
+        QTest::newRow("drawn text cut") << u"cut"_s << u"rows"_s;
+        QTest::newRow("drawn text elided") << u"elided"_s << QString();
+        QTest::newRow("message beyond its lines") << u"message"_s << u"lText"_s;
+    }
+    void checkNamesWhatDoesNotFit()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, misfit);
+        QWidget window;
+        window.resize(300, 200);
+        QWidget panel(&window);
+        panel.setGeometry(10, 10, 200, 100);
+        const QFont font = designFont(11);
+        auto label = [&](const char16_t *name, const QString &text, QRect at,
+                         Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+            auto *l = new QLabel(text, &panel);
+            l->setObjectName(QString::fromUtf16(name));
+            l->setFont(font);
+            l->setAlignment(align);
+            l->setGeometry(at);
+            return l;
+        };
+        test::TextFitCheck check(u"Test"_s, u"Plain"_s);
+        if (layout == u"fits") {
+            check.label(u"w"_s, label(u"lFits", u"Name:"_s, {8, 8, 100, 13}));
+        } else if (layout == u"narrow") {
+            check.label(u"w"_s, label(u"lNarrow", u"Minimum length"_s, {8, 8, 73, 13}));
+        } else if (layout == u"neighbour") {
+            auto *box = new QLineEdit(&panel);
+            box->setGeometry(60, 5, 50, 21);
+            check.label(u"w"_s,
+                        label(u"lBeside", u"Points for a right letter:"_s, {8, 8, 160, 13}));
+        } else if (layout == u"edge") {
+            check.label(u"w"_s, label(u"lEdge", u"A caption near the edge"_s, {150, 40, 150, 13}));
+        } else if (layout == u"right") {
+            check.label(u"w"_s, label(u"lRight", u"Punkte für einen richtigen Buchstaben:"_s,
+                                      {-60, 60, 200, 13}, Qt::AlignRight | Qt::AlignTop));
+        } else if (layout == u"button") {
+            auto *b = new TButton3D(u"Exportieren ..."_s, &panel);
+            b->setObjectName(u"bWide"_s);
+            b->setFont(designFont(11, true));
+            b->setGeometry(0, 0, 70, 38);
+            check.button(u"w"_s, b);
+        } else if (layout == u"cut" || layout == u"elided") {
+            check.fitted(u"w"_s, u"rows"_s,
+                         {u"team@vorpex.example"_s, QRect(0, 0, 60, 16), font,
+                          Qt::AlignLeft | Qt::AlignTop,
+                          layout == u"cut" ? Qt::ElideNone : Qt::ElideRight});
+        } else {
+            const QString text =
+                u"A question far too long for the two lines of a message box, "
+                u"however its words are broken into lines, and then some more words to be sure"_s;
+            check.wrapped(u"w"_s, u"lText"_s, text, wrapToBox(text, font, {265, 34}).whole);
+        }
+        QCOMPARE(check.looked(), 1);
+        if (misfit.isEmpty()) {
+            QVERIFY2(check.misfits().isEmpty(), qPrintable(check.misfits().join(u'\n')));
+            return;
+        }
+        QCOMPARE(check.misfits().size(), 1);
+        const QString report = check.misfits().first();
+        QVERIFY2(report.startsWith(u"w "_s + misfit + u" (Test, Plain)"_s), qPrintable(report));
+        if (layout != u"message")
+            QVERIFY2(report.contains(u" needs "_s) && report.contains(u" px, has "_s),
+                     qPrintable(report));
+    }
+
     void everyTextFits_data()
     {
         QTest::addColumn<QString>("window");
