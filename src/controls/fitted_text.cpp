@@ -34,6 +34,11 @@ void drawFittedText(QPainter &painter, const FittedText &t)
     painter.restore();
 }
 
+void fitLabelWidth(QLabel *label)
+{
+    label->resize(std::max(label->minimumWidth(), label->sizeHint().width()), label->height());
+}
+
 void showElided(QLabel *label, const QString &text, int room)
 {
     const FittedText t{text, QRect(0, 0, std::max(0, room), label->height()), label->font(),

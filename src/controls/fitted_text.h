@@ -35,6 +35,10 @@ void drawFittedText(QPainter &painter, const FittedText &t);
 // whole.
 QString elidedTextsToolTip(const QList<FittedText> &texts);
 
+// A label as wide as its text, never narrower than its minimum width, which holds the width it
+// was designed with: a longer translation widens it, a shorter one takes it back.
+void fitLabelWidth(QLabel *label);
+
 // Shows a text in a label of at most the room given, elided in the middle where it is longer;
 // the label's tooltip then shows it whole.
 void showElided(QLabel *label, const QString &text, int room);

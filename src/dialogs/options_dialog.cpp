@@ -72,6 +72,8 @@ QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char
     l->setText(QString::fromUtf16(text));
     l->setFont(designFont(11, bold));
     l->setGeometry(geometry);
+    // The designed width: a label grows with a longer text, never shrinks below it.
+    l->setMinimumWidth(geometry.width());
     return l;
 }
 } // namespace
@@ -100,8 +102,6 @@ void TfOptions::createControls()
     PlasmaForm->setMoveable(false);
     lCaption =
         makeLabel(*this, this, u"lCaption", u"Einstellungen - FREE Vorpex", {16, 2, 198, 13}, true);
-    // The title may be longer than its designed width in another language.
-    lCaption->setMinimumWidth(198);
     PaintBox1 = addComponent(new TPaintBox(this), QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(2, 0, 447, 17);
 
@@ -212,6 +212,7 @@ void TfOptions::createWordLengthGroup()
     lEnabled->setText(QStringLiteral("Set length of choosen words"));
     lEnabled->setFont(designFont(11));
     lEnabled->setGeometry(35, 15, 135, 13);
+    lEnabled->setMinimumWidth(lEnabled->width());
 
     auto limit = [&](const char16_t *labelName, const char16_t *text, QRect labelAt,
                      const char16_t *boxName, QRect boxAt) {
@@ -360,7 +361,7 @@ void TfOptions::widenLabels()
 {
     // Left-aligned labels grow with their text, as the right-aligned point labels cannot.
     for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax})
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+        fitLabelWidth(l);
 }
 
 void TfOptions::LoadLanguages()

@@ -62,6 +62,7 @@ PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
     lGraphic->setText(QStringLiteral("Grafik wählen"));
     lGraphic->setFont(designFont(11, true));
     lGraphic->setGeometry(8, 64, 79, 13);
+    lGraphic->setMinimumWidth(lGraphic->width());
     clbgraphics = dialog.addComponent(new TCheckListBox3D(&dialog), QStringLiteral("clbgraphics"));
     clbgraphics->setGeometry(16, 88, 305, 49);
     jpegPreview = dialog.addComponent(new TFEJpeg(&dialog), QStringLiteral("jpegPreview"));

@@ -1,6 +1,7 @@
 #include "dialogs/splash.h"
 
 #include "controls/builtin_masks.h"
+#include "controls/fitted_text.h"
 #include "controls/button3d.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
@@ -51,6 +52,7 @@ void placeLabel(QLabel *label, const QRect &geometry, const QString &text)
     label->setTextFormat(Qt::PlainText);
     label->setFont(designFont(13, true));
     label->setGeometry(geometry);
+    label->setMinimumWidth(geometry.width());
     label->setText(text);
     // The panel's picture shows through.
     label->setAutoFillBackground(false);
@@ -153,7 +155,7 @@ void TfSplash::setLanguageFile(const QString &languageFile)
     Label5->setText(m_texts.Homepage);
     // A label grows with a longer text, as the labels of the other windows do.
     for (QLabel *l : {Label4, static_cast<QLabel *>(Label6), Label5})
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+        fitLabelWidth(l);
     bOK->setText(m_texts.OK);
 }
 

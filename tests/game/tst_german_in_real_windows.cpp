@@ -89,7 +89,7 @@ private Q_SLOTS:
             const auto close = qScopeGuard([&] { QTest::mouseClick(about.bOK, Qt::LeftButton); });
             screenshot(u"about window"_s);
             QCOMPARE(about.windowTitle(), u"Über Vorpex"_s);
-            QCOMPARE(about.Label4->text(), u"Entwickelt von:"_s);
+            QCOMPARE(about.Label4->text(), u"Erstellt von:"_s);
             QCOMPARE(about.Label5->text(), u"Webseite:"_s);
             QCOMPARE(about.Label6->text(), u"Vorpex-Team"_s);
             QCOMPARE(about.bOK->text(), u"OK"_s);

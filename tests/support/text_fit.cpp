@@ -20,6 +20,8 @@ namespace vorpex::test {
 namespace {
 // A caption keeps this far from each edge of its button, clear of the picture's rim.
 constexpr int kButtonCaptionMargin = 3;
+// A text keeps this far from a neighbour beside it, so the two do not read as one.
+constexpr int kNeighbourGap = 3;
 // Room a plain list's entry keeps from the ends of its line.
 constexpr int kListTextMargin = 2;
 
@@ -59,9 +61,9 @@ std::pair<int, int> roomBeside(const QWidget *widget, int top, int bottom)
         if (r.bottom() < top || r.top() > bottom)
             continue;
         if (r.right() < centre)
-            left = std::max(left, r.right() + 1);
+            left = std::max(left, r.right() + 1 + kNeighbourGap);
         else if (r.left() > centre)
-            right = std::min(right, r.left());
+            right = std::min(right, r.left() - kNeighbourGap);
         else
             return {centre, centre};
     }

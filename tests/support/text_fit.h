@@ -21,8 +21,8 @@ namespace vorpex::test {
 // Looks at every text of a window as the window lays it out, in the fonts its controls use,
 // and names each one that is wider than the room it has and is not elided: the window, the
 // control, the language and skin it was laid out in, the width it needs and the width it has.
-// A text has the room of its box, up to the edge of the control that holds it and up to the
-// nearest visible neighbour beside it.
+// A text has the room of its box, up to the edge of the control that holds it and up to a few
+// pixels before the nearest visible neighbour beside it.
 class TextFitCheck
 {
 public:
@@ -59,8 +59,9 @@ private:
 };
 
 // The room of a text drawn in a widget's parent between two x positions, over a band of rows:
-// limited by the parent's edges and by the visible siblings beside it, except the window's
-// background and strips that lie under the whole widget. Answers [left, right).
+// limited by the parent's edges and, a few pixels before them, by the visible siblings beside
+// it, except the window's background and strips that lie under the whole widget. Answers
+// [left, right).
 std::pair<int, int> roomBeside(const QWidget *widget, int top, int bottom);
 
 } // namespace vorpex::test
