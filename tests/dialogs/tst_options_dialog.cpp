@@ -1,6 +1,7 @@
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/label.h"
+#include "controls/list_colours.h"
 #include "controls/mask_data.h"
 #include "controls/owner_draw_combo_box.h"
 #include "controls/panel3d.h"
@@ -12,6 +13,7 @@
 #include "support/test_pictures.h"
 #include "support/widget_probe.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -388,6 +390,24 @@ private Q_SLOTS:
         QCOMPARE(dialog().clbgraphics->geometry(), QRect(16, 88, 200, 60));
         QCOMPARE(dialog().clbSkins->y(), 12);
         QCOMPARE(dialog().cbLanguage->width(), 300);
+
+        // The drop-down lists wear the skin: a light tone of what lies beneath each, in the
+        // dialog's font.
+        const ListColours languages = dialog().cbLanguage->listColours();
+        QCOMPARE(languages,
+                 listColoursOver(dialog().PlasmaForm->picture(), dialog().cbLanguage->geometry()));
+        QVERIFY(languages.base.green() > languages.base.red());
+        QVERIFY(languages.base != QColor(Qt::white));
+        QCOMPARE(dialog().cbLanguage->listView()->palette().color(QPalette::Base), languages.base);
+        QComboBox *grades = dialog().cbGradeOfDifficulty;
+        const QColor gradeBase = grades->view()->palette().color(QPalette::Base);
+        // Yellow panel: a light yellow.
+        QVERIFY(gradeBase.red() > gradeBase.blue() && gradeBase.green() > gradeBase.blue());
+        QCOMPARE(grades->palette().color(QPalette::Button), gradeBase);
+        grades->showPopup();
+        QCOMPARE(grades->view()->font().pixelSize(), grades->font().pixelSize());
+        QCOMPARE(grades->view()->font().family(), grades->font().family());
+        grades->hidePopup();
     }
 
     // From the main window: Profi chosen, closed, and the next word scores 10 and -20.
