@@ -25,8 +25,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vorpex;
@@ -279,6 +281,56 @@ private:
         p.fMsgBox->hide();
     }
 
+    // Opens a file dialog through its button, as the player does; the dialog is looked at
+    // while it is open and then cancelled.
+    static void lookAtFileDialog(QWidget *owner, QAbstractButton *button, const QString &shot,
+                                 const std::function<void(QFileDialog &)> &look)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, owner, [&] {
+            for (QFileDialog *d : owner->findChildren<QFileDialog *>()) {
+                if (!d->isVisible())
+                    continue;
+                seen = true;
+                look(*d);
+                screenshot(d, shot);
+                d->reject();
+            }
+        });
+        button->click();
+        QVERIFY(seen);
+    }
+
+    // The file dialogs name their file types in the game's language and take their title
+    // from the button that opens them.
+    static void checkFileDialogs(ProgramWindows &p, const QString &shot)
+    {
+        TfMain &main = *p.fMain;
+        const MessageTexts &m = main.texts();
+        lookAtFileDialog(&main, main.bWordList, shot + u" word list"_s, [&](QFileDialog &d) {
+            QCOMPARE(d.windowTitle(), main.bWordList->text());
+            QCOMPARE(d.nameFilters(), m.wordListFilters());
+        });
+        TfOptions &o = *p.fOptions;
+        o.setInForce(ProgramWindows::optionsInForce(main));
+        o.show();
+        const OptionsTexts texts = o.texts();
+        lookAtFileDialog(&o, o.bImport, shot + u" import"_s, [&](QFileDialog &d) {
+            QCOMPARE(d.windowTitle(), o.bImport->text());
+            QCOMPARE(d.nameFilters(), QStringList{texts.graphicsFilter()});
+        });
+        o.clbgraphics->setCurrentRow(0);
+        lookAtFileDialog(&o, o.bExport, shot + u" export"_s, [&](QFileDialog &d) {
+            QCOMPARE(d.windowTitle(), o.bExport->text());
+            QCOMPARE(d.nameFilters(), QStringList{texts.graphicsFilter()});
+        });
+        lookAtFileDialog(&o, o.bImportSkin, shot + u" skin import"_s, [&](QFileDialog &d) {
+            QCOMPARE(d.windowTitle(), o.bImportSkin->text());
+            QCOMPARE(d.nameFilters(), QStringList{texts.skinsFilter()});
+        });
+        o.hide();
+    }
+
 private Q_SLOTS:
     // The check itself, on a small window of its own: it names what is cut and passes what
     // shows whole or elided.
@@ -448,6 +500,25 @@ private Q_SLOTS:
         }
         QVERIFY(check.looked() > 0);
         QVERIFY2(check.misfits().isEmpty(), qPrintable(check.misfits().join(u'\n')));
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
+    }
+
+    void fileDialogsSpeakTheGamesLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < int(std::size(kLanguages)); ++language)
+            QTest::newRow(qPrintable(QString::fromUtf16(kLanguages[language].name))) << language;
+    }
+    void fileDialogsSpeakTheGamesLanguage()
+    {
+        QFETCH(int, language);
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        prepareFolder(folder, QString::fromUtf16(kLanguages[language].file), 0);
+        ProgramWindows p;
+        p.fMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.fMain.get()));
+        checkFileDialogs(p, u"file dialog "_s + QString::fromUtf16(kLanguages[language].name));
         QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 };
