@@ -271,6 +271,8 @@ void PictureSetGroup::bExportClick()
         return;
     QFileDialog *dialog = m_dialog.ExportDialog();
     dialog->setWindowTitle(bExport->text());
+    // In the language in force, which may have changed since the dialog was made.
+    dialog->setNameFilter(m_dialog.texts().graphicsFilter());
     dialog->setDirectory(programFolder());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
