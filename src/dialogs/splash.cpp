@@ -1,8 +1,8 @@
 #include "dialogs/splash.h"
 
 #include "controls/builtin_masks.h"
-#include "controls/fitted_text.h"
 #include "controls/button3d.h"
+#include "controls/fitted_text.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
