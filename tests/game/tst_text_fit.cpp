@@ -208,6 +208,9 @@ private:
             for (const FittedText &t : h.HighScore3D->shownTexts())
                 check.fitted(w, h.HighScore3D->objectName(), t);
         }
+        // Back to the grade in force, as the window opens.
+        h.cbDifficulty->setCurrentIndex(1);
+        h.cbDifficultyChange();
     }
 
     static void checkMsgBox(test::TextFitCheck &check, TfMsgBox &box)
