@@ -2,6 +2,7 @@
 // back as written, whatever the file held before.
 #include "fuzz_support.h"
 
+#include "platform/error.h"
 #include "platform/profile_file.h"
 
 using vorpex::ProfileFile;
@@ -37,7 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A key of the file itself, and a new key in a new section.
     const QString value = QStringLiteral("written value");
-    file.writeString(section, key, value);
+    try {
+        file.writeString(section, key, value);
+    } catch (const vorpex::Error &) {
+        // A file that is no text (NUL bytes, broken UTF-16) is refused, never overwritten.
+        fuzz::check(fuzz::readFile(path) == QByteArrayView(data, qsizetype(size)),
+                    "refused file is left as it was");
+        return 0;
+    }
     fuzz::check(file.readString(section, key, QString()) == value, "written key reads back");
     file.writeInteger(QStringLiteral("New Section"), QStringLiteral("iNumber"), -12345);
     fuzz::check(file.readInteger(QStringLiteral("New Section"), QStringLiteral("iNumber"), 0) ==

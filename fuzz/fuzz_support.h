@@ -48,6 +48,14 @@ inline void writeFile(const QString &path, QByteArrayView bytes)
         std::abort();
 }
 
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
+}
+
 // A broken promise of the code under test: print it and crash, so the input is kept.
 inline void check(bool ok, const char *what)
 {

@@ -98,4 +98,18 @@ QColor readableCaptionColour(const QColor &wanted, const QImage &picture, const 
     return best;
 }
 
+QColor readableWarningColour(const QImage &picture, const QRect &area)
+{
+    // Measured against the area's mean colour: a frame's dark edge reaching into the area
+    // must not turn the warning black.
+    const QRect inside = area & picture.rect();
+    QImage mean(1, 1, QImage::Format_RGB32);
+    mean.fill(inside.isEmpty()
+                  ? QColor(Qt::white)
+                  : QColor(picture.copy(inside)
+                               .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .pixel(0, 0)));
+    return readableCaptionColour(QColor(204, 0, 0), mean, mean.rect(), kCaptionContrast);
+}
+
 } // namespace vorpex

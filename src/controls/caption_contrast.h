@@ -21,4 +21,7 @@ constexpr double kCaptionContrast = 4.0;
 QColor readableCaptionColour(const QColor &wanted, const QImage &picture, const QRect &area,
                              double minimum = kReadableContrast);
 
+// The red of a warning, darkened where the picture under the area is too dark for it.
+QColor readableWarningColour(const QImage &picture, const QRect &area);
+
 } // namespace vorpex

@@ -3,11 +3,13 @@
 #include "controls/accessibility.h"
 #include "platform/picture_scale.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -83,6 +85,28 @@ QString TCheckListBox3D::rowName(int row) const
     const QString text = item(row);
     const qsizetype bar = text.indexOf(u'|');
     return bar < 0 ? text : text.left(bar);
+}
+
+QString TCheckListBox3D::rowToolTip(int row) const
+{
+    if (!m_rowToolTip || row < 0 || row >= count())
+        return QString();
+    return m_rowToolTip(row, textRect(row));
+}
+
+bool TCheckListBox3D::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int row = rowAt(help->pos());
+        const QString tip = rowToolTip(row);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(), itemRect(row));
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 QString TCheckListBox3D::item(int row) const

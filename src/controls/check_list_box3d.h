@@ -29,6 +29,8 @@ public:
 
     // What a screen reader calls a row.
     using RowName = std::function<QString(int row)>;
+    // The tooltip of a row, given its text area; empty for none.
+    using RowToolTip = std::function<QString(int row, const QRect &rect)>;
 
     explicit TCheckListBox3D(QWidget *parent = nullptr);
 
@@ -36,6 +38,8 @@ public:
     // Without a naming function a row is called by its text up to the first bar.
     void setRowName(RowName name) { m_rowName = std::move(name); }
     QString rowName(int row) const;
+    void setRowToolTip(RowToolTip toolTip) { m_rowToolTip = std::move(toolTip); }
+    QString rowToolTip(int row) const;
 
     int count() const { return int(m_items.size()); }
     void addItem(const QString &text, bool ticked = false);
@@ -91,9 +95,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     RowName m_rowName;
+    RowToolTip m_rowToolTip;
     struct Row
     {
         QString text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/fitted_text.h"
 #include "controls/panel3d.h"
 
 #include <QStringList>
@@ -29,8 +30,13 @@ public:
     const QString &Cols_Width() const { return m_colsWidth; }
     void setCols_Width(const QString &colsWidth) { m_colsWidth = colsWidth; }
 
+    // Every text the table draws, in its cell; a text wider than its cell is elided and its
+    // tooltip shows it whole.
+    QList<FittedText> shownTexts() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QString m_tableCaption;

@@ -78,16 +78,22 @@ void TWordLabel::paintEvent(QPaintEvent *event)
         paintDesignedWithMisses(painter);
 }
 
-void TWordLabel::paintFitted(QPainter &painter)
+QFont TWordLabel::fittedFont() const
 {
-    // A text that is no word (the welcome before the first one) takes the large size where it
-    // fits and shrinks where it does not.
     QFont f = font();
     for (int size = m_look.fontSize; size > kSmallestFontSize; --size) {
         f.setPixelSize(size);
         if (QFontMetrics(f).horizontalAdvance(text()) <= width())
             break;
     }
+    return f;
+}
+
+void TWordLabel::paintFitted(QPainter &painter)
+{
+    // A text that is no word (the welcome before the first one) takes the large size where it
+    // fits and shrinks where it does not.
+    const QFont f = fittedFont();
     painter.setFont(f);
     painter.setPen(palette().color(QPalette::WindowText));
     const QString shown = QFontMetrics(f).elidedText(text(), Qt::ElideRight, width());

@@ -63,6 +63,9 @@ public:
         QList<QRect> slots;
     };
     SlotLayout slotLayout() const;
+    // The font a text that is no word is drawn in: the look's size, smaller where the text
+    // would not fit the label's width.
+    QFont fittedFont() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,6 +11,8 @@ constexpr int kGradeNameEnd = 110;
 constexpr int kEntryNameStart = 120;
 constexpr int kWordsStart = 255;
 constexpr int kScoreStart = 335;
+// The room an elided name leaves before the next column.
+constexpr int kColumnGap = 6;
 
 QRect span(const QRect &line, int left, int right)
 {
@@ -40,6 +42,25 @@ QList<DifficultyLineText> difficultyLineTexts(const QRect &line, const QString &
     texts.append({fields.value(2), span(line, l, r - 1), span(line, l + kScoreStart, r),
                   Qt::AlignRight | Qt::AlignTop});
     return texts;
+}
+
+QList<FittedText> difficultyLineFittedTexts(const QRect &line, const QString &gradeName,
+                                            const QStringList &entries, const QFont &font)
+{
+    const QList<DifficultyLineText> texts = difficultyLineTexts(line, gradeName, entries);
+    QList<FittedText> fitted;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const DifficultyLineText &t = texts[i];
+        QFont f = font;
+        f.setBold(t.bold);
+        // The entry's name follows the grade's name.
+        const bool name = i == 1;
+        QRect box = t.textRect & t.column;
+        if (name)
+            box.setRight(box.right() - kColumnGap);
+        fitted.append({t.text, box, f, t.alignment, name ? Qt::ElideRight : Qt::ElideNone});
+    }
+    return fitted;
 }
 
 } // namespace vorpex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/fitted_text.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -23,5 +25,11 @@ struct DifficultyLineText
 // ending one pixel before the line's right edge.
 QList<DifficultyLineText> difficultyLineTexts(const QRect &line, const QString &gradeName,
                                               const QStringList &entries);
+
+// The same texts as they are drawn in the list's font: each in the part of its column that its
+// text rectangle covers. The entry's name, which can be longer than any column, is elided a few
+// pixels before the next column; the others are shown whole.
+QList<FittedText> difficultyLineFittedTexts(const QRect &line, const QString &gradeName,
+                                            const QStringList &entries, const QFont &font);
 
 } // namespace vorpex

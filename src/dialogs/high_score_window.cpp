@@ -1,16 +1,17 @@
 #include "dialogs/high_score_window.h"
 
 #include "controls/button3d.h"
+#include "controls/fitted_text.h"
 #include "controls/highscore3d.h"
 #include "controls/owner_draw_combo_box.h"
 #include "controls/paint_box.h"
 #include "controls/plasma_form.h"
 #include "controls/spoken_text.h"
 #include "controls/window_move.h"
+#include "dialogs/dialog_texts.h"
 #include "dialogs/difficulty_line.h"
 #include "dialogs/msg_box.h"
 #include "localisation/skin.h"
-#include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/profile_file.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr int kClosed = 1;
 constexpr int kGradeItemHeight = 16;
 
-// The list is always drawn on white, so its texts take fixed colours rather than the theme's:
-// black for the grade in force, the classic light grey of a button face for the others.
-const QColor kGradeInForceColour(0, 0, 0);
-const QColor kOtherGradeColour(192, 192, 192);
 } // namespace
 
 TfHighScore::TfHighScore(const QString &skinFile, QWidget *parent)
@@ -74,6 +71,9 @@ TfHighScore::TfHighScore(const QString &skinFile, QWidget *parent)
         [this](QPainter &painter, int index, const QRect &rect, bool focused) {
             cbDifficultyDrawItem(painter, index, rect, focused);
         });
+    cbDifficulty->setItemToolTip([this](int index, const QRect &rect) {
+        return elidedTextsToolTip(difficultyLineTexts(index, rect, false));
+    });
 
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
     connect(PaintBox1, &TPaintBox::mouseDown, this,
@@ -122,6 +122,7 @@ void TfHighScore::LoadSkin()
                 table->loadPictureKeepingSize(skin.picture(key));
         }
     }
+    cbDifficulty->setListColours(listColoursOver(pfHighscore->picture(), cbDifficulty->geometry()));
 }
 
 void TfHighScore::FormShow()
@@ -129,27 +130,18 @@ void TfHighScore::FormShow()
     // A skin that fails is reported; the window still shows the lists in the player's language.
     m_skin.applyPending();
 
-    const ProfileFile language = ProfileFile::readOnce(m_languageFile);
-    const QString translations = QString::fromUtf16(lng::Translations);
-    lCaption->setText(
-        language.readString(translations, QStringLiteral("fScore.Caption"), lCaption->text()));
+    const HighScoreTexts texts =
+        HighScoreTexts::read(ProfileFile::readOnce(m_languageFile), lCaption->text());
+    lCaption->setText(texts.Caption);
     lCaption->adjustSize();
     setWindowTitle(lCaption->text());
-    bClose->setText(language.readString(translations, QStringLiteral("fScore.bClose.Caption"),
-                                        QStringLiteral("Close")));
-
-    const QStringList gradeNames = completeGradeNames(TextToLines(language.readString(
-        translations, QStringLiteral("fOptions.cbGradeOfDifficulty.Items"), QString())));
+    bClose->setText(texts.Close);
     cbDifficulty->clear();
-    cbDifficulty->addItems(gradeNames);
-
-    const QString listFor = QStringLiteral("Highscore-List for");
-    const QString listForText =
-        language.readString(QString::fromUtf16(lng::Messages), listFor, listFor);
-    m_table.setCaptions(listForText, gradeNames);
+    cbDifficulty->addItems(texts.Grades);
+    m_table.setCaptions(texts.ListFor, texts.Grades);
 
     // A reader hears each line of the grade list as it is drawn: the grade and its best entry.
-    cbDifficulty->setAccessibleName(listForText);
+    cbDifficulty->setAccessibleName(texts.ListFor);
     for (int g = 0; g < cbDifficulty->count(); ++g) {
         const QStringList entries = g < kGradeCount ? m_table.entries(g) : QStringList();
         QString line = cbDifficulty->itemText(g);
@@ -179,26 +171,25 @@ void TfHighScore::cbDifficultyChange()
 void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect &rect,
                                        bool focused)
 {
-    painter.fillRect(rect, Qt::white);
-    QFont font = cbDifficulty->font();
-    font.setUnderline(focused);
-    painter.setPen(index == m_grade ? kGradeInForceColour : kOtherGradeColour);
-    const QStringList entries =
-        index >= 0 && index < kGradeCount ? m_table.entries(index) : QStringList();
-    for (const DifficultyLineText &t :
-         difficultyLineTexts(rect, cbDifficulty->itemText(index), entries)) {
-        font.setBold(t.bold);
-        painter.setFont(font);
-        painter.save();
-        painter.setClipRect(t.column, Qt::IntersectClip);
-        painter.drawText(t.textRect, int(t.alignment) | Qt::TextSingleLine, t.text);
-        painter.restore();
-    }
+    const ListColours &colours = cbDifficulty->listColours();
+    painter.fillRect(rect, colours.base);
+    painter.setPen(index == m_grade ? colours.text : colours.dimmed);
+    for (const FittedText &t : difficultyLineTexts(index, rect, focused))
+        drawFittedText(painter, t);
     if (focused) {
-        painter.setPen(QPen(kGradeInForceColour, 0, Qt::DotLine));
+        painter.setPen(QPen(colours.text, 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
+}
+
+QList<FittedText> TfHighScore::difficultyLineTexts(int index, const QRect &rect, bool focused) const
+{
+    QFont font = cbDifficulty->font();
+    font.setUnderline(focused);
+    const QStringList entries =
+        index >= 0 && index < kGradeCount ? m_table.entries(index) : QStringList();
+    return difficultyLineFittedTexts(rect, cbDifficulty->itemText(index), entries, font);
 }
 
 void TfHighScore::bCloseClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/fitted_text.h"
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
 #include "dialogs/high_score_table.h"
@@ -64,6 +65,8 @@ public:
     void cbDifficultyChange();
     // One line of the grade list, for the open list and the closed box alike.
     void cbDifficultyDrawItem(QPainter &painter, int index, const QRect &rect, bool focused);
+    // The texts of a line of the grade list, as drawn in a rectangle.
+    QList<FittedText> difficultyLineTexts(int index, const QRect &rect, bool focused) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/fitted_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,6 +27,13 @@ LanguageEntry readLanguageEntry(const QString &folder, const QString &fileName);
 
 // The entry as the list holds it: the four fields, each followed by "|".
 QString languageEntryText(const LanguageEntry &entry);
+
+// The texts of an entry's line in the language list: the language's name in bold from the
+// line's left edge, the author from 80 pixels on and the e-mail address from 200 pixels to the
+// line's right edge, each elided a few pixels before the next column; underlined while the line
+// is highlighted. The file name is not shown.
+QList<FittedText> languageLineTexts(const LanguageEntry &entry, const QRect &line,
+                                    const QFont &font, bool focused);
 
 // The first entry whose file name equals the file-name part of the language file in use,
 // letter case counting; -1 when none does.

@@ -2,6 +2,7 @@
 
 #include "controls/accessibility.h"
 #include "controls/button3d.h"
+#include "controls/fitted_text.h"
 #include "controls/gauge3d.h"
 #include "controls/image.h"
 #include "controls/paint_box.h"
@@ -11,6 +12,7 @@
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/picture_scale.h"
+#include "platform/profile_file.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace vorpex {
@@ -123,6 +126,11 @@ void TfMsgBox::LoadSkin()
     }
 }
 
+void TfMsgBox::setLanguageFile(const QString &languageFile)
+{
+    m_buttons = MsgBoxButtonTexts::read(ProfileFile::readOnce(languageFile));
+}
+
 void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop,
                         Qt::Alignment align)
 {
@@ -135,13 +143,25 @@ void TfMsgBox::setTexts(const QString &caption, const QString &text, int textTop
     setWindowTitle(namesGameInside ? text : caption);
     lCaption->setText(caption);
     lCaption->adjustSize();
+    m_message = text;
     lText->move(lText->x(), textTop);
     lText->setAlignment(align);
-    lText->setText(text);
+    const WrappedText lines = messageLines(text);
+    lText->setText(lines.text());
+    lText->setToolTip(lines.whole ? QString() : text);
     // A reader names the box by its title and reads the message with it; the prompt of the
     // input box names its field.
     setAccessibleDescription(text);
     eText->setAccessibleName(text);
+}
+
+WrappedText TfMsgBox::messageLines(const QString &text) const
+{
+    // The prompt of the input box ends where the edit field begins.
+    QSize room = lText->size();
+    if (!eText->isHidden())
+        room.setHeight(std::min(room.height(), eText->y() - lText->y()));
+    return wrapToBox(text, lText->font(), room);
 }
 
 void TfMsgBox::centreButton1()
@@ -158,23 +178,23 @@ void TfMsgBox::FormShow()
     switch (mode) {
     case MsgYesNo:
         Button1->move(kButton1Left, Button1->y());
-        Button1->setText(QStringLiteral("Yes"));
+        Button1->setText(m_buttons.Yes);
         Button1->show();
         Button1->setFocus();
         Button2->move(kButton2Left, Button2->y());
-        Button2->setText(QStringLiteral("No"));
+        Button2->setText(m_buttons.No);
         Button2->show();
         break;
     case MsgInput:
         Button1->move(kButton1Left, Button1->y());
-        Button1->setText(QStringLiteral("OK"));
+        Button1->setText(m_buttons.OK);
         Button1->show();
         if (eText->isVisibleTo(this))
             eText->setFocus();
         else
             Button1->setFocus();
         Button2->move(kButton2Left, Button2->y());
-        Button2->setText(QStringLiteral("Cancel"));
+        Button2->setText(m_buttons.Cancel);
         Button2->show();
         break;
     case MsgWonNotice:
@@ -191,14 +211,14 @@ void TfMsgBox::FormShow()
         [[fallthrough]];
     case MsgNotice:
         centreButton1();
-        Button1->setText(QStringLiteral("OK"));
+        Button1->setText(m_buttons.OK);
         Button1->show();
         Button1->setFocus();
         Button2->hide();
         break;
     case MsgProgress:
         Button1->hide();
-        Button2->setText(QStringLiteral("Cancel"));
+        Button2->setText(m_buttons.Cancel);
         Button2->show();
         Button2->setFocus();
         break;

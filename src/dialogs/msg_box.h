@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controls/fitted_text.h"
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
+#include "dialogs/dialog_texts.h"
 
 #include <QDialog>
 
@@ -47,6 +49,9 @@ public:
     // The pictures wait for the first showing, and a new skin for the next; the entry points
     // call this before they lay the box out.
     void loadPendingSkin() { m_skin.applyPending(); }
+    // The language file whose button captions the box shows from its next showing.
+    void setLanguageFile(const QString &languageFile);
+    const MsgBoxButtonTexts &buttonTexts() const { return m_buttons; }
 
     int mode = MsgYesNo;
 
@@ -69,6 +74,10 @@ public:
 
     // The caption and text the entry points set before a showing.
     void setTexts(const QString &caption, const QString &text, int textTop, Qt::Alignment align);
+    // A message as the box shows it: broken into the lines its label has room for.
+    WrappedText messageLines(const QString &text) const;
+    // The message of the showing, as the caller gave it.
+    const QString &message() const { return m_message; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,6 +91,8 @@ private:
 
     WindowSkin m_skin;
     FirstPlacement m_placement;
+    MsgBoxButtonTexts m_buttons;
+    QString m_message;
 };
 
 // The box every entry point uses; set when it is created at start.

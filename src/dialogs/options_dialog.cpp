@@ -3,7 +3,9 @@
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
+#include "controls/fitted_text.h"
 #include "controls/label.h"
+#include "controls/list_colours.h"
 #include "controls/owner_draw_combo_box.h"
 #include "controls/paint_box.h"
 #include "controls/panel3d.h"
@@ -25,6 +27,7 @@
 #include "platform/settings.h"
 #include "platform/tag.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,13 +51,18 @@ constexpr QSize kSmallButton{96, 38};
 constexpr QSize kBigButton{141, 47};
 constexpr int kLanguageItemHeight = 16;
 constexpr int kLanguageListRows = 12;
-// The language list's columns: name from the left edge, author from +80, e-mail from +200.
-constexpr int kAuthorColumn = 80;
-constexpr int kEmailColumn = 200;
 constexpr int kPointBoxLength = 3;
 
-const QString kExchangeFilter = QStringLiteral("Vorpex Graphic Filelist (*.hgf)");
 const QString kExchangeSuffix = QStringLiteral("hgf");
+
+// A word-length box reads what was typed, however it is left: an emptied box or a number
+// outside its range is not silently taken back to the value before.
+class WordLengthBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+    void fixup(QString &input) const override { input = QString::number(spinBoxTextValue(input)); }
+};
 
 QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char16_t *text,
                   QRect geometry, bool bold)
@@ -65,6 +73,8 @@ QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char
     l->setText(QString::fromUtf16(text));
     l->setFont(designFont(11, bold));
     l->setGeometry(geometry);
+    // The designed width: a label grows with a longer text, never shrinks below it.
+    l->setMinimumWidth(geometry.width());
     return l;
 }
 } // namespace
@@ -76,6 +86,7 @@ TfOptions::TfOptions(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint 
     setFont(designFont(11));
     setFixedSize(kSize);
     createControls();
+    widenLabels();
     connectHandlers();
     FormCreate();
 }
@@ -92,8 +103,6 @@ void TfOptions::createControls()
     PlasmaForm->setMoveable(false);
     lCaption =
         makeLabel(*this, this, u"lCaption", u"Einstellungen - FREE Vorpex", {16, 2, 198, 13}, true);
-    // The title may be longer than its designed width in another language.
-    lCaption->setMinimumWidth(198);
     PaintBox1 = addComponent(new TPaintBox(this), QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(2, 0, 447, 17);
 
@@ -106,6 +115,9 @@ void TfOptions::createControls()
     setTag(cbLanguage, -1);
     cbLanguage->setDrawItem([this](QPainter &painter, int index, const QRect &rect, bool focused) {
         cbLanguageDrawItem(painter, index, rect, focused);
+    });
+    cbLanguage->setItemToolTip([this](int index, const QRect &rect) {
+        return elidedTextsToolTip(languageLineTexts(index, rect, false));
     });
 
     m_pictureSets = std::make_unique<PictureSetGroup>(*this);
@@ -141,7 +153,7 @@ QFileDialog *TfOptions::ImportDialog()
     dialog->setWindowTitle(QStringLiteral("Import ..."));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(kExchangeFilter);
+    dialog->setNameFilter(texts().graphicsFilter());
     dialog->setDefaultSuffix(kExchangeSuffix);
     m_importDialog = dialog;
     return dialog;
@@ -154,7 +166,7 @@ QFileDialog *TfOptions::ExportDialog()
     QFileDialog *dialog = addComponent(new QFileDialog(this), QStringLiteral("ExportDialog"));
     dialog->setWindowTitle(QStringLiteral("Export ..."));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(kExchangeFilter);
+    dialog->setNameFilter(texts().graphicsFilter());
     dialog->setDefaultSuffix(kExchangeSuffix);
     m_exportDialog = dialog;
     return dialog;
@@ -202,11 +214,12 @@ void TfOptions::createWordLengthGroup()
     lEnabled->setText(QStringLiteral("Set length of choosen words"));
     lEnabled->setFont(designFont(11));
     lEnabled->setGeometry(35, 15, 135, 13);
+    lEnabled->setMinimumWidth(lEnabled->width());
 
     auto limit = [&](const char16_t *labelName, const char16_t *text, QRect labelAt,
                      const char16_t *boxName, QRect boxAt) {
         QLabel *l = makeLabel(*this, panel, labelName, text, labelAt, false);
-        auto *s = addComponent(new QSpinBox(panel), QString::fromUtf16(boxName));
+        auto *s = addComponent(new WordLengthBox(panel), QString::fromUtf16(boxName));
         s->setGeometry(boxAt);
         s->setRange(kMinWordLengthLimit, kMaxWordLengthLimit);
         s->setValue(1);
@@ -261,6 +274,11 @@ void TfOptions::connectHandlers()
     });
 }
 
+OptionsTexts TfOptions::texts() const
+{
+    return OptionsTexts::read(ProfileFile::readOnce(m_inForce.languageFile));
+}
+
 void TfOptions::setInForce(const OptionsInForce &inForce)
 {
     m_inForce = inForce;
@@ -287,6 +305,7 @@ void TfOptions::LoadSkin()
         PlasmaForm->Mask().AssignRegion(QRegion());
         PlasmaForm->ApplyMask();
         PlasmaForm->setPicture(QImage());
+        colourLists();
         return;
     }
     const SkinSection skin(skinFile, this);
@@ -308,6 +327,24 @@ void TfOptions::LoadSkin()
         m_checked = skin.picture(checked);
     if (skin.hasFile(notChecked))
         m_notChecked = skin.picture(notChecked);
+    colourLists();
+}
+
+void TfOptions::colourLists()
+{
+    cbLanguage->setListColours(listColoursOver(PlasmaForm->picture(), cbLanguage->geometry()));
+    // The panel stretches its picture over its whole area.
+    const QImage &panel = pGradeOfDifficulty->Picture();
+    QRect under = cbGradeOfDifficulty->geometry();
+    if (!panel.isNull() && !pGradeOfDifficulty->size().isEmpty())
+        under = QRect(under.left() * panel.width() / pGradeOfDifficulty->width(),
+                      under.top() * panel.height() / pGradeOfDifficulty->height(),
+                      under.width() * panel.width() / pGradeOfDifficulty->width(),
+                      under.height() * panel.height() / pGradeOfDifficulty->height());
+    const QPalette grades =
+        listPalette(cbGradeOfDifficulty->palette(), listColoursOver(panel, under));
+    cbGradeOfDifficulty->setPalette(grades);
+    cbGradeOfDifficulty->view()->setPalette(grades);
 }
 
 void TfOptions::FormShow()
@@ -343,10 +380,15 @@ void TfOptions::translateDialog(const QString &languageFile)
     cbGradeOfDifficulty->addItems(completeGradeNames(names));
     // Translating replaces the entries; the chosen grade stays chosen.
     cbGradeOfDifficulty->setCurrentIndex(grade);
+    widenLabels();
+    describeForScreenReaders();
+}
+
+void TfOptions::widenLabels()
+{
     // Left-aligned labels grow with their text, as the right-aligned point labels cannot.
     for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax})
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
-    describeForScreenReaders();
+        fitLabelWidth(l);
 }
 
 void TfOptions::LoadLanguages()
@@ -392,39 +434,26 @@ void TfOptions::cbLanguageChange()
 
 void TfOptions::cbLanguageDrawItem(QPainter &painter, int index, const QRect &rect, bool focused)
 {
-    painter.fillRect(rect, Qt::white);
-    if (index < 0 || index >= m_languages.size())
-        return;
-    const LanguageEntry &entry = m_languages[index];
-    const int l = rect.left();
-    const struct
-    {
-        const QString &text;
-        int from;
-        int to;
-        bool bold;
-        QColor colour;
-    } columns[] = {{entry.name, l, l + kAuthorColumn, true, Qt::black},
-                   {entry.author, l + kAuthorColumn, l + kEmailColumn, false, Qt::black},
-                   {entry.email, l + kEmailColumn, rect.right() + 1, false, Qt::blue}};
-    for (const auto &c : columns) {
-        QFont font = cbLanguage->font();
-        font.setBold(c.bold);
-        font.setUnderline(focused);
-        painter.setFont(font);
-        painter.setPen(c.colour);
-        const QRect column(c.from, rect.top(), std::max(0, c.to - c.from), rect.height());
-        painter.save();
-        painter.setClipRect(column, Qt::IntersectClip);
-        painter.drawText(QRect(c.from, rect.top(), rect.right() + 1 - c.from, rect.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, c.text);
-        painter.restore();
+    const ListColours &colours = cbLanguage->listColours();
+    painter.fillRect(rect, colours.base);
+    const QList<FittedText> texts = languageLineTexts(index, rect, focused);
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        // The e-mail address, last, in the colour of a link.
+        painter.setPen(c == texts.size() - 1 ? colours.link : colours.text);
+        drawFittedText(painter, texts[c]);
     }
     if (focused) {
-        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.setPen(QPen(colours.text, 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
+}
+
+QList<FittedText> TfOptions::languageLineTexts(int index, const QRect &rect, bool focused) const
+{
+    if (index < 0 || index >= m_languages.size())
+        return {};
+    return vorpex::languageLineTexts(m_languages[index], rect, cbLanguage->font(), focused);
 }
 
 void TfOptions::cbGradeOfDifficultyChange()
@@ -463,6 +492,9 @@ void TfOptions::bCloseClick()
     // The ticked picture set becomes the default set first: a failed write keeps the dialog
     // open with nothing else changed.
     const std::optional<PictureSetGroup::Choice> ticked = m_pictureSets->storeTickedSet();
+    // A box still being edited counts with what it shows.
+    seMin->interpretText();
+    seMax->interpretText();
     OptionControls controls;
     controls.lengthLimited = chbEnabled->isChecked();
     controls.minLength = seMin->value();

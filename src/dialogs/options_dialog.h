@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
+#include "dialogs/dialog_texts.h"
 #include "dialogs/language_list.h"
 #include "platform/settings.h"
 
@@ -61,6 +62,8 @@ public:
     const OptionsInForce &inForce() const { return m_inForce; }
     const QString &languageFile() const { return m_inForce.languageFile; }
     const QString &skinFile() const { return m_inForce.skinFile; }
+    // The dialog's notices and file types in the language in use.
+    OptionsTexts texts() const;
 
     // The check marks of both lists, from the skin; empty until a skin gives them.
     const QImage &checkedBitmap() const { return m_checked; }
@@ -115,6 +118,8 @@ public:
     void LoadLanguages();
     void cbLanguageChange();
     void cbLanguageDrawItem(QPainter &painter, int index, const QRect &rect, bool focused);
+    // The texts of a line of the language list, as drawn in a rectangle.
+    QList<FittedText> languageLineTexts(int index, const QRect &rect, bool focused) const;
     void cbGradeOfDifficultyChange();
     void chbEnabledClick();
     void lEnabledClick();
@@ -148,6 +153,10 @@ private:
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);
+    // Labels as wide as their texts, never narrower than designed.
+    void widenLabels();
+    // The drop-down lists take the colours of the skin's pictures beneath them.
+    void colourLists();
     // A ticked skin: the dialog takes it at once, both lists with their new check marks.
     void takeSkin(const QString &skinFile);
     // Names the controls for screen readers after their labels; after every translation.

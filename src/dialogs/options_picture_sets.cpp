@@ -4,6 +4,7 @@
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
+#include "controls/fitted_text.h"
 #include "controls/plasma_form.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
@@ -35,9 +36,9 @@ namespace vorpex {
 namespace {
 
 const QString kBuiltInPreview = QStringLiteral(":/options/preview.jpg");
-const QString kExchangeFilter = QStringLiteral("Vorpex Graphic Filelist (*.hgf)");
 const QString kExchangeSuffix = QStringLiteral("hgf");
 constexpr QSize kSmallButton{96, 38};
+constexpr int kColumnGap = 4;
 
 QString settingsPath()
 {
@@ -62,6 +63,7 @@ PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
     lGraphic->setText(QStringLiteral("Grafik wählen"));
     lGraphic->setFont(designFont(11, true));
     lGraphic->setGeometry(8, 64, 79, 13);
+    lGraphic->setMinimumWidth(lGraphic->width());
     clbgraphics = dialog.addComponent(new TCheckListBox3D(&dialog), QStringLiteral("clbgraphics"));
     clbgraphics->setGeometry(16, 88, 305, 49);
     jpegPreview = dialog.addComponent(new TFEJpeg(&dialog), QStringLiteral("jpegPreview"));
@@ -84,6 +86,9 @@ PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
         [this](QPainter &painter, int row, const QRect &rect, bool selected, bool ticked) {
             clbgraphicsDrawItem(painter, row, rect, selected, ticked);
         });
+    clbgraphics->setRowToolTip([this](int row, const QRect &rect) {
+        return elidedTextsToolTip(rowTexts(row, rect, false));
+    });
     // A reader hears a row by the set's name.
     clbgraphics->setRowName([this](int row) {
         return row >= 0 && row < m_rows.sets.size() ? m_rows.sets.at(row).name : QString();
@@ -102,11 +107,6 @@ PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
 }
 
 PictureSetGroup::~PictureSetGroup() = default;
-
-QString PictureSetGroup::text(const QString &section, const QString &english) const
-{
-    return ProfileFile(m_dialog.languageFile()).readString(section, english, english);
-}
 
 void PictureSetGroup::LoadGraphicList(const QString &sectionInForce)
 {
@@ -152,6 +152,18 @@ void PictureSetGroup::clbgraphicsDrawItem(QPainter &painter, int row, const QRec
     else
         painter.drawImage(QPoint(0, rect.top()), mark);
 
+    const QList<FittedText> texts = rowTexts(row, rect, selected);
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        // The author, last, is a mail link.
+        painter.setPen(c == texts.size() - 1 ? Qt::blue : Qt::black);
+        drawFittedText(painter, texts[c]);
+    }
+}
+
+QList<FittedText> PictureSetGroup::rowTexts(int row, const QRect &rect, bool selected) const
+{
+    if (row < 0 || row >= m_rows.sets.size())
+        return {};
     const PictureSet &set = m_rows.sets.at(row);
     const picture_sets::RowLayout layout{rect.left(), rect.right() + 1};
     const struct
@@ -159,26 +171,26 @@ void PictureSetGroup::clbgraphicsDrawItem(QPainter &painter, int row, const QRec
         const QString &text;
         bool bold;
         bool underline;
-        QColor colour;
-    } columns[] = {{set.name, true, false, Qt::black},
-                   {set.pattern, false, false, Qt::black},
-                   {set.authorName, false, true, Qt::blue}};
+        Qt::TextElideMode elide;
+    } columns[] = {{set.name, true, false, Qt::ElideRight},
+                   // A path keeps its start and its file name.
+                   {set.pattern, false, false, Qt::ElideMiddle},
+                   {set.authorName, false, true, Qt::ElideRight}};
+    QList<FittedText> texts;
     for (int c = 1; c <= 3; ++c) {
         const auto &column = columns[c - 1];
         QFont font = clbgraphics->font();
         font.setBold(column.bold);
         font.setUnderline(column.underline);
         font.setItalic(selected);
-        painter.setFont(font);
-        painter.setPen(column.colour);
-        const QRect clip(layout.columnLeft(c), rect.top(), layout.columnWidth(), rect.height());
-        painter.save();
-        painter.setClipRect(clip, Qt::IntersectClip);
-        painter.drawText(
-            QRect(clip.left() + 1, rect.top(), rect.right() - clip.left(), rect.height()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, column.text);
-        painter.restore();
+        // One pixel in from the column's left edge; an elided text ends a few pixels before
+        // the next column.
+        const int right = c < 3 ? layout.columnRight(c) - kColumnGap : rect.right() + 1;
+        const QRect box(layout.columnLeft(c) + 1, rect.top(),
+                        std::max(0, right - layout.columnLeft(c) - 1), rect.height());
+        texts.append({column.text, box, font, Qt::AlignLeft | Qt::AlignTop, column.elide});
     }
+    return texts;
 }
 
 void PictureSetGroup::clbgraphicsMouseMove(QPoint pos)
@@ -235,26 +247,22 @@ void PictureSetGroup::bImportClick()
     QFileDialog *dialog = m_dialog.ImportDialog();
     dialog->setWindowTitle(bImport->text());
     dialog->setDirectory(programFolder());
-    dialog->setNameFilter(kExchangeFilter);
+    dialog->setNameFilter(m_dialog.texts().graphicsFilter());
     dialog->setDefaultSuffix(kExchangeSuffix);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     ProfileFile settings(settingsPath());
     const int added = picture_sets::importFile(settings, dialog->selectedFiles().first());
     LoadGraphicList(m_dialog.inForce().settings.DefaultGraphic);
-    const QString what =
-        added == 1 ? text(QStringLiteral("Messages"), QStringLiteral("graphic has been added."))
-                   : text(QStringLiteral("Messages"), QStringLiteral("graphics have been added."));
-    ShowMsgBox(bImport->text(), QString::number(added) + u' ' + what, MsgNotice, true);
+    ShowMsgBox(bImport->text(), m_dialog.texts().graphicsAdded(added), MsgNotice, true);
 }
 
 bool PictureSetGroup::pictureSetSelected()
 {
     if (clbgraphics->currentRow() >= 0)
         return true;
-    ShowMsgBox(text(QStringLiteral("MsgCaption"), QStringLiteral("Error ...")),
-               text(QStringLiteral("Messages"), QStringLiteral("Please select an Item first!")),
-               MsgNotice, true);
+    const OptionsTexts texts = m_dialog.texts();
+    ShowMsgBox(texts.CapError, texts.MsgSelectFirst, MsgNotice, true);
     return false;
 }
 
@@ -264,6 +272,8 @@ void PictureSetGroup::bExportClick()
         return;
     QFileDialog *dialog = m_dialog.ExportDialog();
     dialog->setWindowTitle(bExport->text());
+    // In the language in force, which may have changed since the dialog was made.
+    dialog->setNameFilter(m_dialog.texts().graphicsFilter());
     dialog->setDirectory(programFolder());
     // The export adds the set to a file that is there; nothing is replaced.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -271,21 +281,16 @@ void PictureSetGroup::bExportClick()
         return;
     const QString file = dialog->selectedFiles().first();
     picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
-    ShowMsgBox(bExport->text(),
-               QFileInfo(file).fileName() + u' ' +
-                   text(QStringLiteral("Messages"), QStringLiteral("has been created!")),
-               MsgNotice, true);
+    ShowMsgBox(bExport->text(), m_dialog.texts().created(QFileInfo(file).fileName()), MsgNotice,
+               true);
 }
 
 void PictureSetGroup::bDeleteClick()
 {
     if (!pictureSetSelected())
         return;
-    const int answer = ShowMsgBox(
-        text(QStringLiteral("MsgCaption"), QStringLiteral("Question")),
-        text(QStringLiteral("Messages"),
-             QStringLiteral("Do you really want to delete this graphics from your list?")),
-        MsgYesNo, true);
+    const OptionsTexts texts = m_dialog.texts();
+    const int answer = ShowMsgBox(texts.CapQuestion, texts.MsgDeleteQuestion, MsgYesNo, true);
     if (answer != ChoiceYesOk)
         return;
     const int row = clbgraphics->currentRow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/fitted_text.h"
 #include "dialogs/picture_set_list.h"
 
 #include <QObject>
@@ -54,6 +55,8 @@ public:
 
     void clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
                              bool ticked);
+    // The texts of a row, as drawn in its text area.
+    QList<FittedText> rowTexts(int row, const QRect &rect, bool selected) const;
     void clbgraphicsMouseMove(QPoint pos);
     void clbgraphicsClick();
     void clbgraphicsClickCheck(int row);
@@ -65,7 +68,6 @@ private:
     void showRows();
     void showPreviewOf(int row);
     bool pictureSetSelected();
-    QString text(const QString &section, const QString &english) const;
 
     TfOptions &m_dialog;
     picture_sets::Rows m_rows;

@@ -3,6 +3,7 @@
 
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
+#include "controls/fitted_text.h"
 #include "controls/panel3d.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
@@ -27,7 +28,6 @@ constexpr int kTitleRight = 102;
 constexpr int kAuthorLeft = 104;
 constexpr int kAuthorRight = 202;
 
-const QString kSkinFilter = QStringLiteral("Vorpex Skin Fileinfo (*.sfn)");
 const QString kSkinSuffix = QStringLiteral("sfn");
 constexpr QSize kSmallButton{96, 38};
 } // namespace
@@ -60,6 +60,9 @@ SkinGroup::SkinGroup(TfOptions &dialog) : m_dialog(dialog)
             [this](int row) { guarded([&] { clbSkinsClickCheck(row); }); });
     connect(clbSkins, &TCheckListBox3D::currentRowChanged, this,
             [this](int row) { m_skinList.select(row); });
+    clbSkins->setRowToolTip([this](int row, const QRect &rect) {
+        return elidedTextsToolTip(rowTexts(row, rect, false));
+    });
     // A reader hears a row by the skin's title.
     clbSkins->setRowName([this](int row) {
         return row >= 0 && row < m_skinList.count() ? m_skinList.entries().at(row).title
@@ -72,12 +75,6 @@ SkinGroup::SkinGroup(TfOptions &dialog) : m_dialog(dialog)
 }
 
 SkinGroup::~SkinGroup() = default;
-
-QString SkinGroup::text(const char16_t *section, const char16_t *english) const
-{
-    return languageText(m_dialog.languageFile(), QString::fromUtf16(section),
-                        QString::fromUtf16(english));
-}
 
 void SkinGroup::restyle()
 {
@@ -123,9 +120,6 @@ void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
     // The row from the list's left edge: the check mark, then the two columns.
     const QRect line(0, rect.top(), rect.right() + 1, rect.height());
     paintSkinPanelUnder(painter, line);
-    QFont font = clbSkins->font();
-    font.setItalic(selected);
-    painter.setFont(font);
     painter.setPen(Qt::black);
     const QImage &checked = m_dialog.checkedBitmap();
     const QImage &mark = ticked ? checked : m_dialog.notCheckedBitmap();
@@ -133,26 +127,33 @@ void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
         painter.drawImage(0, line.top(), mark);
     else
         TCheckListBox3D::drawPlainCheck(painter, clbSkins, line.topLeft(), ticked);
-    const int k =
-        checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : designedSizeOf(checked).width();
-    if (row < 0 || row >= m_skinList.count())
-        return;
-    const SkinEntry &entry = m_skinList.entries().at(row);
-    auto column = [&](int left, int right, const QString &text) {
-        const QRect box(k + left, line.top(), right - left, line.height());
-        painter.save();
-        painter.setClipRect(box);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        painter.restore();
-    };
-    column(kTitleLeft, kTitleRight, entry.title);
-    column(kAuthorLeft, kAuthorRight, entry.author);
+    for (const FittedText &t : rowTexts(row, rect, selected))
+        drawFittedText(painter, t);
     if (row == clbSkins->count() - 1) {
         const int bottom = clbSkins->viewport()->height();
         if (line.bottom() + 1 < bottom)
             paintSkinPanelUnder(
                 painter, QRect(0, line.bottom() + 1, line.width(), bottom - line.bottom() - 1));
     }
+}
+
+QList<FittedText> SkinGroup::rowTexts(int row, const QRect &rect, bool selected) const
+{
+    if (row < 0 || row >= m_skinList.count())
+        return {};
+    // The columns start right of the check mark, whatever its width.
+    const QImage &checked = m_dialog.checkedBitmap();
+    const int k =
+        checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : designedSizeOf(checked).width();
+    QFont font = clbSkins->font();
+    font.setItalic(selected);
+    const SkinEntry &entry = m_skinList.entries().at(row);
+    auto column = [&](int left, int right, const QString &text) {
+        return FittedText{text, QRect(k + left, rect.top(), right - left, rect.height()), font,
+                          Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight};
+    };
+    return {column(kTitleLeft, kTitleRight, entry.title),
+            column(kAuthorLeft, kAuthorRight, entry.author)};
 }
 
 void SkinGroup::clbSkinsClickCheck(int row)
@@ -177,7 +178,7 @@ bool SkinGroup::skinCanBeShown(int row)
     const std::optional<SkinFault> fault = findSkinFault(m_skinList.skinFileOf(row));
     if (!fault)
         return true;
-    ShowMsgBox(text(lng::MsgCaption, u"Error ..."),
+    ShowMsgBox(m_dialog.texts().CapError,
                skinFaultNotice(m_dialog.languageFile(), m_skinList.entries()[row], *fault),
                MsgNotice, true);
     return false;
@@ -188,7 +189,7 @@ void SkinGroup::bImportSkinClick()
     QFileDialog *dialog = m_dialog.ImportDialog();
     dialog->setWindowTitle(bImportSkin->text());
     dialog->setDirectory(programFolder());
-    dialog->setNameFilter(kSkinFilter);
+    dialog->setNameFilter(m_dialog.texts().skinsFilter());
     dialog->setDefaultSuffix(kSkinSuffix);
     dialog->selectFile(QString());
     // The file dialog leaves the working directory alone, so nothing is to be set back.
@@ -204,22 +205,18 @@ void SkinGroup::bImportSkinClick()
 
 void SkinGroup::bDeleteSkinClick()
 {
+    const OptionsTexts texts = m_dialog.texts();
     switch (m_skinList.deleteRefusal()) {
     case SkinList::DeleteRefusal::NothingSelected:
-        ShowMsgBox(text(lng::MsgCaption, u"Error ..."),
-                   text(lng::Messages, u"Please select an Item first!"), MsgNotice, true);
+        ShowMsgBox(texts.CapError, texts.MsgSelectFirst, MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::LastSkin:
-        ShowMsgBox(text(lng::MsgCaption, u"Error ..."),
-                   text(lng::Messages, u"The last skin cannot be deleted."), MsgNotice, true);
+        ShowMsgBox(texts.CapError, texts.MsgLastSkin, MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::None:
         break;
     }
-    if (ShowMsgBox(
-            text(lng::MsgCaption, u"Question"),
-            text(lng::Messages, u"Do you really want to delete this graphics from your list?"),
-            MsgYesNo, true) != ChoiceYesOk)
+    if (ShowMsgBox(texts.CapQuestion, texts.MsgDeleteQuestion, MsgYesNo, true) != ChoiceYesOk)
         return;
     const bool tickMoved = m_skinList.removeSelected();
     showSkinRows();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/fitted_text.h"
 #include "dialogs/skin_list.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ public:
 
     void clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, bool selected,
                           bool ticked);
+    // The texts of a row, as drawn; rect is the row's text area.
+    QList<FittedText> rowTexts(int row, const QRect &rect, bool selected) const;
     void clbSkinsClickCheck(int row);
     void bImportSkinClick();
     void bDeleteSkinClick();
@@ -52,7 +55,6 @@ private:
     // Whether the row's skin can be drawn; says which of its files is wrong when not.
     bool skinCanBeShown(int row);
     void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
-    QString text(const char16_t *section, const char16_t *english) const;
 
     TfOptions &m_dialog;
     SkinList m_skinList{QString()};

@@ -30,6 +30,15 @@ int spinBoxValue(int value)
     return std::clamp(value, kMinWordLengthLimit, kMaxWordLengthLimit);
 }
 
+int spinBoxTextValue(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        return kMinWordLengthLimit;
+    return int(std::clamp<qlonglong>(value, kMinWordLengthLimit, kMaxWordLengthLimit));
+}
+
 Settings closedOptions(const Settings &before, const OptionControls &controls)
 {
     Settings after = before;

@@ -26,6 +26,9 @@ int pointBoxValue(const QString &text);
 constexpr int kMinWordLengthLimit = 1;
 constexpr int kMaxWordLengthLimit = 99;
 int spinBoxValue(int value);
+// A spin box's text as its number: text that is no number (an emptied box) reads as 1, a
+// number outside is pulled to the nearer bound.
+int spinBoxTextValue(const QString &text);
 
 // The dialog's controls as the close button finds them.
 struct OptionControls

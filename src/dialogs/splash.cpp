@@ -2,12 +2,14 @@
 
 #include "controls/builtin_masks.h"
 #include "controls/button3d.h"
+#include "controls/fitted_text.h"
 #include "controls/label.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/picture_loader.h"
+#include "platform/profile_file.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,7 +35,6 @@ static void registerAboutPictures()
 namespace vorpex {
 
 namespace {
-const QString kMakerName = QStringLiteral("Vorpex Team");
 const QString kMakerMail = QStringLiteral("team@vorpex.example");
 const QString kHomepage = QStringLiteral("https://vorpex.example");
 const QString kTitle = QStringLiteral("Vorpex v2.0");
@@ -50,6 +52,7 @@ void placeLabel(QLabel *label, const QRect &geometry, const QString &text)
     label->setTextFormat(Qt::PlainText);
     label->setFont(designFont(13, true));
     label->setGeometry(geometry);
+    label->setMinimumWidth(geometry.width());
     label->setText(text);
     // The panel's picture shows through.
     label->setAutoFillBackground(false);
@@ -96,7 +99,7 @@ TfSplash::TfSplash(QWidget *parent)
     registerAboutPictures();
     setObjectName(QStringLiteral("fSplash"));
     // The caption strip shows the version; the title names the game once.
-    setWindowTitle(QStringLiteral("About Vorpex"));
+    setWindowTitle(m_texts.Caption);
     setFont(designFont(11));
     setFixedSize(kSize);
 
@@ -107,12 +110,12 @@ TfSplash::TfSplash(QWidget *parent)
     pInfo = addComponent(new TPanel3D(this), QStringLiteral("pInfo"));
     pInfo->setGeometry(16, 120, 353, 113);
     Label4 = addComponent(new QLabel(pInfo), QStringLiteral("Label4"));
-    placeLabel(Label4, QRect(16, 17, 88, 16), QStringLiteral("Made by:"));
+    placeLabel(Label4, QRect(16, 17, 88, 16), m_texts.MadeBy);
     Label6 = addComponent(new TLabel(pInfo), QStringLiteral("Label6"));
-    placeLabel(Label6, QRect(114, 17, 115, 16), kMakerName);
+    placeLabel(Label6, QRect(114, 17, 115, 16), m_texts.Maker);
     makeLink(Label6);
     Label5 = addComponent(new QLabel(pInfo), QStringLiteral("Label5"));
-    placeLabel(Label5, QRect(16, 33, 73, 16), QStringLiteral("Hompage:"));
+    placeLabel(Label5, QRect(16, 33, 73, 16), m_texts.Homepage);
     lURL = addComponent(new TLabel(pInfo), QStringLiteral("lURL"));
     placeLabel(lURL, QRect(24, 49, 319, 16), kHomepage);
     makeLink(lURL);
@@ -143,10 +146,23 @@ void TfSplash::setLinkOpener(LinkOpener opener)
     m_openLink = opener ? std::move(opener) : LinkOpener(openWithSystem);
 }
 
+void TfSplash::setLanguageFile(const QString &languageFile)
+{
+    m_texts = AboutTexts::read(ProfileFile::readOnce(languageFile));
+    setWindowTitle(m_texts.Caption);
+    Label4->setText(m_texts.MadeBy);
+    Label6->setText(m_texts.Maker);
+    Label5->setText(m_texts.Homepage);
+    // A label grows with a longer text, as the labels of the other windows do.
+    for (QLabel *l : {Label4, static_cast<QLabel *>(Label6), Label5})
+        fitLabelWidth(l);
+    bOK->setText(m_texts.OK);
+}
+
 void TfSplash::FormShow()
 {
     bOK->move((width() - bOK->width()) / 2, bOK->y());
-    bOK->setText(QStringLiteral("OK"));
+    bOK->setText(m_texts.OK);
     pInfo->show();
     bOK->setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
+#include "dialogs/dialog_texts.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -39,6 +40,9 @@ public:
 
     // Replaces how links are opened; an empty opener restores the system's.
     void setLinkOpener(LinkOpener opener);
+    // The language of the window's texts.
+    void setLanguageFile(const QString &languageFile);
+    const AboutTexts &texts() const { return m_texts; }
 
     TPlasmaForm *PlasmaForm;
     QLabel *lCaption;
@@ -62,6 +66,7 @@ private:
     void openLink(const QUrl &link);
     void loadPictures();
 
+    AboutTexts m_texts;
     LinkOpener m_openLink;
     bool m_picturesLoaded = false;
     FirstPlacement m_placement;

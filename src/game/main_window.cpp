@@ -2,7 +2,9 @@
 
 #include "controls/builtin_masks.h"
 #include "controls/button3d.h"
+#include "controls/caption_contrast.h"
 #include "controls/fe_jpeg.h"
+#include "controls/fitted_text.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/panel3d.h"
@@ -39,6 +41,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace vorpex {
 
@@ -62,6 +65,8 @@ constexpr int kTagLabelGame = 110;
 constexpr QSize kBigButton{141, 47};
 constexpr QSize kSmallButton{96, 38};
 constexpr QRect kMissesLeftPlace{362, 143, 133, 13};
+// Between the title and the minimise spot.
+constexpr int kCaptionGap = 4;
 
 QString skinGroupForTag(int tag)
 {
@@ -78,11 +83,12 @@ QString skinGroupForTag(int tag)
 class BoxProgress : public WordListProgress
 {
 public:
+    explicit BoxProgress(QString text) : m_text(std::move(text)) {}
     void begin(qint64 total) override
     {
         // The gauge counts in ints; a giant file is counted in larger units.
         m_unit = std::max<qint64>(1, total / std::numeric_limits<int>::max() + 1);
-        ShowProgressBox(kTitle, QStringLiteral("Loading wordlist"), int(total / m_unit), false);
+        ShowProgressBox(kTitle, m_text, int(total / m_unit), false);
         m_shown = true;
     }
     bool step(qint64 consumed) override
@@ -105,6 +111,7 @@ public:
     }
 
 private:
+    QString m_text;
     qint64 m_unit = 1;
     bool m_shown = false;
 };
@@ -125,6 +132,8 @@ TfMain::TfMain(QWidget *parent)
     createControls();
     chooseWordListFile = [this] {
         WordListDialog *dialog = OpenDialog1();
+        dialog->setWindowTitle(bWordList->text());
+        dialog->setNameFilters(m_texts.wordListFilters());
         dialog->setDirectory(QDir::currentPath());
         if (dialog->exec() != QDialog::Accepted)
             return QString();
@@ -243,8 +252,10 @@ void TfMain::createControls()
 // A file dialog costs as much to make as the rest of the window.
 WordListDialog *TfMain::OpenDialog1()
 {
-    if (!m_openDialog1)
+    if (!m_openDialog1) {
         m_openDialog1 = addComponent(new WordListDialog(this), QStringLiteral("OpenDialog1"));
+        m_openDialog1->setNameFilters(m_texts.wordListFilters());
+    }
     return m_openDialog1;
 }
 
@@ -453,7 +464,7 @@ void TfMain::LoadToList(const QString &path)
     if (isWordListLoading())
         return;
     m_game.clearWordList();
-    BoxProgress progress;
+    BoxProgress progress(m_texts.MsgLoadingWordList);
     std::optional<WordListContents> contents = loadWordList(
         path, LettersFolders(QDir::currentPath(), vorpex::settings::ownLettersFolder()), &progress);
     if (!contents)
@@ -466,8 +477,9 @@ void TfMain::LoadToList(const QString &path)
 
 void TfMain::showWordListTitle()
 {
-    lCaption->setText(wordListTitle(m_game.WordListFile(), int(m_game.WordList().size())));
-    lCaption->adjustSize();
+    // A long list name ends in "…" before the minimise spot.
+    showElided(lCaption, wordListTitle(m_game.WordListFile(), int(m_game.WordList().size())),
+               pbMinimize->x() - kCaptionGap - lCaption->x());
 }
 
 void TfMain::bWordListClick()
@@ -668,6 +680,12 @@ void TfMain::showMissesLeft()
         lMissesLeft->setText(m_texts.missesLeft(*left));
     else
         lMissesLeft->clear();
+    // The last miss the word can take shows in red.
+    QPalette look = palette();
+    if (left == 1)
+        look.setColor(QPalette::WindowText,
+                      readableWarningColour(PlasmaForm->picture(), lMissesLeft->geometry()));
+    lMissesLeft->setPalette(look);
 }
 
 // ---- Language and skin

@@ -30,6 +30,10 @@ MessageTexts MessageTexts::read(const ProfileFile &file)
         {lng::Buttons, &MessageTexts::TextGiveUp},
         {lng::Messages, &MessageTexts::MsgMissesLeft},
         {lng::Messages, &MessageTexts::MsgOneMissLeft},
+        {lng::Messages, &MessageTexts::MsgLoadingWordList},
+        {lng::Messages, &MessageTexts::FilterWordList},
+        {lng::Messages, &MessageTexts::FilterTextDocument},
+        {lng::Messages, &MessageTexts::FilterAllFiles},
     };
     for (const auto &k : keys) {
         const QString english = t.*(k.text);
@@ -43,6 +47,13 @@ QString MessageTexts::missesLeft(int left) const
     if (left == 1)
         return MsgOneMissLeft;
     return QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left));
+}
+
+QStringList MessageTexts::wordListFilters() const
+{
+    return {FilterWordList + QStringLiteral(" (*.lst)"),
+            FilterTextDocument + QStringLiteral(" (*.txt)"),
+            FilterAllFiles + QStringLiteral(" (*)")};
 }
 
 } // namespace vorpex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vorpex {
 
@@ -27,11 +28,18 @@ struct MessageTexts
     QString TextGiveUp = QStringLiteral("Give Up");
     QString MsgMissesLeft = QStringLiteral("%1 misses left");
     QString MsgOneMissLeft = QStringLiteral("1 miss left");
+    QString MsgLoadingWordList = QStringLiteral("Loading wordlist");
+    // The names of the word-list dialog's file types.
+    QString FilterWordList = QStringLiteral("Wordlist");
+    QString FilterTextDocument = QStringLiteral("Text Document");
+    QString FilterAllFiles = QStringLiteral("All files");
 
     // The texts of a language file; a missing file or key gives the English text.
     static MessageTexts read(const ProfileFile &languageFile);
     // The misses-left line for a number of wrong letters still allowed.
     QString missesLeft(int left) const;
+    // The file types of the word-list dialog: each name with its pattern.
+    QStringList wordListFilters() const;
 };
 
 } // namespace vorpex

@@ -37,7 +37,7 @@ ProgramWindows::ProgramWindows()
     // The about window's resources hold the program's icon too.
     QApplication::setWindowIcon(programIcon());
 
-    QObject::connect(fMain.get(), &TfMain::aboutRequested, fSplash.get(), &QDialog::exec);
+    connectSplash(*fMain, *fSplash);
     connectMsgBox(*fMain, *fMsgBox);
     connectOptions(*fMain, *fOptions);
     connectHighScores(*fMain, *fHighScore);
@@ -82,7 +82,16 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 
 void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 {
+    box.setLanguageFile(main.languageFile());
     QObject::connect(&main, &TfMain::skinFileChanged, &box, &TfMsgBox::setSkinFile);
+    QObject::connect(&main, &TfMain::languageFileChanged, &box, &TfMsgBox::setLanguageFile);
+}
+
+void ProgramWindows::connectSplash(TfMain &main, TfSplash &splash)
+{
+    splash.setLanguageFile(main.languageFile());
+    QObject::connect(&main, &TfMain::aboutRequested, &splash, &QDialog::exec);
+    QObject::connect(&main, &TfMain::languageFileChanged, &splash, &TfSplash::setLanguageFile);
 }
 
 ProgramWindows::~ProgramWindows()

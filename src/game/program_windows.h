@@ -26,6 +26,7 @@ struct ProgramWindows
     static void connectOptions(TfMain &main, TfOptions &options);
     static void connectHighScores(TfMain &main, TfHighScore &highScores);
     static void connectMsgBox(TfMain &main, TfMsgBox &box);
+    static void connectSplash(TfMain &main, TfSplash &splash);
     // What the options dialog shows of the main window when it opens.
     static OptionsInForce optionsInForce(const TfMain &main);
 

@@ -124,4 +124,10 @@ QString languageText(const QString &languageFile, const QString &section, const 
     return ProfileFile(languageFile).readString(section, key, key);
 }
 
+QString languageText(const ProfileFile &languageFile, const char16_t *section,
+                     const QString &english)
+{
+    return languageFile.readString(QString::fromUtf16(section), english, english);
+}
+
 } // namespace vorpex

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace vorpex {
 
+class ProfileFile;
+
 // An item list in one value holds each item followed by "|"; text after the last bar is
 // dropped, and a value without any bar stands for one empty line.
 QStringList TextToLines(const QString &text);
@@ -32,5 +34,7 @@ inline constexpr char16_t Buttons[] = u"Buttons";
 
 // Reads one text of a language file whose key is its English default.
 QString languageText(const QString &languageFile, const QString &section, const QString &key);
+QString languageText(const ProfileFile &languageFile, const char16_t *section,
+                     const QString &english);
 
 } // namespace vorpex

@@ -1,9 +1,12 @@
 #include "controls/check_list_box3d.h"
 #include "support/widget_probe.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -196,6 +199,28 @@ private Q_SLOTS:
         QVERIFY(test::countColor(shown, Qt::red) == 0);
         m_list->setBitmap(solidImage(QSize(80, 20), Qt::red));
         QCOMPARE(test::countColor(m_list->viewport()->grab().toImage(), Qt::red), 80 * 20);
+    }
+
+    // A row's tooltip comes from its owner, who is told the row's text area.
+    void rowToolTipComesFromTheOwner()
+    {
+        m_list->addItem(QStringLiteral("a"));
+        m_list->addItem(QStringLiteral("b"));
+        QList<QRect> asked;
+        m_list->setRowToolTip([&](int row, const QRect &rect) {
+            asked.append(rect);
+            return row == 1 ? QStringLiteral("whole text") : QString();
+        });
+        QCOMPARE(m_list->rowToolTip(1), QStringLiteral("whole text"));
+        QCOMPARE(asked.value(0), m_list->textRect(1));
+        QCOMPARE(m_list->rowToolTip(0), QString());
+        QCOMPARE(m_list->rowToolTip(5), QString());
+
+        const QPoint at = m_list->textRect(1).center();
+        QHelpEvent help(QEvent::ToolTip, at, m_list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_list->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("whole text"));
+        QToolTip::hideText();
     }
 };
 

@@ -2,6 +2,9 @@
 #include "platform/fonts.h"
 #include "support/widget_probe.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 using vorpex::THighScore3D;
@@ -82,6 +85,37 @@ private Q_SLOTS:
             QCOMPARE(inkIn(shown, QRect(303, top, 332 - 303, row)), QRect());
         }
         QCOMPARE(inkIn(shown, QRect(0, 30 + 2 * row, 417, 300 - 30 - 2 * row)), QRect());
+    }
+
+    // A name longer than its column ends in "…" inside it; the tooltip over it shows it whole.
+    void longNameIsElidedWithATooltip()
+    {
+        THighScore3D table;
+        setUpAsInTheWindow(table);
+        const QString name = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        table.setItems({QStringLiteral("Player|3/4|50|"), name + QStringLiteral("|1/1|9|")});
+        const QList<vorpex::FittedText> texts = table.shownTexts();
+        // The caption, then rank, name, words and score of each row.
+        QCOMPARE(texts.size(), 9);
+        QCOMPARE(texts[0].elide, Qt::ElideNone);
+        QVERIFY(!vorpex::isElided(texts[2]));
+        const vorpex::FittedText &longName = texts[6];
+        QCOMPARE(longName.text, name);
+        QVERIFY(vorpex::isElided(longName));
+        QVERIFY(vorpex::shownText(longName).endsWith(QChar(u'…')));
+        QVERIFY(vorpex::textWidth(longName.font, vorpex::shownText(longName)) <=
+                longName.box.width());
+
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        for (const auto &[text, expected] :
+             {std::pair{texts[6], name}, std::pair{texts[2], QString()}}) {
+            const QPoint at = text.box.center();
+            QHelpEvent help(QEvent::ToolTip, at, table.mapToGlobal(at));
+            QApplication::sendEvent(&table, &help);
+            QTRY_COMPARE(QToolTip::text(), expected);
+        }
+        QToolTip::hideText();
     }
 
     void emptyListDrawsOnlyTheCaptionBand()

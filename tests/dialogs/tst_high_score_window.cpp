@@ -1,8 +1,11 @@
 #include "controls/button3d.h"
+#include "controls/caption_contrast.h"
+#include "controls/fitted_text.h"
 #include "controls/highscore3d.h"
 #include "controls/mask_data.h"
 #include "controls/owner_draw_combo_box.h"
 #include "controls/paint_box.h"
+#include "controls/plasma_form.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "support/test_pictures.h"
@@ -21,6 +24,7 @@
 #include <memory>
 
 using namespace vorpex;
+using namespace Qt::StringLiterals;
 using vorpex::test::ProgramFolder;
 using vorpex::test::RecordedErrors;
 
@@ -118,23 +122,19 @@ private:
 };
 
 // Pixels darker than the grey of the other grades: only the grade in force draws them.
-int darkPixels(const QImage &image, const QRect &area)
+// Pixels of a colour, or within a few steps of it where the text's edges blend into the line.
+int pixelsNear(const QImage &image, QColor colour)
 {
     int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 120)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                    qAbs(c.blue() - colour.blue()) <=
+                24)
                 ++n;
-    return n;
-}
-
-int greyPixels(const QImage &image, const QRect &area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qAbs(qGray(image.pixel(x, y)) - 192) <= 6)
-                ++n;
+        }
+    }
     return n;
 }
 
@@ -515,11 +515,20 @@ private Q_SLOTS:
         QVERIFY(!w.isVisible());
     }
 
-    void gradeLinesShowTheGradeInForceBlackAndTheOthersGrey()
+    // The lines lie on a light tone of the skin beneath the list; the grade in force in the
+    // text colour, the others dimmed as a light grey is on white.
+    void gradeLinesShowTheGradeInForceInTextColourAndTheOthersDimmed()
     {
         m_folder->write(QStringLiteral("score.nf2"), "Cid|5/5|90|\r\n");
         TfHighScore &w = createWindow();
         showWindow();
+
+        const ListColours colours = w.cbDifficulty->listColours();
+        // The skin's dark green background, lightened; not the desktop's white.
+        QCOMPARE(colours, listColoursOver(w.pfHighscore->picture(), w.cbDifficulty->geometry()));
+        QVERIFY(colours.base != QColor(Qt::white));
+        QVERIFY(colours.base.green() > colours.base.red());
+        QVERIFY(contrastRatio(colours.text, colours.base) >= kListTextContrast);
 
         const QRect line(0, 0, 417, 16);
         auto draw = [&](int grade, bool focused) {
@@ -532,24 +541,46 @@ private Q_SLOTS:
         const QImage inForce = draw(1, false);
         const QImage other = draw(2, false);
         QCOMPARE(test::countColor(inForce, Qt::magenta), 0);
-        QVERIFY(darkPixels(inForce, line) > 0);
-        QCOMPARE(darkPixels(other, line), 0);
+        QCOMPARE(inForce.pixelColor(line.right(), line.bottom()), colours.base);
+        QVERIFY(pixelsNear(inForce, colours.text) > 0);
+        QCOMPARE(pixelsNear(other, colours.text), 0);
         // The best entry of grade 2 shows beside the grade's name.
-        QVERIFY(greyPixels(other, QRect(120, 0, 135, 16)) > 0);
-        QVERIFY(greyPixels(other, QRect(335, 0, 82, 16)) > 0);
-        QCOMPARE(greyPixels(inForce, QRect(120, 0, 297, 16)), 0);
+        QVERIFY(pixelsNear(other.copy(120, 0, 135, 16), colours.dimmed) > 0);
+        QVERIFY(pixelsNear(other.copy(335, 0, 82, 16), colours.dimmed) > 0);
+        QCOMPARE(pixelsNear(inForce.copy(120, 0, 297, 16), colours.dimmed), 0);
 
         // Focus: a dotted frame round the line.
-        QCOMPARE(darkPixels(other, QRect(0, 0, 417, 1)), 0);
-        QVERIFY(darkPixels(draw(2, true), QRect(0, 0, 417, 1)) > 0);
+        QCOMPARE(pixelsNear(other.copy(0, 0, 417, 1), colours.text), 0);
+        QVERIFY(pixelsNear(draw(2, true).copy(0, 0, 417, 1), colours.text) > 0);
 
         // The closed box draws its line the same way.
         w.cbDifficulty->setCurrentIndex(2);
         const QImage closed = w.cbDifficulty->grab().toImage();
         const QRect field = w.cbDifficulty->currentLineRect().adjusted(1, 1, -1, -1);
-        QCOMPARE(darkPixels(closed, field), 0);
-        QVERIFY(greyPixels(closed, field) > 0);
+        QCOMPARE(pixelsNear(closed.copy(field), colours.text), 0);
+        QVERIFY(pixelsNear(closed.copy(field), colours.dimmed) > 0);
         QCOMPARE(w.cbDifficulty->listView()->sizeHintForRow(0), 16);
+    }
+
+    // A name longer than its column ends in "…" before the words column; the line's tooltip
+    // shows it whole.
+    void longNameInTheGradeListIsElided()
+    {
+        const QString name = u"Zoë Müller-Lüdenscheidt the Third"_s;
+        m_folder->write(QStringLiteral("score.nf1"), (name + u"|1/1|30|\r\n"_s).toUtf8());
+        TfHighScore &w = createWindow();
+        showWindow();
+        const QRect line(0, 0, 417, 16);
+        const QList<FittedText> texts = w.difficultyLineTexts(1, line, false);
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts[1].text, name);
+        QVERIFY(isElided(texts[1]));
+        QVERIFY(shownText(texts[1]).endsWith(u'…'));
+        QVERIFY(textWidth(texts[1].font, shownText(texts[1])) <= texts[1].box.width());
+        QVERIFY(texts[1].box.right() < texts[2].box.left());
+        QVERIFY(!isElided(texts[0]) && !isElided(texts[2]) && !isElided(texts[3]));
+        QCOMPARE(w.cbDifficulty->itemToolTip(1, line), name);
+        QCOMPARE(w.cbDifficulty->itemToolTip(2, line), QString());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "dialogs/language_list.h"
+#include "platform/fonts.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -91,7 +92,41 @@ private Q_SLOTS:
                                         {u"german.lng"_s, {}, {}, {}}};
         QCOMPARE(languageEntryInUse(list, languageFile), entry);
     }
+
+    // The closed box and the open list draw an entry in three columns; an e-mail longer than
+    // its column ends in "…" at the line's end, and a name ends before the next column.
+    void lineShowsThreeColumns()
+    {
+        const LanguageEntry entry{u"x.lng"_s, u"Norsk bokmål (nynorsk-vennlig)"_s, u"Vorpex Team"_s,
+                                  u"team@vorpex.example"_s};
+        const QFont font = designFont(11);
+        const QRect line(3, 16, 290, 16);
+        const QList<FittedText> texts = languageLineTexts(entry, line, font, false);
+        QCOMPARE(texts.size(), 3);
+        QCOMPARE(texts[0].box.left(), 3);
+        QCOMPARE(texts[1].box.left(), 83);
+        QCOMPARE(texts[2].box.left(), 203);
+        QCOMPARE(texts[2].box.right(), line.right());
+        QVERIFY(texts[0].box.right() < texts[1].box.left() - 1);
+        QVERIFY(texts[1].box.right() < texts[2].box.left() - 1);
+        QVERIFY(texts[0].font.bold());
+        QVERIFY(!texts[1].font.bold());
+        for (const FittedText &t : texts) {
+            QCOMPARE(t.box.top(), 16);
+            QCOMPARE(t.elide, Qt::ElideRight);
+            QVERIFY(textWidth(t.font, shownText(t)) <= t.box.width());
+        }
+        QVERIFY(isElided(texts[0]));
+        QVERIFY(!isElided(texts[1]));
+        QVERIFY(isElided(texts[2]));
+        QVERIFY(shownText(texts[2]).startsWith(u"team@"_s));
+        // The open list's line is wider: the whole address shows.
+        QVERIFY(!isElided(languageLineTexts(entry, QRect(0, 0, 400, 16), font, false)[2]));
+        // The highlighted line is underlined.
+        for (const FittedText &t : languageLineTexts(entry, line, font, true))
+            QVERIFY(t.font.underline());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestLanguageList)
+QTEST_MAIN(TestLanguageList)
 #include "tst_language_list.moc"

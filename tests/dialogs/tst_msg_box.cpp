@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 #include "support/widget_probe.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace vorpex;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -274,6 +276,73 @@ private Q_SLOTS:
             QCOMPARE(m_box->Button1->width(), kSkinButtonSize.width());
             QCOMPARE(button1Pos, QPoint(centred, 80));
         }
+    }
+
+    // The captions come from the language file in force; one made without them, or none,
+    // gives the designed captions.
+    void buttonCaptionsFromTheLanguageFile_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("German") << QByteArray(
+                                       "[Buttons]\nYes=Ja\nNo=Nein\nOK=OK\nCancel=Abbrechen\n")
+                                << QStringList{u"Ja"_s, u"Nein"_s, u"OK"_s, u"Abbrechen"_s};
+        QTest::newRow("without the keys") << QByteArray("[Buttons]\nNext Word=Neues Wort\n")
+                                          << QStringList{u"Yes"_s, u"No"_s, u"OK"_s, u"Cancel"_s};
+    }
+    void buttonCaptionsFromTheLanguageFile()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QStringList, captions);
+        m_folder->write(u"texts.lng"_s, language);
+        m_box->setLanguageFile(m_folder->file(u"texts.lng"_s));
+        QStringList seen;
+        whenShown([&] {
+            seen << m_box->Button1->text() << m_box->Button2->text();
+            give(Answer::Button2);
+        });
+        ShowMsgBox(u"Frage"_s, u"Text"_s, MsgYesNo, false);
+        whenShown([&] {
+            seen << m_box->Button1->text();
+            give(Answer::Button1);
+        });
+        ShowMsgBox(u"Hinweis"_s, u"Text"_s, MsgNotice, false);
+        whenShown([&] {
+            seen << m_box->Button2->text();
+            give(Answer::Button2);
+        });
+        ShowInputBox(u"Name"_s, u"Text"_s, QString());
+        QCOMPARE(seen, captions);
+    }
+
+    // A message wider than the box is broken between words into the two lines the box holds;
+    // the prompt of the input box keeps to the one line above its field.
+    void longMessageIsBrokenIntoLines()
+    {
+        const QString question = u"Do you really want to delete this graphics from your list?"_s;
+        QString shown;
+        whenShown([&] {
+            shown = m_box->lText->text();
+            give(Answer::Button2);
+        });
+        ShowMsgBox(u"Question"_s, question, MsgYesNo, false);
+        QCOMPARE(m_box->message(), question);
+        const QStringList lines = shown.split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.join(u' '), question);
+        const QFontMetrics metrics(m_box->lText->font());
+        for (const QString &line : lines)
+            QVERIFY(metrics.horizontalAdvance(line) <= m_box->lText->width());
+        QVERIFY(m_box->lText->toolTip().isEmpty());
+
+        whenShown([&] {
+            shown = m_box->lText->text();
+            give(Answer::Button2);
+        });
+        ShowInputBox(u"TOP 10"_s, question, QString());
+        QVERIFY(!shown.contains(u'\n'));
+        QVERIFY(shown.endsWith(u'…'));
+        QCOMPARE(m_box->lText->toolTip(), question);
     }
 
     void textsOfTheShowing()

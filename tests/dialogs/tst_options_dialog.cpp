@@ -1,6 +1,7 @@
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/label.h"
+#include "controls/list_colours.h"
 #include "controls/mask_data.h"
 #include "controls/owner_draw_combo_box.h"
 #include "controls/panel3d.h"
@@ -12,11 +13,13 @@
 #include "support/test_pictures.h"
 #include "support/widget_probe.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -260,6 +263,49 @@ private Q_SLOTS:
         QCOMPARE(captions(), (QStringList{u"&Ä"_s, u"&ß"_s}));
     }
 
+    // A word-length box is read as typed when the dialog closes: an emptied box or a number
+    // below the range is never the value before, silently.
+    void typedLengthsAreReadAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("zero") << u"0"_s << 1;
+        QTest::newRow("emptied") << QString() << 1;
+        QTest::newRow("a number") << u"7"_s << 7;
+        QTest::newRow("ninety-nine") << u"99"_s << 99;
+    }
+    void typedLengthsAreReadAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        m_options->changeSettings([](Settings &s) {
+            s.SetWordLength = true;
+            s.iMaxWordLen = 12;
+        });
+        showDialog();
+        QCOMPARE(dialog().seMax->value(), 12);
+        dialog().seMax->setFocus();
+        dialog().seMax->selectAll();
+        QTest::keyClick(dialog().seMax, Qt::Key_Delete);
+        QTest::keyClicks(dialog().seMax, typed);
+        QTest::mouseClick(dialog().bClose, Qt::LeftButton);
+        QVERIFY(!dialog().isVisible());
+        QCOMPARE(settings().iMaxWordLen, stored);
+    }
+
+    // With the built-in captions every label shows its whole text.
+    void builtInCaptionsShowWhole()
+    {
+        TfOptions d;
+        for (QLabel *l :
+             {d.lLanguage, d.lGraphic, static_cast<QLabel *>(d.lEnabled), d.lMin, d.lMax}) {
+            QVERIFY2(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->text()),
+                     qPrintable(l->text()));
+        }
+        QCOMPARE(d.lMin->text(), u"Minimum length"_s);
+        QVERIFY(d.lMin->geometry().right() < d.lMax->x());
+    }
+
     void onlyTheCloseButtonCloses()
     {
         showDialog();
@@ -383,6 +429,24 @@ private Q_SLOTS:
         QCOMPARE(dialog().clbgraphics->geometry(), QRect(16, 88, 200, 60));
         QCOMPARE(dialog().clbSkins->y(), 12);
         QCOMPARE(dialog().cbLanguage->width(), 300);
+
+        // The drop-down lists wear the skin: a light tone of what lies beneath each, in the
+        // dialog's font.
+        const ListColours languages = dialog().cbLanguage->listColours();
+        QCOMPARE(languages,
+                 listColoursOver(dialog().PlasmaForm->picture(), dialog().cbLanguage->geometry()));
+        QVERIFY(languages.base.green() > languages.base.red());
+        QVERIFY(languages.base != QColor(Qt::white));
+        QCOMPARE(dialog().cbLanguage->listView()->palette().color(QPalette::Base), languages.base);
+        QComboBox *grades = dialog().cbGradeOfDifficulty;
+        const QColor gradeBase = grades->view()->palette().color(QPalette::Base);
+        // Yellow panel: a light yellow.
+        QVERIFY(gradeBase.red() > gradeBase.blue() && gradeBase.green() > gradeBase.blue());
+        QCOMPARE(grades->palette().color(QPalette::Button), gradeBase);
+        grades->showPopup();
+        QCOMPARE(grades->view()->font().pixelSize(), grades->font().pixelSize());
+        QCOMPARE(grades->view()->font().family(), grades->font().family());
+        grades->hidePopup();
     }
 
     // From the main window: Profi chosen, closed, and the next word scores 10 and -20.

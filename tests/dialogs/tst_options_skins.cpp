@@ -200,8 +200,8 @@ private Q_SLOTS:
         chooseInImportDialog(folder().file(u"Skins/Blue/blue.sfn"_s));
         dialog().bImportSkin->click();
         QCOMPARE(dialog().ImportDialog()->windowTitle(), dialog().bImportSkin->text());
-        QCOMPARE(dialog().ImportDialog()->nameFilters(),
-                 QStringList{u"Vorpex Skin Fileinfo (*.sfn)"_s});
+        // The file type as the English language file names it.
+        QCOMPARE(dialog().ImportDialog()->nameFilters(), QStringList{u"Vorpex skins (*.sfn)"_s});
         QCOMPARE(dialog().ImportDialog()->defaultSuffix(), u"sfn"_s);
         QCOMPARE(QDir::currentPath(), workingDir);
         QCOMPARE(titles(), (QStringList{u"Default"_s, u"Blue Sky"_s}));

@@ -56,6 +56,26 @@ private Q_SLOTS:
         QCOMPARE(pointBoxValue(text), value);
     }
 
+    void spinBoxTextIsReadAsANumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("in range") << QStringLiteral("7") << 7;
+        QTest::newRow("zero is pulled up") << QStringLiteral("0") << 1;
+        QTest::newRow("below zero") << QStringLiteral("-5") << 1;
+        QTest::newRow("above the range") << QStringLiteral("100") << 99;
+        QTest::newRow("far above") << QStringLiteral("99999999999") << 99;
+        QTest::newRow("emptied") << QString() << 1;
+        QTest::newRow("no number") << QStringLiteral("ab") << 1;
+        QTest::newRow("blanks around") << QStringLiteral(" 12 ") << 12;
+    }
+    void spinBoxTextIsReadAsANumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(spinBoxTextValue(text), value);
+    }
+
     void spinBoxPullsToTheNearerBound()
     {
         QCOMPARE(spinBoxValue(0), 1);

@@ -5,6 +5,7 @@
 #include "dialogs/splash.h"
 #include "support/test_support.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -184,9 +185,49 @@ private Q_SLOTS:
     {
         QCOMPARE(m_splash->lCaption->text(), u"Vorpex v2.0"_s);
         QCOMPARE(m_splash->Label6->text(), u"Vorpex Team"_s);
-        QCOMPARE(m_splash->Label5->text(), u"Hompage:"_s);
+        QCOMPARE(m_splash->Label5->text(), u"Homepage:"_s);
         QCOMPARE(m_splash->lURL->text(), u"https://vorpex.example"_s);
         QVERIFY(!m_splash->Label4->text().isEmpty());
+    }
+
+    // The window speaks the player's language; a language file made without its keys shows
+    // the designed texts, whatever language the window showed before.
+    void textsComeFromTheLanguageFile()
+    {
+        test::ProgramFolder folder;
+        folder.write(u"german.lng"_s, "[Translations]\n"
+                                      "fSplash.Caption=Über Vorpex\n"
+                                      "fSplash.Label4.Caption=Entwickelt von:\n"
+                                      "fSplash.Label5.Caption=Webseite:\n"
+                                      "fSplash.Label6.Caption=Vorpex-Team\n"
+                                      "[Buttons]\nOK=Gut\n");
+        folder.write(u"old.lng"_s, "[Buttons]\nNext Word=Neues Wort\n");
+        m_splash->setLanguageFile(folder.file(u"german.lng"_s));
+        showSplash();
+        QCOMPARE(m_splash->windowTitle(), u"Über Vorpex"_s);
+        QCOMPARE(m_splash->Label4->text(), u"Entwickelt von:"_s);
+        QCOMPARE(m_splash->Label5->text(), u"Webseite:"_s);
+        QCOMPARE(m_splash->Label6->text(), u"Vorpex-Team"_s);
+        QCOMPARE(m_splash->bOK->text(), u"Gut"_s);
+        // The caption and the address are no words of a language.
+        QCOMPARE(m_splash->lCaption->text(), u"Vorpex v2.0"_s);
+        QCOMPARE(m_splash->lURL->text(), u"https://vorpex.example"_s);
+        // A longer text than designed widens its label, clear of the maker's link.
+        QVERIFY(m_splash->Label4->width() >=
+                QFontMetrics(m_splash->Label4->font()).horizontalAdvance(u"Entwickelt von:"_s));
+        QVERIFY(m_splash->Label4->geometry().right() < m_splash->Label6->x());
+        m_splash->hide();
+
+        m_splash->setLanguageFile(folder.file(u"old.lng"_s));
+        showSplash();
+        QCOMPARE(m_splash->windowTitle(), u"About Vorpex"_s);
+        QCOMPARE(m_splash->Label4->text(), u"Made by:"_s);
+        QCOMPARE(m_splash->Label5->text(), u"Homepage:"_s);
+        QCOMPARE(m_splash->Label6->text(), u"Vorpex Team"_s);
+        QCOMPARE(m_splash->bOK->text(), u"OK"_s);
+        // The maker's link still writes to the maker.
+        m_splash->Label6->click();
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(u"mailto:team@vorpex.example"_s)});
     }
 
     void showingCentresTheOkButton()

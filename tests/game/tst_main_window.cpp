@@ -2,6 +2,7 @@
 #include "controls/button3d.h"
 #include "controls/fe_jpeg.h"
 #include "controls/mask_data.h"
+#include "controls/paint_box.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/word_label.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSet>
 #include <QtTest>
@@ -646,9 +648,9 @@ private Q_SLOTS:
         QVERIFY(main.components().contains(dialog));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        QCOMPARE(
-            dialog->nameFilters(),
-            (QStringList{u"Wordlist (*.lst)"_s, u"Text Document (*.txt)"_s, u"All files (*)"_s}));
+        // The file types as the English language file names them.
+        QCOMPARE(dialog->nameFilters(), (QStringList{u"Word lists (*.lst)"_s,
+                                                     u"Text files (*.txt)"_s, u"All files (*)"_s}));
         // The extension is added by the word-list rule, never by the dialog itself.
         QCOMPARE(dialog->defaultSuffix(), QString());
         QCOMPARE(dialog->directory().absolutePath(), QDir::currentPath());
@@ -888,6 +890,61 @@ private Q_SLOTS:
         QCOMPARE(m.lMissesLeft->text(), QString());
     }
 
+    // The danger reads at a glance: the line of the last allowed miss turns red, and the next
+    // word starts in the ordinary colour again.
+    void lastAllowedMissShowsRed()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"abcdefgh"_s}, 13));
+        TfMain &m = *game.main;
+        const QColor ordinary = m.palette().color(QPalette::WindowText);
+        auto colour = [&m] { return m.lMissesLeft->palette().color(QPalette::WindowText); };
+        game.startWord();
+        QCOMPARE(colour(), ordinary);
+        for (QChar c : u"zyxwvutsrq"_s)
+            game.press(c);
+        QCOMPARE(m.lMissesLeft->text(), u"2 misses left"_s);
+        QCOMPARE(colour(), ordinary);
+        game.press(u'p');
+        QCOMPARE(m.lMissesLeft->text(), u"1 miss left"_s);
+        const QColor warning = colour();
+        QVERIFY(warning.red() > 150 && warning.green() < 60 && warning.blue() < 60);
+        // The label draws in it.
+        const QImage drawn = m.lMissesLeft->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            }
+        }
+        QVERIFY(red > 0);
+        game.press(u'o');
+        QVERIFY(!m.game().isWordOpen());
+        game.startWord();
+        QCOMPARE(m.lMissesLeft->text(), u"12 misses left"_s);
+        QCOMPARE(colour(), ordinary);
+    }
+
+    // A word list with a long name ends in "…" before the minimise spot; the tooltip names it.
+    void longListNameIsElidedInTheCaption()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        TfMain &m = *game.main;
+        const QString name = u"a word list with a name far too long for the caption strip of the "
+                             u"main window, however wide its font.lst"_s;
+        game.folder.write(name, "house\n");
+        m.chooseWordListFile = [&] { return game.folder.file(name); };
+        m.bWordList->click();
+        QVERIFY2(m.lCaption->text().contains(u'…'), qPrintable(m.lCaption->text()));
+        QVERIFY(m.lCaption->text().endsWith(u"[1]"_s));
+        QVERIFY(m.lCaption->toolTip().contains(name));
+        QVERIFY(m.lCaption->geometry().right() < m.pbMinimize->x());
+        QVERIFY(QFontMetrics(m.lCaption->font()).horizontalAdvance(m.lCaption->text()) <=
+                m.lCaption->width());
+    }
+
     void missesLeftFollowThePictureSetAndTheLanguage()
     {
         test::RecordedErrors errors;
@@ -1029,7 +1086,8 @@ private Q_SLOTS:
         // The progress box of the list loaded at start: its caption "Vorpex v2.0" names the
         // game already, so its text titles it, and the main window stays the only "Vorpex".
         QCOMPARE(game.box->lCaption->text(), u"Vorpex v2.0"_s);
-        QCOMPARE(game.box->windowTitle(), u"Loading wordlist"_s);
+        QCOMPARE(game.box->windowTitle(), game.main->texts().MsgLoadingWordList);
+        QCOMPARE(game.main->texts().MsgLoadingWordList, u"Loading the word list ..."_s);
     }
 
     void hugeUserPointsDoNotOverflow()

@@ -75,21 +75,52 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("fOptions.bDeleteSkin.Caption"),
           QStringLiteral("fOptions.bClose.Caption"),
           QStringLiteral("fScore.Caption"),
-          QStringLiteral("fScore.bClose.Caption")}},
+          QStringLiteral("fScore.bClose.Caption"),
+          QStringLiteral("fSplash.Caption"),
+          QStringLiteral("fSplash.Label4.Caption"),
+          QStringLiteral("fSplash.Label5.Caption"),
+          QStringLiteral("fSplash.Label6.Caption")}},
         {QStringLiteral("Messages"),
          {QStringLiteral("Do you really want to start a new Game?"),
-          QStringLiteral("Do you really want to quit Vorpex?"), QStringLiteral("You lost!"),
-          QStringLiteral("You won!!!"), QStringLiteral("Please enter your name"),
-          QStringLiteral("Highscore-List for"), QStringLiteral("The word list holds no words."),
+          QStringLiteral("Do you really want to quit Vorpex?"),
+          QStringLiteral("You lost!"),
+          QStringLiteral("You won!!!"),
+          QStringLiteral("Please enter your name"),
+          QStringLiteral("Highscore-List for"),
+          QStringLiteral("The word list holds no words."),
           QStringLiteral("No word of the word list fits the word length limits."),
-          QStringLiteral("%1 misses left"), QStringLiteral("1 miss left"), QStringLiteral("blank"),
-          QStringLiteral("hit"), QStringLiteral("miss"), QStringLiteral("of"),
-          QStringLiteral("points"), QStringLiteral("Words won:"), QStringLiteral("Minimize"),
-          QStringLiteral("Close")}},
+          QStringLiteral("%1 misses left"),
+          QStringLiteral("1 miss left"),
+          QStringLiteral("blank"),
+          QStringLiteral("hit"),
+          QStringLiteral("miss"),
+          QStringLiteral("of"),
+          QStringLiteral("points"),
+          QStringLiteral("Words won:"),
+          QStringLiteral("Minimize"),
+          QStringLiteral("Close"),
+          QStringLiteral("Quit without saving the settings?"),
+          QStringLiteral("The picture set has no pictures."),
+          QStringLiteral("Please select an Item first!"),
+          QStringLiteral("Do you really want to delete this graphics from your list?"),
+          QStringLiteral("graphic has been added."),
+          QStringLiteral("graphics have been added."),
+          QStringLiteral("has been created!"),
+          QStringLiteral("Skin has been added."),
+          QStringLiteral("The last skin cannot be deleted."),
+          QStringLiteral("The title of the skin in %1 cannot be used."),
+          QStringLiteral("Loading wordlist"),
+          QStringLiteral("Wordlist"),
+          QStringLiteral("Text Document"),
+          QStringLiteral("Vorpex Graphic Filelist"),
+          QStringLiteral("Vorpex Skin Fileinfo")}},
         {QStringLiteral("MsgCaption"),
          {QStringLiteral("New Game"), QStringLiteral("Quit Vorpex"), QStringLiteral("You lost!"),
-          QStringLiteral("You won!!!"), QStringLiteral("You entered the TOP 10")}},
-        {QStringLiteral("Buttons"), {QStringLiteral("Next Word"), QStringLiteral("Give Up")}},
+          QStringLiteral("You won!!!"), QStringLiteral("You entered the TOP 10"),
+          QStringLiteral("Error ..."), QStringLiteral("Question")}},
+        {QStringLiteral("Buttons"),
+         {QStringLiteral("Next Word"), QStringLiteral("Give Up"), QStringLiteral("Yes"),
+          QStringLiteral("No"), QStringLiteral("OK"), QStringLiteral("Cancel")}},
     };
 }
 
@@ -170,6 +201,21 @@ private Q_SLOTS:
         QCOMPARE(
             file.readString(QStringLiteral("General"), QStringLiteral("Author E-Mail"), QString()),
             QStringLiteral("team@vorpex.example"));
+    }
+
+    // A text that shows a number or a name in place of "%1" keeps the place in every language.
+    void placeholdersAreKept_data() { addLanguageRows(); }
+    void placeholdersAreKept()
+    {
+        QFETCH(QString, languageFile);
+        const ProfileFile file(dataFile(languageFile));
+        for (const QString &section : file.readSections()) {
+            for (const QString &key : file.readKeys(section)) {
+                if (key.contains(u"%1"))
+                    QVERIFY2(file.readString(section, key, QString()).contains(u"%1"),
+                             qPrintable(u'[' + section + u"] " + key));
+            }
+        }
     }
 
     void gradeListHoldsFourNames_data() { addLanguageRows(); }

@@ -32,7 +32,7 @@ void MsgBoxAnswerer::poll()
 {
     if (!m_box->isVisible() || !m_box->isModal() || m_box->mode == MsgProgress)
         return;
-    m_shown.append({m_box->lCaption->text(), m_box->lText->text(), m_box->mode});
+    m_shown.append({m_box->lCaption->text(), m_box->message(), m_box->mode});
     if (onShown)
         onShown(*m_box);
     const auto [answer, typed] = m_answers.isEmpty()

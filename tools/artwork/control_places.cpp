@@ -62,13 +62,15 @@ WindowPlaces designedOptionsPlaces()
         place("pWordLength", K::LeftTop, pWordLength),
         // Inside pWordLength.
         place("lMin", K::LeftTop, QRect(8, 36, 73, 13)),
-        place("lMax", K::LeftTop, QRect(88, 36, 76, 13)),
+        // Four pixels right of the design, with its spin box: in our font "Minimum length"
+        // needs 78 pixels and would all but touch "Maximum length".
+        place("lMax", K::LeftTop, QRect(92, 36, 76, 13)),
         place("lEnabled", K::LeftTop, QRect(35, 15, 135, 13)),
         place("chbEnabled", K::LeftTop, QRect(17, 15, 13, 13)),
         place("chbAccentsAsPlain", K::LeftTop, chbAccentsAsPlain),
         place("lAccentsAsPlain", K::LeftTop, lAccentsAsPlain),
         place("seMin", K::LeftTop, QRect(24, 52, 41, 22)),
-        place("seMax", K::LeftTop, QRect(104, 52, 41, 22)),
+        place("seMax", K::LeftTop, QRect(108, 52, 41, 22)),
         place("pSkins", K::LeftTop, pSkins),
         // Inside pSkins.
         place("bImportSkin", K::LeftTop, bImportSkin),

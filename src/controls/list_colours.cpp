@@ -1,0 +1,87 @@
+#include "controls/list_colours.h"
+
+#include "controls/caption_contrast.h"
+
+#include <cmath>
+
+namespace vorpex {
+
+namespace {
+
+QColor mixed(const QColor &from, const QColor &to, double t)
+{
+    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
+
+QColor meanColour(const QImage &picture, const QRect &area)
+{
+    const QImage pixels = picture.copy(area).convertToFormat(QImage::Format_RGB32);
+    qint64 r = 0;
+    qint64 g = 0;
+    qint64 b = 0;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            r += qRed(line[x]);
+            g += qGreen(line[x]);
+            b += qBlue(line[x]);
+        }
+    }
+    const qint64 n = qint64(pixels.width()) * pixels.height();
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+// The wanted colour, or the nearest one toward black that reads on the background.
+QColor readableOn(const QColor &background, const QColor &wanted, double minimum)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(background);
+    return readableCaptionColour(wanted, one, one.rect(), minimum);
+}
+
+} // namespace
+
+ListColours listColoursOver(const QImage &picture, const QRect &area)
+{
+    const QRect inside = area & picture.rect();
+    if (picture.isNull() || inside.isEmpty())
+        return {};
+    ListColours c;
+    // Much lighter than the picture: the rows must stay a quiet field for small texts.
+    const QColor tone = meanColour(picture, inside);
+    c.base = mixed(tone, Qt::white, 0.62);
+    c.text = readableOn(c.base, Qt::black, kListTextContrast);
+    c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
+    // About as far from the rows as the classic light grey is from white.
+    c.dimmed = mixed(c.base, c.text, 0.3);
+    c.highlight = mixed(tone, Qt::black, 0.35);
+    c.highlightedText = contrastRatio(c.highlight, Qt::white) >= contrastRatio(c.highlight, c.text)
+                            ? QColor(Qt::white)
+                            : c.text;
+    return c;
+}
+
+QPalette listPalette(QPalette palette, const ListColours &colours)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, colours.base);
+        palette.setColor(group, QPalette::Window, colours.base);
+        palette.setColor(group, QPalette::Button, colours.base);
+        palette.setColor(group, QPalette::Text, colours.text);
+        palette.setColor(group, QPalette::WindowText, colours.text);
+        palette.setColor(group, QPalette::ButtonText, colours.text);
+        palette.setColor(group, QPalette::Highlight, colours.highlight);
+        palette.setColor(group, QPalette::HighlightedText, colours.highlightedText);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, colours.base);
+    palette.setColor(QPalette::Disabled, QPalette::Window, colours.base);
+    palette.setColor(QPalette::Disabled, QPalette::Button, colours.base);
+    palette.setColor(QPalette::Disabled, QPalette::Text, colours.dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colours.dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colours.dimmed);
+    return palette;
+}
+
+} // namespace vorpex
