@@ -140,6 +140,39 @@ QString fileNamedBy(const QString &descriptionFile, const QString &window, const
                     ProfileFile(descriptionFile).readString(window, key, QString()));
 }
 
+// A control of a window and where a skin puts it.
+struct Control
+{
+    const char *name;
+    QRect rect;
+};
+
+// The rows of a table over every shipped skin's description file.
+void shippedSkinRows()
+{
+    QTest::addColumn<QString>("descriptionFile");
+    for (const Skin &skin : shippedSkins())
+        QTest::newRow(qPrintable(skin.title)) << skin.descriptionFile;
+}
+
+// Every control lies inside the window's outline and covers none of the others.
+void insideAndApart(const QString &descriptionFile, const QString &section,
+                    const std::vector<Control> &controls)
+{
+    QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QRegion outline = vorpex::regionFromMask(*vorpex::parseMaskData(file.readAll()));
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control &c = controls[i];
+        QVERIFY2((outline & c.rect) == QRegion(c.rect), c.name);
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            QVERIFY2(!c.rect.intersects(controls[j].rect),
+                     qPrintable(QString::fromLatin1(c.name) + u" covers " +
+                                QString::fromLatin1(controls[j].name)));
+        }
+    }
+}
+
 QString extensionOf(const QString &name)
 {
     return name.mid(name.lastIndexOf(u'.') + 1).toLower();
@@ -475,12 +508,7 @@ private Q_SLOTS:
         QCOMPARE(reached, inside);
     }
 
-    void mainLayout_data()
-    {
-        QTest::addColumn<QString>("descriptionFile");
-        for (const Skin &skin : shippedSkins())
-            QTest::newRow(qPrintable(skin.title)) << skin.descriptionFile;
-    }
+    void mainLayout_data() { shippedSkinRows(); }
 
     // Wherever a skin puts the main window's controls, they stay inside its outline and do
     // not cover one another or the letter rows.
@@ -489,11 +517,6 @@ private Q_SLOTS:
         QFETCH(QString, descriptionFile);
         const ProfileFile description(descriptionFile);
         const QString section = QStringLiteral("fMain");
-        struct Control
-        {
-            const char *name;
-            QRect rect;
-        };
         std::vector<Control> controls = {
             {"lWord", {8, 32, 505, 17}},         {"lScore", {248, 64, 68, 13}},
             {"bStart", {16, 157, 141, 47}},      {"bHint", {16, 205, 141, 47}},
@@ -519,9 +542,6 @@ private Q_SLOTS:
             controls.push_back({"letters", QRect(letters.x(), letters.y() + row * 25,
                                                  (row < 2 ? 9 : 8) * 25, 25)});
 
-        QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QRegion outline = vorpex::regionFromMask(*vorpex::parseMaskData(file.readAll()));
         // The misses left read with the picture: right above it, ending at its right edge.
         auto placeOf = [&](const char *name) {
             return std::find_if(controls.begin(), controls.end(),
@@ -535,23 +555,10 @@ private Q_SLOTS:
         QVERIFY(missesLeft.bottom() < picture.top() - kFrame &&
                 picture.top() - missesLeft.bottom() <= 16);
         QVERIFY(qAbs(missesLeft.right() - picture.right()) <= 8);
-        for (size_t i = 0; i < controls.size(); ++i) {
-            const Control &c = controls[i];
-            QVERIFY2((outline & c.rect) == QRegion(c.rect), c.name);
-            for (size_t j = i + 1; j < controls.size(); ++j) {
-                QVERIFY2(!c.rect.intersects(controls[j].rect),
-                         qPrintable(QString::fromLatin1(c.name) + u" covers " +
-                                    QString::fromLatin1(controls[j].name)));
-            }
-        }
+        insideAndApart(descriptionFile, section, controls);
     }
 
-    void optionsLayout_data()
-    {
-        QTest::addColumn<QString>("descriptionFile");
-        for (const Skin &skin : shippedSkins())
-            QTest::newRow(qPrintable(skin.title)) << skin.descriptionFile;
-    }
+    void optionsLayout_data() { shippedSkinRows(); }
 
     // The accents option lies in room the skin leaves free: inside the outline, on none of
     // the dialog's designed controls.
@@ -560,11 +567,6 @@ private Q_SLOTS:
         QFETCH(QString, descriptionFile);
         const ProfileFile description(descriptionFile);
         const QString section = QStringLiteral("fOptions");
-        struct Control
-        {
-            const char *name;
-            QRect rect;
-        };
         std::vector<Control> controls = {
             {"lLanguage", {8, 36, 96, 13}},
             {"cbLanguage", {113, 32, 320, 22}},
@@ -588,18 +590,7 @@ private Q_SLOTS:
                           description.readInteger(section, name + u".Top", -1000));
             c.rect.setWidth(description.readInteger(section, name + u".Width", c.rect.width()));
         }
-        QFile file(fileNamedBy(descriptionFile, section, QStringLiteral("Background Mask")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QRegion outline = vorpex::regionFromMask(*vorpex::parseMaskData(file.readAll()));
-        for (size_t i = 0; i < controls.size(); ++i) {
-            const Control &c = controls[i];
-            QVERIFY2((outline & c.rect) == QRegion(c.rect), c.name);
-            for (size_t j = i + 1; j < controls.size(); ++j) {
-                QVERIFY2(!c.rect.intersects(controls[j].rect),
-                         qPrintable(QString::fromLatin1(c.name) + u" covers " +
-                                    QString::fromLatin1(controls[j].name)));
-            }
-        }
+        insideAndApart(descriptionFile, section, controls);
     }
 
     void everySkinPlacesWhatAnySkinMoves_data()

@@ -272,6 +272,19 @@ void paintBody(QPainter &p)
     p.drawEllipse(QPointF(kFigureX, 140), 1.3, 1.3);
 }
 
+// A sleeve from the shoulder, bent at the elbow, to the hand: outline, then shirt over it.
+void paintSleeve(QPainter &p, QPointF shoulder, QPointF elbow, QPointF hand)
+{
+    QPainterPath arm;
+    arm.moveTo(shoulder);
+    arm.quadTo(elbow, hand);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kOutline, 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+    p.setPen(QPen(kShirt, 4.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+}
+
 void paintArm(QPainter &p, bool left, Mood mood)
 {
     const qreal side = left ? -1 : 1;
@@ -282,14 +295,7 @@ void paintArm(QPainter &p, bool left, Mood mood)
         raised ? QPointF(kFigureX + side * 19, 138) : QPointF(kFigureX + side * 17, 141);
     const QPointF hand =
         raised ? QPointF(kFigureX + side * 16, 124) : QPointF(kFigureX + side * 20, 151);
-    QPainterPath arm;
-    arm.moveTo(shoulder);
-    arm.quadTo(elbow, hand);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kOutline, 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
-    p.setPen(QPen(kShirt, 4.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
+    paintSleeve(p, shoulder, elbow, hand);
     p.setPen(outlinePen(1.1));
     p.setBrush(kSkin);
     p.drawEllipse(hand, 3.6, 3.6);
@@ -303,14 +309,7 @@ void paintClingingArm(QPainter &p, bool left)
     const QPointF shoulder(kFigureX + side * 10, 131);
     const QPointF elbow(kFigureX + side * 19, 108);
     const QPointF hand(kFigureX + side * 5.5, 88);
-    QPainterPath arm;
-    arm.moveTo(shoulder);
-    arm.quadTo(elbow, hand);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kOutline, 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
-    p.setPen(QPen(kShirt, 4.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
+    paintSleeve(p, shoulder, elbow, hand);
     // A fist round the rope: the rope runs through it.
     p.setPen(outlinePen(1.1));
     p.setBrush(kSkin);
