@@ -78,12 +78,18 @@ void TWordLabel::paintEvent(QPaintEvent *event)
         paintDesignedWithMisses(painter);
 }
 
+QRect TWordLabel::fittedRect() const
+{
+    return rect().adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
 QFont TWordLabel::fittedFont() const
 {
     QFont f = font();
-    for (int size = m_look.fontSize; size > kSmallestFontSize; --size) {
+    const int room = fittedRect().width();
+    for (int size = std::min(m_look.fontSize, kLargestTextSize); size > kSmallestFontSize; --size) {
         f.setPixelSize(size);
-        if (QFontMetrics(f).horizontalAdvance(text()) <= width())
+        if (QFontMetrics(f).horizontalAdvance(text()) <= room)
             break;
     }
     return f;
@@ -91,13 +97,12 @@ QFont TWordLabel::fittedFont() const
 
 void TWordLabel::paintFitted(QPainter &painter)
 {
-    // A text that is no word (the welcome before the first one) takes the large size where it
-    // fits and shrinks where it does not.
     const QFont f = fittedFont();
     painter.setFont(f);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QString shown = QFontMetrics(f).elidedText(text(), Qt::ElideRight, width());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
+    const QRect room = fittedRect();
+    const QString shown = QFontMetrics(f).elidedText(text(), Qt::ElideRight, room.width());
+    painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
 void TWordLabel::paintSlots(QPainter &painter)

@@ -38,6 +38,8 @@ public:
     static const QColor kMissedColour;
     // The smallest size a long word shrinks to in its slots.
     static constexpr int kSmallestFontSize = 11;
+    static constexpr int kLargestTextSize = 18;
+    static constexpr int kTextMargin = 8;
 
     using QLabel::QLabel;
 
@@ -63,9 +65,10 @@ public:
         QList<QRect> slots;
     };
     SlotLayout slotLayout() const;
-    // The font a text that is no word is drawn in: the look's size, smaller where the text
-    // would not fit the label's width.
+    // A text that is no word (the welcome before the first one) is a line to read, not a word
+    // to count: at most a moderate size, inside a margin, smaller where it would not fit.
     QFont fittedFont() const;
+    QRect fittedRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -145,8 +145,8 @@ private:
         check.button(w, main.bStart, texts.TextGiveUp);
         // The welcome shrinks to fit the word's strip; it must fit at the smallest size.
         check.fitted(w, main.lWord->objectName(),
-                     FittedText{main.lWord->text(), main.lWord->rect(), main.lWord->fittedFont(),
-                                Qt::AlignCenter});
+                     FittedText{main.lWord->text(), main.lWord->fittedRect(),
+                                main.lWord->fittedFont(), Qt::AlignCenter});
         // Every count a set of up to a hundred pictures can leave.
         for (int left = 1; left < 100; ++left)
             check.label(w, main.lMissesLeft, texts.missesLeft(left));
