@@ -4,7 +4,6 @@
 #include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
-#include "platform/text.h"
 
 #include <QDir>
 
@@ -24,10 +23,11 @@ LanguageEntry readLanguageEntry(const QString &folder, const QString &fileName)
 {
     LanguageEntry entry{fileName, kMissing, kMissing, kMissing};
     const QString path = QDir(folder).filePath(fileName);
-    // A file that cannot be read or is no text is listed with dashes and no complaint: the
-    // player only looks at the list, and choosing the file reports what is wrong with it.
+    // A file that cannot be read or is no text is listed with dashes and no complaint (bytes
+    // that are no text read as an empty file): the player only looks at the list, and choosing
+    // the file reports what is wrong with it.
     const FileContents contents = readRegularFile(path, kMaxListedLanguageFileBytes);
-    if (!contents.isRead() || !decodeTextFile(contents.bytes).isText())
+    if (!contents.isRead())
         return entry;
     const ProfileFile file = ProfileFile::fromBytes(path, contents.bytes);
     const QString general = QString::fromUtf16(lng::General);
