@@ -9,10 +9,11 @@
 
 #include "controls/button3d.h"
 #include "controls/panel3d.h"
-#include "game/gallows.h"
+#include "core/gallows.h"
 #include "game/main_window.h"
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -116,7 +117,8 @@ int main(int argc, char *argv[])
         }
         TButton3D *button = open.value(int(pick.bounded(quint32(open.size()))));
         WordRound probe = fMain.game().round();
-        const bool isRight = button && probe.reveal(button->text()) > 0;
+        const bool isRight =
+            button && probe.reveal(toCodePoints(button->text().mid(1)).front()) > 0;
         const bool endsWord =
             !button || (isRight ? probe.isSolved() : !stages.exists(fMain.game().stage() + 2));
         if (endsWord) {

@@ -5,7 +5,7 @@
 // Exits non-zero when a figure misses its target.
 
 #include "bench_support.h"
-#include "game/word_list.h"
+#include "core/word_list.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
@@ -158,11 +158,11 @@ LoadFigures measureLoad(const QString &list, const QString &smallList, const QSt
     f.ownKb = vorpex::bench::residentKb();
     resetPeakMemory();
     watch.start();
-    held = vorpex::loadWordList(list, folder, &progress).value();
+    held = vorpex::loadWordList(list, folder, &progress);
     f.longestGapMs = watch.stopMs();
     f.loadedKb = vorpex::bench::residentKb();
     f.peakKb = vorpex::bench::peakResidentKb();
-    held = vorpex::loadWordList(smallList, folder, &progress).value();
+    held = vorpex::loadWordList(smallList, folder, &progress);
     f.replacedKb = vorpex::bench::residentKb();
     held = {};
     return f;
@@ -240,7 +240,7 @@ int main(int argc, char **argv)
 
     QuietProgress progress;
     const auto load = [&] {
-        return vorpex::loadWordList(listPath, dir.path(), &progress).value().words.size();
+        return vorpex::loadWordList(listPath, dir.path(), &progress).words.size();
     };
     int scansBefore = 0;
     std::array<Measured, 3> measured = {

@@ -2,8 +2,8 @@
 // and read back are the same.
 #include "fuzz_support.h"
 
-#include "dialogs/high_score_file.h"
-#include "dialogs/high_score_list.h"
+#include "core/high_score_file.h"
+#include "core/high_score_list.h"
 
 using namespace vorpex;
 

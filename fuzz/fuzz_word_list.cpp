@@ -4,7 +4,7 @@
 // by a NUL byte and a letters file.
 #include "fuzz_support.h"
 
-#include "game/word_list.h"
+#include "core/word_list.h"
 
 #include <QDir>
 

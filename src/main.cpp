@@ -1,4 +1,5 @@
 #include "controls/accessibility.h"
+#include "controls/application.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "platform/error.h"

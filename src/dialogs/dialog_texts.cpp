@@ -1,6 +1,6 @@
 #include "dialogs/dialog_texts.h"
 
-#include "dialogs/high_score_list.h"
+#include "core/high_score_list.h"
 #include "localisation/translation.h"
 #include "platform/profile_file.h"
 

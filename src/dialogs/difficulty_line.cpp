@@ -1,6 +1,6 @@
 #include "dialogs/difficulty_line.h"
 
-#include "dialogs/high_score_list.h"
+#include "core/high_score_list.h"
 
 namespace vorpex {
 

@@ -3,7 +3,7 @@
 #include "controls/fitted_text.h"
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
-#include "dialogs/high_score_table.h"
+#include "core/high_score_table.h"
 
 #include <QDialog>
 

@@ -12,11 +12,12 @@
 #include "controls/plasma_form.h"
 #include "controls/plasma_region.h"
 #include "controls/window_move.h"
-#include "dialogs/grade_table.h"
-#include "dialogs/high_score_list.h"
+#include "core/grade_table.h"
+#include "core/high_score_list.h"
+#include "core/play_options.h"
+#include "core/settings.h"
 #include "dialogs/options_picture_sets.h"
 #include "dialogs/options_skins.h"
-#include "dialogs/play_options.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
@@ -24,7 +25,6 @@
 #include "platform/paths.h"
 #include "platform/picture_scale.h"
 #include "platform/profile_file.h"
-#include "platform/settings.h"
 #include "platform/tag.h"
 
 #include <QAbstractItemView>

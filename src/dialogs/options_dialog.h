@@ -2,9 +2,9 @@
 
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
+#include "core/settings.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/language_list.h"
-#include "platform/settings.h"
 
 #include <QDialog>
 #include <QImage>

@@ -6,6 +6,7 @@
 #include "controls/fe_jpeg.h"
 #include "controls/fitted_text.h"
 #include "controls/plasma_form.h"
+#include "core/settings.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "platform/error.h"
@@ -14,7 +15,6 @@
 #include "platform/picture_loader.h"
 #include "platform/picture_scale.h"
 #include "platform/profile_file.h"
-#include "platform/settings.h"
 #include "platform/tag.h"
 
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 #include "dialogs/picture_set_list.h"
 
+#include "core/settings.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
-#include "platform/settings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -12,20 +12,17 @@
 #include "controls/spoken_text.h"
 #include "controls/window_move.h"
 #include "controls/word_label.h"
+#include "core/quit_settings.h"
+#include "core/word_list.h"
 #include "dialogs/msg_box.h"
-#include "game/quit_settings.h"
-#include "game/settings.h"
-#include "game/word_list.h"
 #include "game/word_list_dialog.h"
 #include "localisation/platform_language.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
-#include "platform/language_id.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
-#include "platform/profile_file.h"
 #include "platform/tag.h"
 #include "platform/text.h"
 
@@ -37,6 +34,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -79,67 +77,34 @@ QString skinGroupForTag(int tag)
     return QString();
 }
 
-// The progress display of a list being scanned, in the message box.
-class BoxProgress : public WordListProgress
-{
-public:
-    explicit BoxProgress(QString text) : m_text(std::move(text)) {}
-    void begin(qint64 total) override
-    {
-        // The gauge counts in ints; a giant file is counted in larger units.
-        m_unit = std::max<qint64>(1, total / std::numeric_limits<int>::max() + 1);
-        ShowProgressBox(kTitle, m_text, int(total / m_unit), false);
-        m_shown = true;
-    }
-    bool step(qint64 consumed) override
-    {
-        SetProgress(int(consumed / m_unit));
-        QCoreApplication::processEvents();
-        return isProgressBoxShown();
-    }
-    void finish(qint64 total) override
-    {
-        SetProgress(int(total / m_unit));
-        if (isProgressBoxShown())
-            msgBox()->hide();
-        m_shown = false;
-    }
-    bool keepAnswering() override
-    {
-        QCoreApplication::processEvents();
-        return !m_shown || isProgressBoxShown();
-    }
-
-private:
-    QString m_text;
-    qint64 m_unit = 1;
-    bool m_shown = false;
-};
 } // namespace
 
-TfMain::TfMain(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_game(
-          [this](const QString &file) {
-              return loadPicture(file, FEJpeg1->JPEGProperties(), FEJpeg1->devicePixelRatioF());
-          },
-          [](const QString &message) { reportError(message); })
+TfMain::TfMain(GameSession &session, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("fMain"));
     setFont(designFont(11));
     setFixedSize(kSize);
     createControls();
-    chooseWordListFile = [this] {
-        WordListDialog *dialog = OpenDialog1();
-        dialog->setWindowTitle(bWordList->text());
-        dialog->setNameFilters(m_texts.wordListFilters());
-        dialog->setDirectory(QDir::currentPath());
-        if (dialog->exec() != QDialog::Accepted)
-            return QString();
-        return dialog->chosenFile();
-    };
+    // The gallows pictures are decoded for the screen this window stands on; the session may
+    // outlive the window.
+    game().setPictureLoader([view = QPointer<TFEJpeg>(FEJpeg1)](const QString &file) {
+        return view ? loadPicture(file, view->JPEGProperties(), view->devicePixelRatioF())
+                    : loadPicture(file);
+    });
     FormCreate();
+}
+
+QString TfMain::chooseWordListFile()
+{
+    WordListDialog *dialog = OpenDialog1();
+    dialog->setWindowTitle(bWordList->text());
+    dialog->setNameFilters(m_texts.wordListFilters());
+    dialog->setDirectory(QDir::currentPath());
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    return dialog->chosenFile();
 }
 
 TfMain::~TfMain()
@@ -264,7 +229,7 @@ void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
     // While a list loads the window answers, but starts nothing: the list is not there yet,
     // and the message box shows the loading.
     connect(button, &QPushButton::clicked, this, [this, handler] {
-        if (!isWordListLoading())
+        if (!m_session.isLoading())
             guarded([&] { (this->*handler)(); });
     });
 }
@@ -282,7 +247,7 @@ TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
 
 void TfMain::createLetterButtons()
 {
-    for (int i = 1; i <= 26; ++i)
+    for (int i = 1; i <= GameModel::kLetterButtons; ++i)
         LetterButtons.append(makeLetterButton(u'&' + QChar(u'A' + (i - 1)), i, letterPlace(i)));
 }
 
@@ -296,44 +261,29 @@ QPoint TfMain::letterPlace(int tag) const
 
 void TfMain::applySkinLayout()
 {
-    ApplySkinLayout(this, SkinFile);
-    m_letterOrigin = LetterButtonsOrigin(SkinFile, objectName(), kLetterOrigin);
+    ApplySkinLayout(this, skinFile());
+    m_letterOrigin = LetterButtonsOrigin(skinFile(), objectName(), kLetterOrigin);
     for (TButton3D *b : allLetterButtons())
         b->move(letterPlace(tagOf(b)));
 }
 
-// Start-up. A step that fails is reported and the others still run, so the window always
-// opens usable, with no word open and an empty score.
+// The window as the session has started the game. A step that fails is reported and the
+// others still run, so the window always opens usable, with no word open and an empty score.
 void TfMain::FormCreate()
 {
     QGuiApplication::setApplicationDisplayName(kGameName);
     createLetterButtons();
 
-    const QString folder = programFolder();
-    SettingsFile = vorpex::SettingsFile::defaultPath();
-    const vorpex::SettingsFile file(SettingsFile);
-    Settings settings = file.read();
-    LanguageFile = chooseLanguageFile(settings, file, folder, userLanguageId());
-    const PictureSetChoice pictureSet = choosePictureSet(settings, file);
-    m_game.setSettings(settings);
-    m_game.setPictureSet(pictureSet.section, pictureSet.pattern);
-    m_game.setDrawHistoryFile(vorpex::settings::drawHistoryPath());
-
-    SkinFile = chooseSkinFile(folder);
-    if (!fileExists(LanguageFile))
-        LanguageFile = joinPath(folder, QStringLiteral("english.lng"));
-
     guarded([this] {
-        TranslateForm(this, LanguageFile);
+        TranslateForm(this, languageFile());
         showCommandButtons();
     });
-    // The model's signals are shown from here on; the picture of stage 0 is decoded once.
+    // The session's and the model's signals are shown from here on; the picture of stage 0 is
+    // decoded once.
+    connectSession();
     connectGame();
-    guarded([this] { showStage(m_game.shownPicture()); });
+    guarded([this] { showStage(game().shownPicture()); });
     EnableButtons(false);
-    guarded([&] {
-        m_game.setWordListFile(joinPath(folder, defaultWordListName(GetLanguageFilePath())));
-    });
     guarded([this] {
         applySkinLayout();
         LoadSkin();
@@ -348,8 +298,7 @@ void TfMain::FormCreate()
 
 void TfMain::FormShow()
 {
-    if (!m_game.hasWordList() || m_game.WordList().isEmpty())
-        LoadToList(m_game.WordListFile());
+    m_session.loadWordListIfNeeded();
     LoadMsgText();
 }
 
@@ -357,11 +306,8 @@ bool TfMain::FormCloseQuery()
 {
     if (ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuit, MsgYesNo, false) != ChoiceYesOk)
         return false;
-    m_game.quitGame();
-    const vorpex::SettingsFile file(SettingsFile);
     return mayQuitAfterSettingsWrite(
-        file.writeEach(m_game.settings(), vorpex::SettingsFile::quitKeys()),
-        [](const QString &message) { reportError(message); },
+        m_session.quit(), [](const QString &message) { reportError(message); },
         [this] {
             return ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuitUnsaved, MsgYesNo, false) ==
                    ChoiceYesOk;
@@ -375,14 +321,7 @@ void TfMain::FormDestroy()
 
 void TfMain::bOptionsClick()
 {
-    SavedSkinFile = SkinFile;
     Q_EMIT optionsRequested();
-    if (SkinFile != SavedSkinFile) {
-        applySkinLayout();
-        LoadSkin();
-        orderTabs();
-        showGame();
-    }
 }
 
 void TfMain::bAboutClick()
@@ -415,22 +354,46 @@ void TfMain::pbCloseClick()
     close();
 }
 
-void TfMain::setLanguageFile(const QString &path)
+void TfMain::connectSession()
 {
-    LanguageFile = path;
-    guarded([this] {
-        TranslateForm(this, LanguageFile);
-        LoadMsgText();
+    connect(&m_session, &GameSession::languageFileChanged, this, &TfMain::languageChanged);
+    connect(&m_session, &GameSession::skinFileChanged, this, &TfMain::skinChanged);
+    connect(&m_session, &GameSession::wordListLoaded, this, &TfMain::wordListLoaded);
+    // The load's progress shows in the message box; closing the box cancels the load.
+    connect(&m_session, &GameSession::loadingStarted, this, [this](int maximum) {
+        ShowProgressBox(kTitle, m_texts.MsgLoadingWordList, maximum, false);
     });
-    // Translating gives the word label and the start button their captions from the file.
-    showGame();
-    Q_EMIT languageFileChanged(LanguageFile);
+    connect(&m_session, &GameSession::loadingProgressed, this, [this](int position) {
+        if (!isProgressBoxShown()) {
+            m_session.cancelLoading();
+            return;
+        }
+        SetProgress(position);
+    });
+    connect(&m_session, &GameSession::loadingFinished, this, [] {
+        if (isProgressBoxShown())
+            msgBox()->hide();
+    });
 }
 
-void TfMain::setSkinFile(const QString &path)
+// Translating gives the word label and the start button their captions from the file.
+void TfMain::languageChanged()
 {
-    SkinFile = path;
-    Q_EMIT skinFileChanged(SkinFile);
+    guarded([this] {
+        TranslateForm(this, languageFile());
+        LoadMsgText();
+    });
+    showGame();
+}
+
+void TfMain::skinChanged()
+{
+    guarded([this] {
+        applySkinLayout();
+        LoadSkin();
+    });
+    orderTabs();
+    showGame();
 }
 
 // ---- Word lists
@@ -445,10 +408,11 @@ void TfMain::removeExtraButtons()
 void TfMain::rebuildExtraButtons()
 {
     removeExtraButtons();
-    const QStringList captions = m_game.letterCaptions();
-    for (qsizetype i = GameModel::kLetterButtons; i < captions.size(); ++i) {
+    const std::u32string letters = game().buttonLetters();
+    for (size_t i = GameModel::kLetterButtons; i < letters.size(); ++i) {
         const int column = int(i) - GameModel::kLetterButtons;
-        TButton3D *b = makeLetterButton(captions[i], 27 + column, letterPlace(27 + column));
+        TButton3D *b = makeLetterButton(u'&' + fromCodePoint(letters[i]), 27 + column,
+                                        letterPlace(27 + column));
         b->setEnabled(false);
         b->show();
         ExtraButtons.append(b);
@@ -459,17 +423,8 @@ void TfMain::rebuildExtraButtons()
     orderTabs();
 }
 
-void TfMain::LoadToList(const QString &path)
+void TfMain::wordListLoaded()
 {
-    if (isWordListLoading())
-        return;
-    m_game.clearWordList();
-    BoxProgress progress(m_texts.MsgLoadingWordList);
-    std::optional<WordListContents> contents = loadWordList(
-        path, LettersFolders(QDir::currentPath(), vorpex::settings::ownLettersFolder()), &progress);
-    if (!contents)
-        return;
-    m_game.setWordList(std::move(contents->words), contents->extraLetters);
     showWordListTitle();
     describeForScreenReaders();
     update();
@@ -478,29 +433,20 @@ void TfMain::LoadToList(const QString &path)
 void TfMain::showWordListTitle()
 {
     // A long list name ends in "…" before the minimise spot.
-    showElided(lCaption, wordListTitle(m_game.WordListFile(), int(m_game.WordList().size())),
+    showElided(lCaption, wordListTitle(game().WordListFile(), int(game().WordList().size())),
                pbMinimize->x() - kCaptionGap - lCaption->x());
 }
 
 void TfMain::bWordListClick()
 {
-    const QString remembered = QDir::currentPath();
-    const QString chosen = chooseWordListFile ? chooseWordListFile() : QString();
-    if (!chosen.isEmpty() && chosen != m_game.WordListFile()) {
-        // The letters file is looked up and written beside the chosen list.
-        QDir::setCurrent(QFileInfo(chosen).absolutePath());
-        const auto restore = qScopeGuard([&] { QDir::setCurrent(remembered); });
-        m_game.clearWordList();
-        m_game.setWordListFile(chosen);
-        LoadToList(chosen);
-    }
+    m_session.openWordList(m_chooser ? m_chooser->chooseWordList() : chooseWordListFile());
 }
 
 // ---- Words, guesses and scoring
 
 void TfMain::connectGame()
 {
-    const GameModel *g = &m_game;
+    const GameModel *g = &game();
     connect(g, &GameModel::scoreChanged, this, &TfMain::showScore);
     connect(g, &GameModel::countersChanged, this, [this] {
         m_countersShown = true;
@@ -516,9 +462,9 @@ void TfMain::connectGame()
             b->setMark(TButton3D::Mark::None);
         EnableButtons(false);
     });
-    connect(g, &GameModel::letterUsed, this, [this](const QString &caption, LetterUse use) {
+    connect(g, &GameModel::letterUsed, this, [this](char32_t letter, LetterUse use) {
         for (TButton3D *b : allLetterButtons()) {
-            if (b->text() != caption)
+            if (letterOf(b) != letter)
                 continue;
             b->setMark(use == LetterUse::Hit ? TButton3D::Mark::Hit : TButton3D::Mark::Missed);
             b->setEnabled(false);
@@ -532,8 +478,7 @@ void TfMain::connectGame()
     });
     connect(g, &GameModel::noPictures, this,
             [this](const QString &section, const QString &pattern) {
-                ShowMsgBox(kTitle, noPicturesNotice(LanguageFile, SettingsFile, section, pattern),
-                           MsgNotice, false);
+                ShowMsgBox(kTitle, m_session.noPicturesNotice(section, pattern), MsgNotice, false);
             });
     connect(g, &GameModel::wordStarted, this, [this] {
         showCommandButtons();
@@ -568,28 +513,28 @@ void TfMain::showGame()
     showScore();
     if (m_countersShown)
         showGameCounters();
-    guarded([this] { showStage(m_game.shownPicture()); });
+    guarded([this] { showStage(game().shownPicture()); });
     showMissesLeft();
 }
 
 void TfMain::showScore()
 {
-    LabelScore->setCaption(QString::number(m_game.score()));
+    LabelScore->setCaption(QString::number(game().score()));
 }
 
 void TfMain::showGameCounters()
 {
-    LabelGame->setCaption(QString::number(m_game.WordsWon()) + u'/' +
-                          QString::number(m_game.WordsPlayed()));
+    LabelGame->setCaption(QString::number(game().WordsWon()) + u'/' +
+                          QString::number(game().WordsPlayed()));
 }
 
 void TfMain::showWord()
 {
     // Before the first word the label keeps its caption from the language file.
-    if (!m_game.hasWord())
+    if (!game().hasWord())
         return;
     QList<TWordLabel::Cell> cells;
-    const QList<GameModel::PositionLook> looks = m_game.positionLooks();
+    const QList<GameModel::PositionLook> looks = game().positionLooks();
     using Look = GameModel::PositionLook;
     static_assert(int(Look::Open) == TWordLabel::Cell::Open &&
                   int(Look::Hidden) == TWordLabel::Cell::Hidden &&
@@ -599,18 +544,18 @@ void TfMain::showWord()
         const auto kind = TWordLabel::Cell::Kind(int(looks[i]));
         cells.append({kind == TWordLabel::Cell::Hidden
                           ? QString()
-                          : fromCodePoint(m_game.round().characterAt(i)),
+                          : fromCodePoint(game().round().characterAt(i)),
                       kind});
     }
     lWord->setCells(cells);
     // Before the text, so that a reader told of the new text hears the letters not found.
-    lWord->setMissedNote(spokenMissedLetters(m_game.missedLetters(), spokenWords().missed));
-    lWord->setText(m_game.DisplayWord());
+    lWord->setMissedNote(spokenMissedLetters(game().missedLetters(), spokenWords().missed));
+    lWord->setText(game().DisplayWord());
 }
 
 void TfMain::showCommandButtons()
 {
-    const bool open = m_game.isWordOpen();
+    const bool open = game().isWordOpen();
     bStart->setText(open ? m_texts.TextGiveUp : m_texts.TextNextWord);
     bWordList->setEnabled(!open);
     bHint->setEnabled(open);
@@ -619,9 +564,9 @@ void TfMain::showCommandButtons()
 
 void TfMain::showLetterStates()
 {
-    const bool open = m_game.isWordOpen();
+    const bool open = game().isWordOpen();
     for (TButton3D *b : allLetterButtons()) {
-        const LetterUse use = m_game.letterUse(b->text());
+        const LetterUse use = game().letterUse(letterOf(b));
         b->setMark(use == LetterUse::Hit      ? TButton3D::Mark::Hit
                    : use == LetterUse::Missed ? TButton3D::Mark::Missed
                                               : TButton3D::Mark::None);
@@ -637,31 +582,31 @@ void TfMain::EnableButtons(bool enabled)
 
 void TfMain::bStartClick()
 {
-    if (m_game.isWordOpen() && StartGuard.ignoresClick()) {
+    if (game().isWordOpen() && StartGuard.ignoresClick()) {
         // The ignored press took the focus; Enter must still give nothing up.
         setFocus();
         return;
     }
-    if (m_game.isWordOpen())
-        m_game.giveUp();
+    if (game().isWordOpen())
+        game().giveUp();
     else
-        m_game.startWord();
+        game().startWord();
 }
 
 void TfMain::SpeedBtnClick(TButton3D *button)
 {
-    m_game.guess(button->text());
+    game().guess(letterOf(button));
 }
 
 void TfMain::bHintClick()
 {
-    m_game.hint();
+    game().hint();
 }
 
 void TfMain::bResetClick()
 {
     if (ShowMsgBox(m_texts.CapNewGame, m_texts.MsgNewGame, MsgYesNo, true) == ChoiceYesOk)
-        m_game.newGame();
+        game().newGame();
     repaint();
 }
 
@@ -669,13 +614,13 @@ void TfMain::bResetClick()
 
 void TfMain::showStage(int picture)
 {
-    if (const std::optional<QImage> shown = m_game.pictures().picture(picture))
+    if (const std::optional<QImage> shown = game().pictures().picture(picture))
         FEJpeg1->setPicture(*shown);
 }
 
 void TfMain::showMissesLeft()
 {
-    const std::optional<int> left = m_game.missesLeft();
+    const std::optional<int> left = game().missesLeft();
     if (left)
         lMissesLeft->setText(m_texts.missesLeft(*left));
     else
@@ -692,20 +637,20 @@ void TfMain::showMissesLeft()
 
 void TfMain::LoadMsgText()
 {
-    m_texts = MessageTexts::read(ProfileFile::readOnce(LanguageFile));
+    m_texts = MessageTexts::read(languageFile());
     showCommandButtons();
     showMissesLeft();
     // A translation of the window gives the caption the language file's title; the title of
     // the list in play stays.
-    if (m_game.hasWordList())
+    if (game().hasWordList())
         showWordListTitle();
-    usePlatformLanguage(LanguageFile);
+    usePlatformLanguage(languageFile());
     describeForScreenReaders();
 }
 
 void TfMain::LoadSkin()
 {
-    const SkinSection skin(SkinFile, this);
+    const SkinSection skin(skinFile(), this);
     LoadSkinOutlineAndBackground(skin, PlasmaForm);
     for (QObject *c : components()) {
         if (auto *button = qobject_cast<TButton3D *>(c)) {
@@ -734,7 +679,7 @@ void TfMain::showEvent(QShowEvent *event)
 void TfMain::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    if (!isWordListLoading())
+    if (!m_session.isLoading())
         guarded([&] { mayClose = FormCloseQuery(); });
     if (mayClose)
         event->accept();

@@ -2,13 +2,12 @@
 
 #include "controls/form.h"
 #include "controls/window_behaviour.h"
-#include "game/game_model.h"
-#include "game/message_texts.h"
+#include "core/game_session.h"
+#include "core/message_texts.h"
 #include "game/start_click_guard.h"
+#include "game/word_list_chooser.h"
 
 #include <QWidget>
-
-#include <functional>
 
 class QLabel;
 
@@ -23,8 +22,9 @@ class TPlasmaForm;
 class TWordLabel;
 class WordListDialog;
 
-// The main window: it shows the game model and asks the player's questions. The other windows
-// join through its signals, which the program connects where it makes the windows.
+// The main window: it shows the game session and its model and asks the player's questions.
+// The other windows join through its signals, which the program connects where it makes the
+// windows.
 class TfMain : public QWidget, public TForm
 {
     Q_OBJECT
@@ -34,26 +34,25 @@ public:
     // The letter buttons' first row begins here unless the skin says otherwise.
     static constexpr QPoint kLetterOrigin{10, 50};
 
-    explicit TfMain(QWidget *parent = nullptr);
+    // The session has started.
+    explicit TfMain(GameSession &session, QWidget *parent = nullptr);
     ~TfMain() override;
 
     QWidget *formWidget() override { return this; }
-    GameModel &game() { return m_game; }
-    const GameModel &game() const { return m_game; }
+    GameSession &session() { return m_session; }
+    GameModel &game() { return m_session.game(); }
+    const GameModel &game() const { return m_session.game(); }
     const MessageTexts &texts() const { return m_texts; }
 
-    // The files in force: the settings file, the language file and the skin.
-    const QString &settingsFile() const { return SettingsFile; }
-    const QString &languageFile() const { return LanguageFile; }
-    const QString &skinFile() const { return SkinFile; }
-    // A language chosen in the options dialog: the window translates itself, reloads its texts
-    // and shows the game again.
-    void setLanguageFile(const QString &path);
-    // A skin ticked in the options dialog; the window takes it when the dialog closes.
-    void setSkinFile(const QString &path);
+    // The files in force: the language file and the skin.
+    const QString &languageFile() const { return m_session.languageFile(); }
+    const QString &skinFile() const { return m_session.skinFile(); }
 
-    // Asks for a word list; an empty answer chooses nothing.
-    std::function<QString()> chooseWordListFile;
+    // Who the word-list button asks for a list: the window's own file dialog unless another
+    // chooser is given (null gives the dialog back).
+    void setWordListChooser(WordListChooser *chooser) { m_chooser = chooser; }
+    // The window's own file dialog: the chosen file, or empty.
+    QString chooseWordListFile();
     // Ignores the second click of a double-click that drew a word; tests give it their clock.
     StartClickGuard StartGuard;
 
@@ -95,7 +94,6 @@ public:
     void pbCloseClick();
 
     // Word lists.
-    void LoadToList(const QString &path);
     // The 26 letter buttons A to Z, and one button for each of the first extra letters.
     QList<TButton3D *> LetterButtons;
     QList<TButton3D *> ExtraButtons;
@@ -125,9 +123,6 @@ Q_SIGNALS:
     void optionsRequested();
     void highScoresRequested();
     void aboutRequested();
-    // The skin in force and the language file in use, whenever they change.
-    void skinFileChanged(const QString &path);
-    void languageFileChanged(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -145,7 +140,11 @@ private:
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
 
-    // What the model tells, shown.
+    // What the session and the model tell, shown.
+    void connectSession();
+    void languageChanged();
+    void skinChanged();
+    void wordListLoaded();
     void connectGame();
     void showGame();
     void showScore();
@@ -160,16 +159,14 @@ private:
     void orderTabs();
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
+    char32_t letterOf(const TButton3D *button) const;
     QList<QWidget *> keyboardOrder() const;
 
-    QString SettingsFile;
-    QString LanguageFile;
-    QString SkinFile;
-    QString SavedSkinFile;
+    GameSession &m_session;
     MessageTexts m_texts;
     QPoint m_letterOrigin = kLetterOrigin;
-    GameModel m_game;
     WordListDialog *m_openDialog1 = nullptr;
+    WordListChooser *m_chooser = nullptr;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.
     bool m_countersShown = false;
     FirstPlacement m_placement;

@@ -8,6 +8,7 @@
 #include "controls/panel3d.h"
 #include "controls/reading_order.h"
 #include "controls/spoken_text.h"
+#include "platform/tag.h"
 #include "platform/text.h"
 
 #include <QKeyEvent>
@@ -74,14 +75,20 @@ QList<TButton3D *> TfMain::allLetterButtons() const
 
 TButton3D *TfMain::letterButtonFor(char32_t typed) const
 {
-    const QString caption = buttonCaptionFor(typed, m_game.extraLetterSet());
-    if (caption.isEmpty())
-        return nullptr;
+    const char32_t letter = buttonLetterFor(typed, game().extraLetterSet());
     for (TButton3D *b : allLetterButtons()) {
-        if (b->text() == caption)
+        if (letter && letterOf(b) == letter)
             return b;
     }
     return nullptr;
+}
+
+// Buttons are made in the order of the model's letters; the tag counts from 1.
+char32_t TfMain::letterOf(const TButton3D *button) const
+{
+    const std::u32string letters = game().buttonLetters();
+    const int index = tagOf(button) - 1;
+    return index >= 0 && size_t(index) < letters.size() ? letters[size_t(index)] : 0;
 }
 
 void TfMain::keyPressEvent(QKeyEvent *event)
@@ -101,7 +108,7 @@ void TfMain::keyPressEvent(QKeyEvent *event)
         else
             typed.clear();
     }
-    if (typed.size() == 1 && m_game.isWordOpen()) {
+    if (typed.size() == 1 && game().isWordOpen()) {
         if (TButton3D *b = letterButtonFor(typed.front()); b && b->isEnabled() && b->isVisible()) {
             b->click();
             event->accept();

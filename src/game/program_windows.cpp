@@ -1,5 +1,6 @@
 #include "game/program_windows.h"
 
+#include "core/game_session.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
@@ -20,8 +21,10 @@ ProgramWindows::ProgramWindows()
     // font is not loaded only for them.
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(designFont(11));
+    session = std::make_unique<GameSession>();
+    session->start();
     // Every window at start, in this order; each lives until the program ends.
-    fMain = std::make_unique<TfMain>();
+    fMain = std::make_unique<TfMain>(*session);
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
     setMsgBox(fMsgBox.get());
@@ -49,8 +52,9 @@ void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
         options.setInForce(optionsInForce(main));
         options.exec();
     });
-    QObject::connect(&options, &TfOptions::languageChosen, &main, &TfMain::setLanguageFile);
-    QObject::connect(&options, &TfOptions::skinChosen, &main, &TfMain::setSkinFile);
+    GameSession &session = main.session();
+    QObject::connect(&options, &TfOptions::languageChosen, &session, &GameSession::setLanguageFile);
+    QObject::connect(&options, &TfOptions::skinChosen, &session, &GameSession::setSkinFile);
     QObject::connect(&options, &TfOptions::closed, &main,
                      [&main](const Settings &settings, const QString &graphicPattern) {
                          main.game().setSettings(settings);
@@ -69,8 +73,9 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
     highScores.setLanguageFile(main.languageFile());
     highScores.setGrade(main.game().GradeOfDifficulty());
     QObject::connect(&main, &TfMain::highScoresRequested, &highScores, &QDialog::exec);
-    QObject::connect(&main, &TfMain::skinFileChanged, &highScores, &TfHighScore::setSkinFile);
-    QObject::connect(&main, &TfMain::languageFileChanged, &highScores,
+    QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,
+                     &TfHighScore::setSkinFile);
+    QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,
                      &TfHighScore::setLanguageFile);
     QObject::connect(&main.game(), &GameModel::gradeChanged, &highScores, &TfHighScore::setGrade);
     QObject::connect(&main.game(), &GameModel::gameEnded, &highScores,
@@ -83,15 +88,17 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 {
     box.setLanguageFile(main.languageFile());
-    QObject::connect(&main, &TfMain::skinFileChanged, &box, &TfMsgBox::setSkinFile);
-    QObject::connect(&main, &TfMain::languageFileChanged, &box, &TfMsgBox::setLanguageFile);
+    QObject::connect(&main.session(), &GameSession::skinFileChanged, &box, &TfMsgBox::setSkinFile);
+    QObject::connect(&main.session(), &GameSession::languageFileChanged, &box,
+                     &TfMsgBox::setLanguageFile);
 }
 
 void ProgramWindows::connectSplash(TfMain &main, TfSplash &splash)
 {
     splash.setLanguageFile(main.languageFile());
     QObject::connect(&main, &TfMain::aboutRequested, &splash, &QDialog::exec);
-    QObject::connect(&main, &TfMain::languageFileChanged, &splash, &TfSplash::setLanguageFile);
+    QObject::connect(&main.session(), &GameSession::languageFileChanged, &splash,
+                     &TfSplash::setLanguageFile);
 }
 
 ProgramWindows::~ProgramWindows()

@@ -5,13 +5,15 @@
 namespace vorpex {
 
 struct OptionsInForce;
+class GameSession;
 class TfHighScore;
 class TfMain;
 class TfMsgBox;
 class TfOptions;
 class TfSplash;
 
-// Every window of the program, made in the program's order and connected: the main window asks
+// The game's session, started, and every window of the program, made in the program's order and
+// connected: the main window asks
 // for the other windows by signal, the options dialog reports its changes by signal, and the
 // end of a game reaches the high-score check by signal. The program and its start-up benchmark
 // both start through it. Destroying it writes the score files, as quitting does.
@@ -30,6 +32,7 @@ struct ProgramWindows
     // What the options dialog shows of the main window when it opens.
     static OptionsInForce optionsInForce(const TfMain &main);
 
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TfMain> fMain;
     std::unique_ptr<TfSplash> fSplash;
     std::unique_ptr<TfMsgBox> fMsgBox;

@@ -1,6 +1,6 @@
 #include "game/word_list_dialog.h"
 
-#include "game/word_list.h"
+#include "core/word_list.h"
 
 namespace vorpex {
 

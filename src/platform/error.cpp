@@ -1,7 +1,6 @@
 #include "platform/error.h"
 
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QSet>
 
 namespace vorpex {
@@ -23,11 +22,10 @@ QSet<QString> &reportedOnce()
     return reported;
 }
 
-void showErrorBox(const QString &message)
+ErrorReporter &defaultReporter()
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok);
-    box.exec();
+    static ErrorReporter reporter;
+    return reporter;
 }
 } // namespace
 
@@ -50,6 +48,11 @@ void setErrorReporter(ErrorReporter reporter)
 {
     currentReporter() = std::move(reporter);
     reportedOnce().clear();
+}
+
+void setDefaultErrorReporter(ErrorReporter reporter)
+{
+    defaultReporter() = std::move(reporter);
 }
 
 void resetErrorReporter()
@@ -79,19 +82,10 @@ void reportError(const QString &message)
     qCInfo(lcErrors).noquote() << message;
     if (currentReporter())
         currentReporter()(message);
-    else if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        showErrorBox(message);
+    else if (defaultReporter())
+        defaultReporter()(message);
     else
         qWarning("%s", qPrintable(message));
-}
-
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
-
-bool Application::notify(QObject *receiver, QEvent *event)
-{
-    bool handled = false;
-    guarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
 }
 
 } // namespace vorpex

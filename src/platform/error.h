@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QString>
 
 #include <functional>
@@ -29,6 +28,9 @@ private:
 // the reporter a test installs.
 using ErrorReporter = std::function<void(const QString &message)>;
 void setErrorReporter(ErrorReporter reporter);
+// What reports when no reporter is installed: the windows' error box, once the application
+// has one; without it, the message goes to the log.
+void setDefaultErrorReporter(ErrorReporter reporter);
 void resetErrorReporter();
 void reportError(const QString &message);
 // Reports a message only the first time it comes up in this run; installing a reporter starts
@@ -50,14 +52,5 @@ template <class F> bool guarded(F &&handler)
     }
     return false;
 }
-
-// The application object: a handler that throws past its own guard ends at the report.
-class Application : public QApplication
-{
-    Q_OBJECT
-public:
-    Application(int &argc, char **argv);
-    bool notify(QObject *receiver, QEvent *event) override;
-};
 
 } // namespace vorpex

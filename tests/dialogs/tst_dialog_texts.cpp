@@ -1,8 +1,8 @@
 // The dialogs' texts from a language file: a file made without the newer keys shows the
 // designed texts, one with them shows its own.
 
+#include "core/message_texts.h"
 #include "dialogs/dialog_texts.h"
-#include "game/message_texts.h"
 #include "platform/profile_file.h"
 #include "support/test_support.h"
 

@@ -1,5 +1,5 @@
+#include "core/gallows.h"
 #include "dialogs/picture_set_list.h"
-#include "game/gallows.h"
 #include "platform/error.h"
 #include "platform/picture_loader.h"
 #include "platform/picture_scale.h"

@@ -9,6 +9,7 @@
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "support/accessible_tree.h"
+#include "support/game_fixture.h"
 #include "support/msg_box_answerer.h"
 #include "support/test_support.h"
 
@@ -70,7 +71,8 @@ private Q_SLOTS:
         folder.write(u"vorpex20.ini"_s, "[General]\nLanguage File=" + languageFile.toUtf8() + '\n');
         folder.write(u"score.nf1"_s, "Ann|3/4|50|\r\nBob|1/2|10|\r\n");
 
-        auto main = std::make_unique<TfMain>();
+        const auto session = test::startedSession();
+        auto main = std::make_unique<TfMain>(*session);
         auto splash = std::make_unique<TfSplash>();
         auto box = std::make_unique<TfMsgBox>(main->skinFile());
         setMsgBox(box.get());

@@ -10,16 +10,17 @@
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/word_label.h"
+#include "core/gallows.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
-#include "game/gallows.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "localisation/skin.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
+#include "platform/text.h"
 #include "support/msg_box_answerer.h"
 #include "support/test_support.h"
 
@@ -93,7 +94,8 @@ private:
         QCOMPARE(main.lMissesLeft->text(),
                  game.missesLeft() ? texts.missesLeft(*game.missesLeft()) : QString());
         for (TButton3D *b : main.LetterButtons) {
-            const LetterUse use = game.letterUse(b->text());
+            // A letter button's caption is "&" and its letter.
+            const LetterUse use = game.letterUse(toCodePoints(b->text().mid(1)).front());
             const TButton3D::Mark mark = use == LetterUse::Hit      ? TButton3D::Mark::Hit
                                          : use == LetterUse::Missed ? TButton3D::Mark::Missed
                                                                     : TButton3D::Mark::None;

@@ -6,7 +6,7 @@
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/word_label.h"
-#include "dialogs/high_score_list.h"
+#include "core/high_score_list.h"
 #include "dialogs/msg_box.h"
 #include "game/main_window.h"
 #include "game/word_list_dialog.h"
@@ -62,7 +62,8 @@ private Q_SLOTS:
         test::RecordedErrors errors;
         test::ProgramFolder folder;
         {
-            TfMain main;
+            const auto session = test::startedSession();
+            TfMain main(*session);
             QCOMPARE(main.game().score(), 0);
             QVERIFY(!main.bHint->isEnabled());
         }
@@ -163,15 +164,7 @@ private Q_SLOTS:
         drawOne();
         drawOne();
         // A restart: the windows made afresh on the same folder.
-        game.answers.reset();
-        setMsgBox(nullptr);
-        game.box.reset();
-        game.main = std::make_unique<TfMain>();
-        game.main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
-        game.box = std::make_unique<TfMsgBox>(game.main->skinFile());
-        setMsgBox(game.box.get());
-        game.answers = std::make_unique<MsgBoxAnswerer>(game.box.get());
-        game.main->LoadToList(game.main->game().WordListFile());
+        game.restart();
         // The fixture has no skin, which a new main window reports.
         errors.clear();
         drawOne();
@@ -183,7 +176,7 @@ private Q_SLOTS:
         // A list changed since starts afresh.
         game.folder.write(u"english.lst"_s, "apple\nhouse\nzebra\nquince\n");
         game.main->game().setWordListFile(game.folder.file(u"english.lst"_s));
-        game.main->LoadToList(game.main->game().WordListFile());
+        game.session->loadWordList();
         drawn.clear();
         for (int i = 0; i < 4; ++i)
             drawOne();
@@ -582,7 +575,7 @@ private Q_SLOTS:
         // A second list with fewer extra letters leaves only its own buttons.
         game.folder.write(u"other.lst"_s, QByteArray("Kühe\nhouse\n"));
         game.main->game().setWordListFile(game.folder.file(u"other.lst"_s));
-        game.main->LoadToList(game.main->game().WordListFile());
+        game.session->loadWordList();
         QCOMPARE(game.main->ExtraButtons.size(), 1);
         QCOMPARE(game.main->ExtraButtons.first()->text(), u"&Ü"_s);
         int extraButtonsOnWindow = 0;
@@ -599,7 +592,9 @@ private Q_SLOTS:
         GameFixture game(words({u"house"_s}));
         game.folder.write(u"lists/animals.txt"_s, "Bär\nhorse\n\nzebra\n");
         const QString chosen = game.folder.file(u"lists/animals.txt"_s);
-        game.main->chooseWordListFile = [&] { return chosen; };
+        test::ListChooser chooser;
+        chooser.answer = chosen;
+        game.main->setWordListChooser(&chooser);
         const QString workingDir = QDir::currentPath();
         game.main->bWordListClick();
         QCOMPARE(QDir::currentPath(), workingDir);
@@ -614,7 +609,7 @@ private Q_SLOTS:
         game.main->game().clearWordList();
         game.main->bWordListClick();
         QVERIFY(game.main->game().WordList().isEmpty());
-        game.main->chooseWordListFile = [] { return QString(); };
+        chooser.answer.clear();
         game.main->bWordListClick();
         QCOMPARE(game.main->game().WordListFile(), chosen);
     }
@@ -666,7 +661,9 @@ private Q_SLOTS:
     {
         test::RecordedErrors errors;
         GameFixture game(words({u"house"_s}));
-        game.main->chooseWordListFile = [&] { return game.folder.file(u"gone.lst"_s); };
+        test::ListChooser chooser;
+        chooser.answer = game.folder.file(u"gone.lst"_s);
+        game.main->setWordListChooser(&chooser);
         errors.clear();
         game.main->bWordList->click();
         QCOMPARE(errors.messages().size(), 1);
@@ -771,7 +768,8 @@ private Q_SLOTS:
                           "[fMain]\nBackground=main.bmp\nBackground Mask=main.msk\n"
                           "bStart.Left=300\nBig Buttons.Button_Default=buttons\\big.bmp\n");
         errors.clear();
-        TfMain main;
+        const auto session = test::startedSession();
+        TfMain main(*session);
         QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'|')));
         QCOMPARE(main.bStart->pos(), QPoint(300, 157));
         QCOMPARE(main.bHint->pos(), QPoint(16, 205));
@@ -788,7 +786,8 @@ private Q_SLOTS:
         game.folder.write(u"Skins/default/skin.ini"_s,
                           "[fMain]\nBackground=main.bmp\nBackground Mask=gone.msk\n");
         errors.clear();
-        TfMain main;
+        const auto session = test::startedSession();
+        TfMain main(*session);
         // Reported once, with the file's name after the designed text.
         QCOMPARE(errors.messages().size(), 1);
         QVERIFY(errors.messages().first().startsWith(u"Error Loading Mask: "_s));
@@ -935,7 +934,9 @@ private Q_SLOTS:
         const QString name = u"a word list with a name far too long for the caption strip of the "
                              u"main window, however wide its font.lst"_s;
         game.folder.write(name, "house\n");
-        m.chooseWordListFile = [&] { return game.folder.file(name); };
+        test::ListChooser chooser;
+        chooser.answer = game.folder.file(name);
+        m.setWordListChooser(&chooser);
         m.bWordList->click();
         QVERIFY2(m.lCaption->text().contains(u'…'), qPrintable(m.lCaption->text()));
         QVERIFY(m.lCaption->text().endsWith(u"[1]"_s));
@@ -1065,7 +1066,7 @@ private Q_SLOTS:
         GameFixture game(words({u"house"_s}));
         game.folder.write(u"<b>bold.lst"_s, "house\n");
         game.main->game().setWordListFile(game.folder.file(u"<b>bold.lst"_s));
-        game.main->LoadToList(game.main->game().WordListFile());
+        game.session->loadWordList();
         QVERIFY2(game.main->lCaption->text().contains(u"<b>bold.lst"_s),
                  qPrintable(game.main->lCaption->text()));
         for (const TForm *window :

@@ -58,7 +58,7 @@ private Q_SLOTS:
         // A fresh window for each look, made the same way the program makes it.
         std::function<std::unique_ptr<QWidget>()> make;
         if (window == u"fMain")
-            make = [] { return std::make_unique<TfMain>(); };
+            make = [&game] { return std::make_unique<TfMain>(*game.session); };
         else if (window == u"fOptions")
             make = [] { return std::make_unique<TfOptions>(); };
         else if (window == u"fMsgBox")

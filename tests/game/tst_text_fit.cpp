@@ -9,13 +9,13 @@
 #include "controls/owner_draw_combo_box.h"
 #include "controls/panel3d.h"
 #include "controls/word_label.h"
+#include "core/gallows.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_picture_sets.h"
 #include "dialogs/options_skins.h"
 #include "dialogs/splash.h"
-#include "game/gallows.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "platform/fonts.h"
@@ -270,7 +270,7 @@ private:
             {title, m.MsgEmptyList, MsgNotice},
             {title, m.MsgNoWordFits, MsgNotice},
             {title,
-             noPicturesNotice(p.fMain->languageFile(), p.fMain->settingsFile(), u"Graphic 1"_s,
+             noPicturesNotice(p.fMain->languageFile(), p.session->settingsFile(), u"Graphic 1"_s,
                               u"images\\hang*.jpg"_s),
              MsgNotice},
             {o.CapError, o.MsgSelectFirst, MsgNotice},

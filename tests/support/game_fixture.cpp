@@ -1,6 +1,7 @@
 #include "support/game_fixture.h"
 
 #include "controls/button3d.h"
+#include "core/game_session.h"
 #include "dialogs/msg_box.h"
 #include "game/main_window.h"
 
@@ -8,6 +9,13 @@
 #include <QImage>
 
 namespace vorpex::test {
+
+std::unique_ptr<GameSession> startedSession()
+{
+    auto session = std::make_unique<GameSession>();
+    session->start();
+    return session;
+}
 
 void writePictureSet(const ProgramFolder &folder, int count, const QString &stem)
 {
@@ -31,13 +39,23 @@ GameFixture::GameFixture(const Options &options)
     folder.write(QStringLiteral("vorpex20.ini"),
                  options.settings.isEmpty() ? QByteArray("[General]\nLanguage File=english.lng\n")
                                             : options.settings);
-    main = std::make_unique<TfMain>();
+    restart();
+}
+
+void GameFixture::restart()
+{
+    answers.reset();
+    setMsgBox(nullptr);
+    box.reset();
+    main.reset();
+    session = startedSession();
+    main = std::make_unique<TfMain>(*session);
     // The fixture's player clicks slowly: no click falls within a double-click of the draw.
     main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
     box = std::make_unique<TfMsgBox>(main->skinFile());
     setMsgBox(box.get());
     answers = std::make_unique<MsgBoxAnswerer>(box.get());
-    main->LoadToList(main->game().WordListFile());
+    session->loadWordListIfNeeded();
 }
 
 GameFixture::~GameFixture()
@@ -46,6 +64,7 @@ GameFixture::~GameFixture()
     setMsgBox(nullptr);
     box.reset();
     main.reset();
+    session.reset();
 }
 
 void GameFixture::startWord()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/word_list_chooser.h"
 #include "support/msg_box_answerer.h"
 #include "support/test_support.h"
 
@@ -8,11 +9,23 @@
 #include <memory>
 
 namespace vorpex {
+class GameSession;
 class TfMain;
 class TfMsgBox;
 } // namespace vorpex
 
 namespace vorpex::test {
+
+// A session started on the program folder in force, as the program starts one.
+std::unique_ptr<GameSession> startedSession();
+
+// Answers the word-list button with a set name, or with nothing.
+class ListChooser : public WordListChooser
+{
+public:
+    QString answer;
+    QString chooseWordList() override { return answer; }
+};
 
 // A program folder with the shipped English texts, a word list of the test's own, a picture
 // set of a given number of pictures, and the main window and message box made on it.
@@ -31,10 +44,14 @@ public:
     ~GameFixture();
 
     ProgramFolder folder;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TfMain> main;
     std::unique_ptr<TfMsgBox> box;
     std::unique_ptr<MsgBoxAnswerer> answers;
 
+    // The session and the main window made afresh on the same folder, as a new start makes them;
+    // the word list is loaded.
+    void restart();
     // Starts a word; with a one-word list that word is drawn.
     void startWord();
     // Clicks the letter button of a character.

@@ -1,0 +1,64 @@
+#include "core/message_texts.h"
+
+#include "core/language_file.h"
+#include "platform/profile_file.h"
+
+namespace vorpex {
+
+MessageTexts MessageTexts::read(const ProfileFile &file)
+{
+    MessageTexts t;
+    const struct
+    {
+        const char16_t *section;
+        QString MessageTexts::*text;
+    } keys[] = {
+        {lng::Messages, &MessageTexts::MsgNewGame},
+        {lng::Messages, &MessageTexts::MsgQuit},
+        {lng::Messages, &MessageTexts::MsgLost},
+        {lng::Messages, &MessageTexts::MsgWon},
+        {lng::Messages, &MessageTexts::MsgEnterName},
+        {lng::Messages, &MessageTexts::MsgEmptyList},
+        {lng::Messages, &MessageTexts::MsgNoWordFits},
+        {lng::Messages, &MessageTexts::MsgQuitUnsaved},
+        {lng::MsgCaption, &MessageTexts::CapNewGame},
+        {lng::MsgCaption, &MessageTexts::CapQuit},
+        {lng::MsgCaption, &MessageTexts::CapLost},
+        {lng::MsgCaption, &MessageTexts::CapWon},
+        {lng::MsgCaption, &MessageTexts::CapTop10},
+        {lng::Buttons, &MessageTexts::TextNextWord},
+        {lng::Buttons, &MessageTexts::TextGiveUp},
+        {lng::Messages, &MessageTexts::MsgMissesLeft},
+        {lng::Messages, &MessageTexts::MsgOneMissLeft},
+        {lng::Messages, &MessageTexts::MsgLoadingWordList},
+        {lng::Messages, &MessageTexts::FilterWordList},
+        {lng::Messages, &MessageTexts::FilterTextDocument},
+        {lng::Messages, &MessageTexts::FilterAllFiles},
+    };
+    for (const auto &k : keys) {
+        const QString english = t.*(k.text);
+        t.*(k.text) = file.readString(QString::fromUtf16(k.section), english, english);
+    }
+    return t;
+}
+
+QString MessageTexts::missesLeft(int left) const
+{
+    if (left == 1)
+        return MsgOneMissLeft;
+    return QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left));
+}
+
+QStringList MessageTexts::wordListFilters() const
+{
+    return {FilterWordList + QStringLiteral(" (*.lst)"),
+            FilterTextDocument + QStringLiteral(" (*.txt)"),
+            FilterAllFiles + QStringLiteral(" (*)")};
+}
+
+MessageTexts MessageTexts::read(const QString &languageFile)
+{
+    return read(ProfileFile::readOnce(languageFile));
+}
+
+} // namespace vorpex

@@ -1,0 +1,109 @@
+#include "core/start_choices.h"
+
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/profile_file.h"
+
+namespace vorpex {
+
+namespace {
+const QString kGeneral = QStringLiteral("General");
+const QString kMakerName = QStringLiteral("Vorpex Team");
+const QString kMakerMail = QStringLiteral("team@vorpex.example");
+} // namespace
+
+QString settings::drawHistoryPath()
+{
+    return joinPath(programFolder(), QStringLiteral("drawnwords.json"));
+}
+
+QString settings::ownLettersFolder()
+{
+    return joinPath(programFolder(), QStringLiteral("letters"));
+}
+
+QString automaticLanguageFile(int languageId)
+{
+    switch (languageId) {
+    case 0x0406:
+        return QStringLiteral("danish.lng");
+    case 0x0410:
+    case 0x0810:
+        return QStringLiteral("italian.lng");
+    case 0x0414:
+    case 0x0814:
+        return QStringLiteral("noregian.lng");
+    case 0x041D:
+        return QStringLiteral("swedish.lng");
+    case 0x0407: // German for Germany, which deserves German too
+    case 0x0807:
+    case 0x0C07:
+    case 0x1C07:
+        return QStringLiteral("german.lng");
+    default:
+        return QStringLiteral("english.lng");
+    }
+}
+
+QString chooseLanguageFile(Settings &values, const SettingsFile &file, const QString &folder,
+                           int languageId)
+{
+    QString path = joinPath(folder, values.LanguageFile);
+    if (values.LanguageFile.isEmpty() || !fileExists(path)) {
+        values.LanguageFile = automaticLanguageFile(languageId);
+        path = joinPath(folder, values.LanguageFile);
+        guarded([&] { file.write(values, SettingKey::LanguageFile); });
+    }
+    return path;
+}
+
+PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file)
+{
+    if (!values.DefaultGraphic.isEmpty())
+        return {values.DefaultGraphic, picturePattern(file, values.DefaultGraphic)};
+
+    const struct
+    {
+        const char16_t *section;
+        const char16_t *name;
+        const char16_t *pattern;
+    } sets[] = {{u"Graphic 1", u"Hangman 1", u"images\\hang*.jpg"},
+                {u"Graphic 2", u"Hangman 2", u"images\\hang1*.jpg"}};
+    values.DefaultGraphic = QString::fromUtf16(sets[0].section);
+    guarded([&] {
+        // One replacement of the file for all nine values: they land together or not at all,
+        // and a first start waits for one write to the disk instead of nine.
+        ProfileEdit edit{ProfileFile(file.path())};
+        const SettingPlace chosen = SettingsFile::placeOf(SettingKey::DefaultGraphic);
+        edit.writeString(chosen.section, chosen.key, values.DefaultGraphic);
+        for (const auto &set : sets) {
+            const QString s = QString::fromUtf16(set.section);
+            edit.writeString(s, QStringLiteral("Name"), QString::fromUtf16(set.name));
+            edit.writeString(s, QStringLiteral("Filename"), QString::fromUtf16(set.pattern));
+            edit.writeString(s, QStringLiteral("Author Name"), kMakerName);
+            edit.writeString(s, QStringLiteral("Author E-Mail"), kMakerMail);
+        }
+        edit.commit();
+    });
+    return {values.DefaultGraphic, QString::fromUtf16(sets[0].pattern)};
+}
+
+QString picturePattern(const SettingsFile &file, const QString &section)
+{
+    return ProfileFile(file.path()).readString(section, QStringLiteral("Filename"), QString());
+}
+
+QString chooseSkinFile(const QString &folder)
+{
+    const ProfileFile list(joinPath(folder, QStringLiteral("Skins\\skins.ini")));
+    const QString current =
+        list.readString(kGeneral, QStringLiteral("Current Skin"), QStringLiteral("Default"));
+    const QString name =
+        list.readString(current, QStringLiteral("Filename"), QStringLiteral("default\\skin.ini"));
+    const QString path = joinPath(joinPath(folder, QStringLiteral("Skins")), name);
+    if (fileExists(path))
+        return path;
+    return joinPath(folder, QStringLiteral("skins\\default\\skin.ini"));
+}
+
+} // namespace vorpex

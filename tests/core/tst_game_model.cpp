@@ -1,0 +1,376 @@
+#include "core/game_model.h"
+#include "platform/text.h"
+#include "support/test_support.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vorpex;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A program folder with a picture set of empty files: the model only asks which exist.
+class Game
+{
+public:
+    explicit Game(const QStringList &words, int pictures = 11, int grade = 1)
+    {
+        for (int i = 0; i < pictures; ++i)
+            folder.write(u"images/hang%1.jpg"_s.arg(i), {});
+        model = std::make_unique<GameModel>(
+            [](const QString &) { return QImage(1, 1, QImage::Format_RGB32); },
+            [this](const QString &m) { reported.append(m); });
+        Settings s;
+        s.GradeOfDifficulty = grade;
+        s.iRightPoints = 7;
+        s.iWrongPoints = 3;
+        model->setSettings(s);
+        model->setPictureSet(u"Graphic 1"_s, u"images/hang*.jpg"_s);
+        QStringList extra{QString::number(words.size())};
+        model->setWordList(CompactWordList::fromLines(words), extra);
+        model->seedRandom(42);
+    }
+
+    void guessAll(const QString &letters)
+    {
+        for (char32_t c : toCodePoints(letters))
+            model->guess(upperChar(c));
+    }
+
+    test::ProgramFolder folder;
+    QStringList reported;
+    std::unique_ptr<GameModel> model;
+};
+
+// What a row of signals recorded: the name of each signal in order.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(GameModel &m)
+    {
+        connect(&m, &GameModel::scoreChanged, this,
+                [this](int s) { names.append(u"score %1"_s.arg(s)); });
+        connect(&m, &GameModel::countersChanged, this, [this](int won, int played) {
+            names.append(u"counters %1/%2"_s.arg(won).arg(played));
+        });
+        connect(&m, &GameModel::displayWordChanged, this,
+                [this](const QString &w) { names.append(u"word "_s + w); });
+        connect(&m, &GameModel::stageChanged, this, [this](int stage, int picture) {
+            names.append(u"stage %1 picture %2"_s.arg(stage).arg(picture));
+        });
+        connect(&m, &GameModel::letterUsed, this, [this](char32_t c, LetterUse use) {
+            names.append(fromCodePoint(c) + (use == LetterUse::Hit ? u" hit"_s : u" missed"_s));
+        });
+        connect(&m, &GameModel::wordStarted, this, [this] { names.append(u"started"_s); });
+        connect(&m, &GameModel::wordEnded, this, [this](GameModel::WordEnd how) {
+            names.append(how == GameModel::WordEnd::Won    ? u"won"_s
+                         : how == GameModel::WordEnd::Lost ? u"lost"_s
+                                                           : u"given up"_s);
+        });
+        connect(&m, &GameModel::gameEnded, this, [this](int grade, const GameResult &r) {
+            names.append(u"game ended %1: %2 %3/%4"_s.arg(grade)
+                             .arg(r.score)
+                             .arg(r.wordsWon)
+                             .arg(r.wordsPlayed));
+        });
+    }
+    QStringList names;
+};
+
+} // namespace
+
+class TestGameModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The points of a guess follow the grade in force: per revealed position for a right
+    // letter, once for a wrong one.
+    void guessScores_data()
+    {
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("Normal, a letter three times") << 1 << u"a"_s << 30 << u"_ a _ a _ a "_s;
+        QTest::newRow("Beginner, right") << 0 << u"b"_s << 20 << u"B _ _ _ _ _ "_s;
+        QTest::newRow("Beginner, wrong") << 0 << u"x"_s << -10 << u"_ _ _ _ _ _ "_s;
+        QTest::newRow("Profi, wrong") << 2 << u"x"_s << -20 << u"_ _ _ _ _ _ "_s;
+        QTest::newRow("Profi, right") << 2 << u"n"_s << 20 << u"_ _ n _ n _ "_s;
+        QTest::newRow("User defined") << 3 << u"nz"_s << 2 * 7 - 3 << u"_ _ n _ n _ "_s;
+        QTest::newRow("the same letter twice counts once")
+            << 1 << u"aa"_s << 30 << u"_ a _ a _ a "_s;
+    }
+    void guessScores()
+    {
+        QFETCH(int, grade);
+        QFETCH(QString, guesses);
+        QFETCH(int, score);
+        QFETCH(QString, display);
+        Game g({u"Banana"_s}, 11, grade);
+        QVERIFY(g.model->startWord());
+        g.guessAll(guesses);
+        QCOMPARE(g.model->score(), score);
+        QCOMPARE(g.model->DisplayWord(), display);
+        QVERIFY(g.model->isWordOpen());
+    }
+
+    // A win: the letters show, the counters move, the word ends in that order.
+    void winningWordSignals()
+    {
+        Game g({u"Banana"_s});
+        SignalLog log(*g.model);
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"abn"_s);
+        QCOMPARE(log.names,
+                 (QStringList{u"stage 0 picture 0"_s, u"word _ _ _ _ _ _ "_s, u"counters 0/1"_s,
+                              u"started"_s, u"A hit"_s, u"score 30"_s, u"word _ a _ a _ a "_s,
+                              u"B hit"_s, u"score 40"_s, u"word B a _ a _ a "_s, u"N hit"_s,
+                              u"score 60"_s, u"word B a n a n a "_s, u"counters 1/1"_s, u"won"_s}));
+        QVERIFY(!g.model->isWordOpen());
+        QCOMPARE(g.model->WordsWon(), 1);
+        // A guess after the end changes nothing.
+        g.model->guess(U'Z');
+        QCOMPARE(g.model->score(), 60);
+    }
+
+    // With pictures 0 to 3 the third wrong letter completes the drawing: it shows the last
+    // picture and loses the word, which then shows whole.
+    void losingWordSignals()
+    {
+        Game g({u"ab"_s}, 4);
+        QVERIFY(g.model->startWord());
+        SignalLog log(*g.model);
+        g.guessAll(u"xy"_s);
+        QCOMPARE(g.model->stage(), 2);
+        QCOMPARE(g.model->missesLeft(), std::optional<int>(1));
+        g.guessAll(u"z"_s);
+        QCOMPARE(log.names.mid(log.names.size() - 5),
+                 (QStringList{u"Z missed"_s, u"score -30"_s, u"stage 2 picture 3"_s, u"word a b "_s,
+                              u"lost"_s}));
+        QVERIFY(!g.model->isWordOpen());
+        QCOMPARE(g.model->shownPicture(), 3);
+        QCOMPARE(g.model->missesLeft(), std::nullopt);
+        QCOMPARE(g.model->WordsWon(), 0);
+        QCOMPARE(g.model->WordsPlayed(), 1);
+    }
+
+    // A picture set shown again (another skin, another set) shows the picture on screen: for
+    // a lost word the last one, not the stage's.
+    void pictureSetChangeKeepsTheShownPicture()
+    {
+        Game g({u"ab"_s}, 3);
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"xy"_s);
+        QVERIFY(!g.model->isWordOpen());
+        QSignalSpy stage(g.model.get(), &GameModel::stageChanged);
+        g.model->setPictureSet(u"Graphic 2"_s, u"images/hang*.jpg"_s);
+        QCOMPARE(stage.size(), 1);
+        QCOMPARE(stage.first().at(1).toInt(), 2);
+        QCOMPARE(g.model->GraphicSection(), u"Graphic 2"_s);
+    }
+
+    void hint_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("won");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("picture");
+        // +20 for two positions, -10 for the hint.
+        QTest::newRow("a letter twice") << u"aabb"_s << QString() << 10 << false << 1 << 1;
+        QTest::newRow("the last letter wins first, then costs")
+            << u"ab"_s << u"a"_s << 10 + 10 - 10 << true << 1 << 1;
+        // At the stage before the end the last picture shows and the word goes on.
+        QTest::newRow("at the last stage")
+            << u"abc"_s << u"xyz"_s << -30 + 10 - 10 << false << 3 << 4;
+    }
+    void hint()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, before);
+        QFETCH(int, score);
+        QFETCH(bool, won);
+        QFETCH(int, stage);
+        QFETCH(int, picture);
+        Game g({word}, 5);
+        QVERIFY(g.model->startWord());
+        g.guessAll(before);
+        QSignalSpy ended(g.model.get(), &GameModel::wordEnded);
+        g.model->hint();
+        QCOMPARE(g.model->score(), score);
+        QCOMPARE(ended.size(), won ? 1 : 0);
+        QCOMPARE(g.model->WordsWon(), won ? 1 : 0);
+        QCOMPARE(g.model->isWordOpen(), !won);
+        QCOMPARE(g.model->stage(), stage);
+        QCOMPARE(g.model->shownPicture(), picture);
+        if (!won && picture == 4) {
+            // The next wrong letter loses the word.
+            g.guessAll(u"q"_s);
+            QVERIFY(!g.model->isWordOpen());
+            QCOMPARE(g.model->shownPicture(), 4);
+        }
+    }
+
+    void giveUpShowsTheWordAndChangesNoCount()
+    {
+        Game g({u"Word"_s});
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"wx"_s);
+        const int score = g.model->score();
+        SignalLog log(*g.model);
+        g.model->giveUp();
+        QCOMPARE(log.names, (QStringList{u"word W o r d "_s, u"given up"_s}));
+        QCOMPARE(g.model->score(), score);
+        QCOMPARE(g.model->WordsPlayed(), 1);
+        QCOMPARE(g.model->WordsWon(), 0);
+        QCOMPARE(g.model->stage(), 1);
+    }
+
+    void newGameEndsTheGameThenStartsAtZero()
+    {
+        Game g({u"ab"_s}, 11, 2);
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"ab"_s);
+        SignalLog log(*g.model);
+        g.model->newGame();
+        QCOMPARE(log.names,
+                 (QStringList{u"game ended 2: 20 1/1"_s, u"score 0"_s, u"counters 0/0"_s}));
+        QCOMPARE(g.model->result().score, 0);
+    }
+
+    // A quit asked again after a failed settings write offers the same game once.
+    void quitOffersTheGameOnce()
+    {
+        Game g({u"ab"_s});
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"a"_s);
+        QSignalSpy ended(g.model.get(), &GameModel::gameEnded);
+        g.model->quitGame();
+        g.model->quitGame();
+        QCOMPARE(ended.size(), 1);
+        g.guessAll(u"b"_s);
+        g.model->quitGame();
+        QCOMPARE(ended.size(), 2);
+    }
+
+    // A grade chosen during a word is in force at once with its points: the letters after
+    // the change score at the new grade's points, and the game ends in the new grade's list.
+    void gradeChangeDuringAWord_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("score");
+        // Z wrong at the first grade; then A (three), Q wrong, B, N (two) at the second.
+        QTest::newRow("Normal to Beginner") << 1 << 0 << -10 + 60 - 10 + 20 + 40;
+        QTest::newRow("Normal to Profi") << 1 << 2 << -10 + 30 - 20 + 10 + 20;
+        QTest::newRow("Beginner to user defined") << 0 << 3 << -10 + 21 - 3 + 7 + 14;
+        QTest::newRow("Profi to Normal") << 2 << 1 << -20 + 30 - 10 + 10 + 20;
+    }
+    void gradeChangeDuringAWord()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, score);
+        Game g({u"Banana"_s}, 11, from);
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"z"_s);
+        QSignalSpy grade(g.model.get(), &GameModel::gradeChanged);
+        Settings next = g.model->settings();
+        next.GradeOfDifficulty = to;
+        g.model->setSettings(next);
+        QCOMPARE(grade.size(), 1);
+        QCOMPARE(g.model->GradeOfDifficulty(), to);
+        g.guessAll(u"aqbn"_s);
+        QCOMPARE(g.model->score(), score);
+        QVERIFY(!g.model->isWordOpen());
+
+        QList<std::pair<int, int>> ended; // grade and score of each game ended
+        connect(g.model.get(), &GameModel::gameEnded, this, [&](int grade, const GameResult &r) {
+            ended.append({grade, r.score});
+        });
+        g.model->newGame();
+        QCOMPARE(ended, (QList<std::pair<int, int>>{{to, score}}));
+    }
+
+    // The limits are in force at once; accents wait for the next word (the buttons change).
+    void limitsDuringAWord()
+    {
+        Game g({u"abc"_s, u"abcdefgh"_s});
+        QVERIFY(g.model->startWord());
+        Settings limited = g.model->settings();
+        limited.SetWordLength = true;
+        limited.iMinWordLen = 8;
+        limited.iMaxWordLen = 8;
+        g.model->setSettings(limited);
+        for (int i = 0; i < 5; ++i) {
+            g.model->giveUp();
+            QVERIFY(g.model->startWord());
+            QCOMPARE(g.model->round().CurrentWord(), u"abcdefgh"_s);
+        }
+    }
+
+    void drawFailures_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("limited");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("empty list") << QStringList{} << false << int(DrawFailure::EmptyList);
+        QTest::newRow("nothing fits")
+            << QStringList{u"ab"_s} << true << int(DrawFailure::NoWordFits);
+    }
+    void drawFailures()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, limited);
+        QFETCH(int, failure);
+        Game g(words);
+        Settings s = g.model->settings();
+        s.SetWordLength = limited;
+        g.model->setSettings(s);
+        QSignalSpy failed(g.model.get(), &GameModel::drawFailed);
+        QSignalSpy started(g.model.get(), &GameModel::wordStarted);
+        QVERIFY(!g.model->startWord());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(int(failed.first().at(0).value<DrawFailure>()), failure);
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(g.model->WordsPlayed(), 0);
+        QVERIFY(!g.model->isWordOpen());
+    }
+
+    // A set without pictures is told once, naming it, as a word starts; its first wrong letter
+    // loses the word.
+    void setWithoutPictures()
+    {
+        Game g({u"ab"_s}, 0);
+        QSignalSpy none(g.model.get(), &GameModel::noPictures);
+        QVERIFY(g.model->startWord());
+        QCOMPARE(none.size(), 1);
+        QCOMPARE(none.first().at(0).toString(), u"Graphic 1"_s);
+        QCOMPARE(none.first().at(1).toString(), u"images/hang*.jpg"_s);
+        g.guessAll(u"x"_s);
+        QVERIFY(!g.model->isWordOpen());
+        QVERIFY(g.model->startWord());
+        QCOMPARE(none.size(), 1);
+    }
+
+    void buttonLettersFollowTheList()
+    {
+        Game g({u"Äpfel"_s});
+        g.model->setWordList(CompactWordList::fromLines({u"Äpfel"_s}), {u"1"_s, u"ä"_s, u"ß"_s});
+        const std::u32string letters = g.model->buttonLetters();
+        QCOMPARE(letters.size(), size_t(28));
+        QCOMPARE(letters.substr(0, 26), std::u32string(U"ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+        QVERIFY(letters.substr(26) == std::u32string(U"Äß"));
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"ä"_s);
+        QCOMPARE(g.model->DisplayWord(), u"Ä _ _ _ _ "_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameModel)
+#include "tst_game_model.moc"

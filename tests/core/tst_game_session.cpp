@@ -1,0 +1,177 @@
+#include "core/game_session.h"
+#include "platform/profile_file.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace vorpex;
+
+// The session from start to quit, without any window: what it reads and writes, and how it
+// loads lists.
+class TestGameSession : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartChoosesAndWritesTheFirstStartKeys()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lng"_s, "[General]\r\nDefault Wordlist=english.lst\r\n");
+        GameSession session;
+        session.start();
+        QCOMPARE(session.settingsFile(), folder.file(u"vorpex20.ini"_s));
+        QCOMPARE(session.languageFile(), folder.file(u"english.lng"_s));
+        QCOMPARE(session.game().WordListFile(), folder.file(u"english.lst"_s));
+        QCOMPARE(session.game().GraphicSection(), u"Graphic 1"_s);
+        const ProfileFile ini(session.settingsFile());
+        QCOMPARE(ini.readString(u"General"_s, u"Language File"_s, {}), u"english.lng"_s);
+        QCOMPARE(ini.readString(u"Graphic 2"_s, u"Filename"_s, {}), u"images\\hang1*.jpg"_s);
+        // Nothing is loaded before a window asks for it.
+        QVERIFY(!session.game().hasWordList());
+    }
+
+    void startReadsTheStoredOptions()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"german.lng"_s, "[General]\r\nDefault Wordlist=german.lst\r\n");
+        folder.write(u"german.lst"_s, "Apfel\n");
+        folder.write(u"vorpex20.ini"_s,
+                     "[General]\r\nLanguage File=german.lng\r\nDefault Graphic=Graphic 2\r\n"
+                     "[Options]\r\nGradeOfDifficulty=2\r\n[Graphic 2]\r\nFilename=pics\\p*.jpg\r\n");
+        GameSession session;
+        session.start();
+        QCOMPARE(session.languageFile(), folder.file(u"german.lng"_s));
+        QCOMPARE(session.game().GradeOfDifficulty(), 2);
+        QCOMPARE(session.game().GraphicPattern(), u"pics\\p*.jpg"_s);
+        session.loadWordListIfNeeded();
+        QCOMPARE(session.game().WordList().toStringList(), QStringList{u"Apfel"_s});
+        QVERIFY(errors.messages().isEmpty());
+    }
+
+    // The letters file lies beside the list opened, and the working directory never moves.
+    void openedListLoadsBesideItsLettersFile()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lst"_s, "house\n");
+        folder.write(u"lists/animals.txt"_s, "Bär\nhorse\n\nzebra\n");
+        GameSession session;
+        session.start();
+        session.loadWordListIfNeeded();
+        QSignalSpy loaded(&session, &GameSession::wordListLoaded);
+        const QString workingDir = QDir::currentPath();
+        const QString chosen = folder.file(u"lists/animals.txt"_s);
+        QVERIFY(session.openWordList(chosen));
+        QCOMPARE(QDir::currentPath(), workingDir);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(session.game().WordListFile(), chosen);
+        QCOMPARE(session.game().WordList().size(), 3);
+        QCOMPARE(folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
+        QVERIFY(!QFile::exists(folder.file(u"animals.ini"_s)));
+        // The same list again, or no list, does nothing.
+        QVERIFY(!session.openWordList(chosen));
+        QVERIFY(!session.openWordList(QString()));
+        QCOMPARE(loaded.size(), 1);
+    }
+
+    // Events run while a list is scanned; a click that asks for another load then is refused,
+    // and closing the progress display cancels the load at its next step.
+    void loadWhileLoadingIsRefusedAndCancelKeepsWhatWasRead()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lst"_s, QByteArray("abc\n").repeated(40000));
+        folder.write(u"second.lst"_s, "Apfel\n");
+        GameSession session;
+        session.start();
+        QList<int> positions;
+        int maximum = -1;
+        bool refused = false;
+        connect(&session, &GameSession::loadingStarted, this, [&](int m) { maximum = m; });
+        connect(&session, &GameSession::loadingProgressed, this, [&](int position) {
+            positions.append(position);
+            QVERIFY(session.isLoading());
+            refused = !session.openWordList(folder.file(u"second.lst"_s));
+            if (positions.size() == 2)
+                session.cancelLoading();
+        });
+        session.loadWordListIfNeeded();
+        QVERIFY(refused);
+        QCOMPARE(maximum, 160000);
+        QVERIFY(positions.size() >= 2);
+        QVERIFY(!session.isLoading());
+        QCOMPARE(session.game().WordListFile(), folder.file(u"english.lst"_s));
+        QVERIFY(!QFile::exists(folder.file(u"second.ini"_s)));
+        // The cancelled load kept part of the list.
+        QVERIFY(session.game().WordList().size() > 0);
+        QVERIFY(session.game().WordList().size() < 40000);
+    }
+
+    void failedLoadIsThrownAndLeavesNoLoadRunning()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        GameSession session;
+        session.start();
+        QVERIFY_THROWS_EXCEPTION(Error, session.openWordList(folder.file(u"gone.lst"_s)));
+        QVERIFY(!session.isLoading());
+        QVERIFY(session.game().WordList().isEmpty());
+    }
+
+    // Quitting ends the game once and writes the options and the list in play.
+    void quitEndsTheGameAndWritesTheQuitKeys()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lst"_s, "house\n");
+        GameSession session;
+        session.start();
+        session.loadWordListIfNeeded();
+        Settings profi = session.game().settings();
+        profi.GradeOfDifficulty = 2;
+        session.game().setSettings(profi);
+        QSignalSpy ended(&session.game(), &GameModel::gameEnded);
+        QVERIFY(session.quit().isEmpty());
+        QCOMPARE(ended.size(), 1);
+        const ProfileFile ini(session.settingsFile());
+        QCOMPARE(ini.readString(u"Options"_s, u"GradeOfDifficulty"_s, {}), u"2"_s);
+        QCOMPARE(ini.readString(u"General"_s, u"Wordlist"_s, {}), folder.file(u"english.lst"_s));
+    }
+
+    void quitReportsAWriteThatFails()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        GameSession session;
+        session.start();
+        QVERIFY(QFile::remove(session.settingsFile()));
+        QVERIFY(QDir().mkpath(session.settingsFile()));
+        const QStringList failures = session.quit();
+        QCOMPARE(failures.size(), 1);
+        QVERIFY2(failures.first().contains(u"vorpex20.ini"_s), qPrintable(failures.first()));
+    }
+
+    void languageAndSkinChangesAreTold()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        GameSession session;
+        session.start();
+        QSignalSpy language(&session, &GameSession::languageFileChanged);
+        QSignalSpy skin(&session, &GameSession::skinFileChanged);
+        session.setLanguageFile(folder.file(u"german.lng"_s));
+        session.setSkinFile(folder.file(u"Skins/parchment/skin.ini"_s));
+        QCOMPARE(language.size(), 1);
+        QCOMPARE(session.languageFile(), folder.file(u"german.lng"_s));
+        QCOMPARE(skin.size(), 1);
+        QCOMPARE(session.skinFile(), folder.file(u"Skins/parchment/skin.ini"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameSession)
+#include "tst_game_session.moc"

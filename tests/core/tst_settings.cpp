@@ -1,0 +1,186 @@
+#include "core/settings.h"
+#include "core/start_choices.h"
+#include "platform/profile_file.h"
+#include "support/test_support.h"
+
+#include <QtTest>
+
+using namespace vorpex;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void languageChoice_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Danish") << 0x0406 << "danish.lng";
+        QTest::newRow("German Germany") << 0x0407 << "german.lng";
+        QTest::newRow("German Switzerland") << 0x0807 << "german.lng";
+        QTest::newRow("German Austria") << 0x0C07 << "german.lng";
+        QTest::newRow("German 0x1C07") << 0x1C07 << "german.lng";
+        QTest::newRow("German Luxembourg") << 0x1007 << "english.lng";
+        QTest::newRow("US English") << 0x0409 << "english.lng";
+        QTest::newRow("Italian") << 0x0410 << "italian.lng";
+        QTest::newRow("Italian Switzerland") << 0x0810 << "italian.lng";
+        QTest::newRow("Bokmal") << 0x0414 << "noregian.lng";
+        QTest::newRow("Nynorsk") << 0x0814 << "noregian.lng";
+        QTest::newRow("Swedish") << 0x041D << "swedish.lng";
+        QTest::newRow("Swedish Finland") << 0x081D << "english.lng";
+        QTest::newRow("French") << 0x040C << "english.lng";
+    }
+    void languageChoice()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, file);
+        QCOMPARE(automaticLanguageFile(id), file);
+    }
+
+    void grades_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("grade");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::newRow("Beginner") << 0 << 0 << 20 << 10;
+        QTest::newRow("Normal") << 1 << 1 << 10 << 10;
+        QTest::newRow("Profi") << 2 << 2 << 10 << 20;
+        QTest::newRow("User defined") << 3 << 3 << 15 << 7;
+        QTest::newRow("4 becomes Normal") << 4 << 1 << 10 << 10;
+        QTest::newRow("-1 becomes Normal") << -1 << 1 << 10 << 10;
+    }
+    void grades()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, grade);
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QCOMPARE(normalisedGrade(stored), grade);
+        const GradePoints p = pointsForGrade(stored, 15, 7);
+        QCOMPARE(p.right, right);
+        QCOMPARE(p.wrong, wrong);
+    }
+
+    void optionsReadWithDefaultsAndHexadecimal()
+    {
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("vorpex20.ini"),
+                     "[Options]\nGradeOfDifficulty=3\niRightPoints=0x0F\niMaxWordLen=huge\n"
+                     "iMinWordLen=99999999999\n");
+        const Settings o = SettingsFile().read();
+        QCOMPARE(o.GradeOfDifficulty, 3);
+        QCOMPARE(o.iRightPoints, 15);
+        QCOMPARE(o.iWrongPoints, 10);
+        QCOMPARE(o.iMaxWordLen, 5);
+        QCOMPARE(o.iMinWordLen, 3);
+        QCOMPARE(o.SetWordLength, false);
+    }
+
+    void optionsWrittenAsTheyAre()
+    {
+        test::ProgramFolder folder;
+        // Every key but the list in play, which leads the keys of a quit.
+        QVERIFY(
+            SettingsFile().writeEach(Settings{}, SettingsFile::quitKeys().subspan(1)).isEmpty());
+        QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")),
+                 QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
+                            "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"
+                            "AccentsAsPlain=0\r\n"));
+    }
+
+    void missingLanguageFileTriggersTheChoiceAgain()
+    {
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("vorpex20.ini"), "[General]\nLanguage File=gone.lng\n");
+        const SettingsFile file;
+        Settings values = file.read();
+        const QString path = chooseLanguageFile(values, file, folder.path(), 0x0C07);
+        QCOMPARE(path, folder.file(QStringLiteral("german.lng")));
+        QCOMPARE(values.LanguageFile, QStringLiteral("german.lng"));
+        QCOMPARE(file.read().LanguageFile, QStringLiteral("german.lng"));
+    }
+
+    void existingLanguageFileIsKept()
+    {
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("italian.lng"), "[General]\n");
+        folder.write(QStringLiteral("vorpex20.ini"), "[General]\nLanguage File=italian.lng\n");
+        const SettingsFile file;
+        Settings values = file.read();
+        QCOMPARE(chooseLanguageFile(values, file, folder.path(), 0x0406),
+                 folder.file(QStringLiteral("italian.lng")));
+    }
+
+    void firstStartWritesBothPictureSets()
+    {
+        test::ProgramFolder folder;
+        const SettingsFile file;
+        Settings values = file.read();
+        const PictureSetChoice first = choosePictureSet(values, file);
+        QCOMPARE(first.section, QStringLiteral("Graphic 1"));
+        QCOMPARE(first.pattern, QStringLiteral("images\\hang*.jpg"));
+        QCOMPARE(picturePattern(file, QStringLiteral("Graphic 1")),
+                 QStringLiteral("images\\hang*.jpg"));
+        QCOMPARE(picturePattern(file, QStringLiteral("Graphic 2")),
+                 QStringLiteral("images\\hang1*.jpg"));
+        QCOMPARE(ProfileFile(file.path())
+                     .readString(QStringLiteral("Graphic 2"), QStringLiteral("Author Name"), {}),
+                 QStringLiteral("Vorpex Team"));
+        QCOMPARE(file.read().DefaultGraphic, QStringLiteral("Graphic 1"));
+        // A later start keeps the choice and writes nothing.
+        values.DefaultGraphic = QStringLiteral("Graphic 7");
+        file.write(values, SettingKey::DefaultGraphic);
+        const QByteArray before = folder.read(QStringLiteral("vorpex20.ini"));
+        Settings later = file.read();
+        const PictureSetChoice laterChoice = choosePictureSet(later, file);
+        QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")), before);
+        QCOMPARE(laterChoice.section, QStringLiteral("Graphic 7"));
+        QCOMPARE(laterChoice.pattern, QString());
+    }
+
+    void readOnlyProgramFolderStillChooses()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        QDir().mkpath(folder.file(QStringLiteral("vorpex20.ini"))); // refuses every write
+        const SettingsFile file;
+        Settings values = file.read();
+        QCOMPARE(chooseLanguageFile(values, file, folder.path(), 0x0407),
+                 folder.file(QStringLiteral("german.lng")));
+        const PictureSetChoice set = choosePictureSet(values, file);
+        QCOMPARE(set.section, QStringLiteral("Graphic 1"));
+        QCOMPARE(set.pattern, QStringLiteral("images\\hang*.jpg"));
+        QCOMPARE(errors.messages().size(), 2);
+    }
+
+    void skinFileChoice()
+    {
+        test::ProgramFolder folder;
+        const QString fallback = folder.file(QStringLiteral("skins/default/skin.ini"));
+        QCOMPARE(chooseSkinFile(folder.path()), fallback);
+        folder.write(QStringLiteral("Skins/Blue/Blue.sfn"), "[fMain]\n");
+        folder.write(QStringLiteral("Skins/skins.ini"),
+                     "[General]\nCurrent Skin=Blue Sky\n[Blue Sky]\nFilename=blue\\blue.sfn\n");
+        QCOMPARE(chooseSkinFile(folder.path()), folder.file(QStringLiteral("Skins/blue/blue.sfn")));
+        folder.write(QStringLiteral("Skins/skins.ini"),
+                     "[General]\nCurrent Skin=Nowhere\n[Nowhere]\nFilename=no\\such.sfn\n");
+        QCOMPARE(chooseSkinFile(folder.path()), fallback);
+    }
+
+    void skinFileAsFullPath()
+    {
+        test::ProgramFolder folder;
+        test::ProgramFolder elsewhere;
+        elsewhere.write(QStringLiteral("mine.sfn"), "[fMain]\n");
+        test::ProgramFolder current; // the program folder of this test
+        current.write(QStringLiteral("Skins/skins.ini"),
+                      "[General]\nCurrent Skin=Mine\n[Mine]\nFilename=" +
+                          elsewhere.file(QStringLiteral("mine.sfn")).toUtf8() + "\n");
+        QCOMPARE(chooseSkinFile(current.path()), elsewhere.file(QStringLiteral("mine.sfn")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
