@@ -24,7 +24,8 @@ QString noPicturesNotice(const QString &languageFile, const QString &settingsFil
         text = language.readString(messages, plainKey, QString());
     if (text.isEmpty())
         text = namedKey;
-    QString name = ProfileFile(settingsFile).readString(section, QStringLiteral("Name"), {});
+    QString name = ProfileFile(settingsFile)
+                       .readString(section, QString::fromUtf16(picture_set_keys::Name), {});
     if (name.isEmpty())
         name = section;
     return text.replace(QStringLiteral("%1"), name) + u'\n' +

@@ -23,8 +23,8 @@ int pointBoxValue(const QString &text);
 
 // A word-length spin box holds whole numbers from 1 to 99; a value outside is pulled to the
 // nearer bound.
-constexpr int kMinWordLengthLimit = 1;
-constexpr int kMaxWordLengthLimit = 99;
+inline const int kMinWordLengthLimit = SettingsFile::rangeOf(&Settings::iMinWordLen).minimum;
+inline const int kMaxWordLengthLimit = SettingsFile::rangeOf(&Settings::iMinWordLen).maximum;
 int spinBoxValue(int value);
 // A spin box's text as its number: text that is no number (an emptied box) reads as 1, a
 // number outside is pulled to the nearer bound.

@@ -5,50 +5,43 @@
 #include "platform/profile_file.h"
 
 #include <array>
-#include <variant>
+#include <climits>
 
 namespace vorpex {
 
 namespace {
 
-using Field = std::variant<QString Settings::*, bool Settings::*, int Settings::*>;
-
+// One key of the settings file: where it stands, the member it fills, the value a missing key
+// reads as, and the numbers it may hold.
 struct Declaration
 {
-    SettingKey key;
     const char16_t *section;
     const char16_t *name;
-    Field field;
+    SettingField field;
+    const char16_t *defaultText; // a text setting's default
+    int defaultNumber;           // a number's or a switch's default
+    SettingRange range;
+    bool keptAtQuit;
 };
 
-// The settings file, key by key; the defaults are those of Settings.
+constexpr SettingRange kAnyNumber{INT_MIN, INT_MAX};
+// The word-length boxes hold whole numbers of two digits.
+constexpr SettingRange kWordLength{1, 99};
+
+// Every key of the settings file outside the picture-set sections.
 constexpr std::array<Declaration, 10> kDeclarations{{
-    {SettingKey::LanguageFile, u"General", u"Language File", &Settings::LanguageFile},
-    {SettingKey::DefaultGraphic, u"General", u"Default Graphic", &Settings::DefaultGraphic},
-    {SettingKey::Wordlist, u"General", u"Wordlist", &Settings::Wordlist},
-    {SettingKey::SetWordLength, u"Options", u"SetWordLength", &Settings::SetWordLength},
-    {SettingKey::iMinWordLen, u"Options", u"iMinWordLen", &Settings::iMinWordLen},
-    {SettingKey::iMaxWordLen, u"Options", u"iMaxWordLen", &Settings::iMaxWordLen},
-    {SettingKey::GradeOfDifficulty, u"Options", u"GradeOfDifficulty", &Settings::GradeOfDifficulty},
-    {SettingKey::iRightPoints, u"Options", u"iRightPoints", &Settings::iRightPoints},
-    {SettingKey::iWrongPoints, u"Options", u"iWrongPoints", &Settings::iWrongPoints},
-    {SettingKey::AccentsAsPlain, u"Options", u"AccentsAsPlain", &Settings::AccentsAsPlain},
+    {u"General", u"Language File", &Settings::LanguageFile, u"", 0, kAnyNumber, false},
+    {u"General", u"Default Graphic", &Settings::DefaultGraphic, u"", 0, kAnyNumber, false},
+    {u"General", u"Wordlist", &Settings::Wordlist, u"", 0, kAnyNumber, true},
+    {u"Options", u"SetWordLength", &Settings::SetWordLength, nullptr, 0, {0, 1}, true},
+    {u"Options", u"iMinWordLen", &Settings::iMinWordLen, nullptr, 3, kWordLength, true},
+    {u"Options", u"iMaxWordLen", &Settings::iMaxWordLen, nullptr, 5, kWordLength, true},
+    // 0 Beginner, 1 Normal, 2 Profi, 3 User defined.
+    {u"Options", u"GradeOfDifficulty", &Settings::GradeOfDifficulty, nullptr, 1, {0, 3}, true},
+    {u"Options", u"iRightPoints", &Settings::iRightPoints, nullptr, 10, kAnyNumber, true},
+    {u"Options", u"iWrongPoints", &Settings::iWrongPoints, nullptr, 10, kAnyNumber, true},
+    {u"Options", u"AccentsAsPlain", &Settings::AccentsAsPlain, nullptr, 0, {0, 1}, true},
 }};
-
-constexpr std::array<SettingKey, 8> kQuitKeys{
-    SettingKey::Wordlist,     SettingKey::SetWordLength,     SettingKey::iMinWordLen,
-    SettingKey::iMaxWordLen,  SettingKey::GradeOfDifficulty, SettingKey::iRightPoints,
-    SettingKey::iWrongPoints, SettingKey::AccentsAsPlain,
-};
-
-const Declaration &declarationOf(SettingKey key)
-{
-    for (const Declaration &d : kDeclarations) {
-        if (d.key == key)
-            return d;
-    }
-    Q_UNREACHABLE();
-}
 
 template <class... Ts> struct Overloaded : Ts...
 {
@@ -57,7 +50,49 @@ template <class... Ts> struct Overloaded : Ts...
 // clang 14 cannot deduce an aggregate's arguments on its own
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
+const Declaration &declarationOf(SettingField field)
+{
+    for (const Declaration &d : kDeclarations) {
+        if (d.field == field)
+            return d;
+    }
+    Q_UNREACHABLE();
+}
+
+// Sets a member to its declared default.
+void setDefault(Settings &values, const Declaration &d)
+{
+    std::visit(
+        Overloaded{[&](QString Settings::*m) { values.*m = QString::fromUtf16(d.defaultText); },
+                   [&](bool Settings::*m) { values.*m = d.defaultNumber != 0; },
+                   [&](int Settings::*m) { values.*m = d.defaultNumber; }},
+        d.field);
+}
+
+const std::array<SettingField, 8> &quitFields()
+{
+    static const std::array<SettingField, 8> fields = [] {
+        std::array<SettingField, 8> kept{};
+        size_t n = 0;
+        for (const Declaration &d : kDeclarations) {
+            if (d.keptAtQuit)
+                kept.at(n++) = d.field;
+        }
+        return kept;
+    }();
+    return fields;
+}
+
+const QString kMakerName = QStringLiteral("Vorpex Team");
+const QString kMakerMail = QStringLiteral("team@vorpex.example");
+
 } // namespace
+
+Settings::Settings()
+{
+    for (const Declaration &d : kDeclarations)
+        setDefault(*this, d);
+}
 
 QString SettingsFile::fileName()
 {
@@ -69,15 +104,31 @@ QString SettingsFile::defaultPath()
     return joinPath(programFolder(), fileName());
 }
 
-SettingPlace SettingsFile::placeOf(SettingKey key)
+SettingPlace SettingsFile::placeOf(SettingField field)
 {
-    const Declaration &d = declarationOf(key);
+    const Declaration &d = declarationOf(field);
     return {QString::fromUtf16(d.section), QString::fromUtf16(d.name)};
 }
 
-std::span<const SettingKey> SettingsFile::quitKeys()
+SettingRange SettingsFile::rangeOf(int Settings::*field)
 {
-    return kQuitKeys;
+    return declarationOf(field).range;
+}
+
+std::span<const SettingField> SettingsFile::quitKeys()
+{
+    return quitFields();
+}
+
+std::span<const PictureSetEntry> SettingsFile::builtInPictureSets()
+{
+    static const std::array<PictureSetEntry, 2> sets{{
+        {QStringLiteral("Graphic 1"), QStringLiteral("Hangman 1"),
+         QStringLiteral("images\\hang*.jpg"), kMakerName, kMakerMail},
+        {QStringLiteral("Graphic 2"), QStringLiteral("Hangman 2"),
+         QStringLiteral("images\\hang1*.jpg"), kMakerName, kMakerMail},
+    }};
+    return sets;
 }
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path)) {}
@@ -101,34 +152,57 @@ Settings SettingsFile::read() const
     return values;
 }
 
-QString SettingsFile::storedText(const Settings &values, SettingKey key)
+QString SettingsFile::storedText(const Settings &values, SettingField field)
 {
     return std::visit(Overloaded{[&](QString Settings::*m) { return values.*m; },
                                  [&](bool Settings::*m) {
                                      return values.*m ? QStringLiteral("1") : QStringLiteral("0");
                                  },
                                  [&](int Settings::*m) { return QString::number(values.*m); }},
-                      declarationOf(key).field);
+                      field);
 }
 
-void SettingsFile::write(const Settings &values, SettingKey key) const
+void SettingsFile::write(const Settings &values, SettingField field) const
 {
-    const SettingPlace place = placeOf(key);
-    ProfileFile(m_path).writeString(place.section, place.key, storedText(values, key));
+    const SettingPlace place = placeOf(field);
+    ProfileFile(m_path).writeString(place.section, place.key, storedText(values, field));
 }
 
-QStringList SettingsFile::writeEach(const Settings &values, std::span<const SettingKey> keys) const
+QStringList SettingsFile::writeEach(const Settings &values,
+                                    std::span<const SettingField> fields) const
 {
     QStringList failures;
-    for (SettingKey key : keys) {
+    for (const SettingField &field : fields) {
         try {
-            write(values, key);
+            write(values, field);
         } catch (const Error &e) {
             if (!failures.contains(e.message()))
                 failures.append(e.message());
         }
     }
     return failures;
+}
+
+void SettingsFile::writePictureSets(const Settings &values,
+                                    std::span<const PictureSetEntry> sets) const
+{
+    ProfileEdit edit{ProfileFile(m_path)};
+    const SettingPlace inUse = placeOf(&Settings::DefaultGraphic);
+    edit.writeString(inUse.section, inUse.key, values.DefaultGraphic);
+    for (const PictureSetEntry &set : sets) {
+        using namespace picture_set_keys;
+        edit.writeString(set.section, QString::fromUtf16(Name), set.name);
+        edit.writeString(set.section, QString::fromUtf16(Filename), set.pattern);
+        edit.writeString(set.section, QString::fromUtf16(AuthorName), set.authorName);
+        edit.writeString(set.section, QString::fromUtf16(AuthorMail), set.authorMail);
+    }
+    edit.commit();
+}
+
+QString SettingsFile::picturePattern(const QString &section) const
+{
+    return ProfileFile(m_path).readString(section, QString::fromUtf16(picture_set_keys::Filename),
+                                          QString());
 }
 
 } // namespace vorpex

@@ -3,49 +3,69 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
 #include <span>
+#include <variant>
 
 namespace vorpex {
 
-// Every setting of the settings file outside the picture-set sections. A key that is missing
-// reads as the value given here.
+// Every setting of the settings file outside the picture-set sections, as the settings file
+// declares them (section, key, type, default and range: settings.cpp holds the one table). A
+// new Settings holds the declared defaults, which a missing key reads as.
 struct Settings
 {
+    Settings();
+
     // [General]
     QString LanguageFile;   // "Language File": a bare file name in the program folder
     QString DefaultGraphic; // "Default Graphic": the section of the picture set in use
     QString Wordlist;       // "Wordlist": the list in play, written on quit and never read back
     // [Options]
-    bool SetWordLength = false;
-    int iMinWordLen = 3;
-    int iMaxWordLen = 5;
-    int GradeOfDifficulty = 1;
-    int iRightPoints = 10; // the points of "User defined"
-    int iWrongPoints = 10;
-    bool AccentsAsPlain = false; // letters with marks are guessed with their plain letter
+    bool SetWordLength;
+    int iMinWordLen;
+    int iMaxWordLen;
+    int GradeOfDifficulty;
+    int iRightPoints; // the points of "User defined"
+    int iWrongPoints;
+    bool AccentsAsPlain; // letters with marks are guessed with their plain letter
 
     bool operator==(const Settings &) const = default;
 };
 
-enum class SettingKey {
-    LanguageFile,
-    DefaultGraphic,
-    Wordlist,
-    SetWordLength,
-    iMinWordLen,
-    iMaxWordLen,
-    GradeOfDifficulty,
-    iRightPoints,
-    iWrongPoints,
-    AccentsAsPlain,
-};
+// A setting, named by its member.
+using SettingField = std::variant<QString Settings::*, bool Settings::*, int Settings::*>;
 
 // Where a setting stands in the file.
 struct SettingPlace
 {
     QString section;
     QString key;
+};
+
+// The whole numbers a setting may hold; the options dialog's boxes offer just these.
+struct SettingRange
+{
+    int minimum;
+    int maximum;
+};
+
+// The keys of a picture-set section ("Graphic 1", "Graphic 2", ...), of the settings file and of
+// the exchange files alike.
+namespace picture_set_keys {
+inline constexpr char16_t SectionPrefix[] = u"Graphic ";
+inline constexpr char16_t Name[] = u"Name";
+inline constexpr char16_t Filename[] = u"Filename";
+inline constexpr char16_t AuthorName[] = u"Author Name";
+inline constexpr char16_t AuthorMail[] = u"Author E-Mail";
+} // namespace picture_set_keys
+
+// A picture-set section's values.
+struct PictureSetEntry
+{
+    QString section;
+    QString name;
+    QString pattern;
+    QString authorName;
+    QString authorMail;
 };
 
 // The settings file: its name, its place and the one table of its keys, through which every
@@ -56,22 +76,30 @@ public:
     static QString fileName();
     // In the program folder.
     static QString defaultPath();
-    static SettingPlace placeOf(SettingKey key);
+    static SettingPlace placeOf(SettingField field);
+    static SettingRange rangeOf(int Settings::*field);
     // What a quit keeps: the list in play and the [Options] keys.
-    static std::span<const SettingKey> quitKeys();
+    static std::span<const SettingField> quitKeys();
+    // The sets a first start writes, the first of them in use.
+    static std::span<const PictureSetEntry> builtInPictureSets();
 
     explicit SettingsFile(QString path = defaultPath());
     const QString &path() const { return m_path; }
 
     Settings read() const;
     // Writes one setting; throws an error that names the file when it cannot be written.
-    void write(const Settings &values, SettingKey key) const;
+    void write(const Settings &values, SettingField field) const;
     // Writes each key on its own, so that one refused write costs no other. Answers the
     // failure messages, each once; each names the file.
-    QStringList writeEach(const Settings &values, std::span<const SettingKey> keys) const;
+    QStringList writeEach(const Settings &values, std::span<const SettingField> fields) const;
+    // The set in use and the picture sets' sections, in one write: they land together or not
+    // at all. Throws an error that names the file when it cannot be written.
+    void writePictureSets(const Settings &values, std::span<const PictureSetEntry> sets) const;
+    // The file pattern of a picture-set section; empty when it has none.
+    QString picturePattern(const QString &section) const;
 
     // The text a setting is stored as.
-    static QString storedText(const Settings &values, SettingKey key);
+    static QString storedText(const Settings &values, SettingField field);
 
 private:
     QString m_path;

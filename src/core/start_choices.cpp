@@ -8,8 +8,6 @@ namespace vorpex {
 
 namespace {
 const QString kGeneral = QStringLiteral("General");
-const QString kMakerName = QStringLiteral("Vorpex Team");
-const QString kMakerMail = QStringLiteral("team@vorpex.example");
 } // namespace
 
 QString settings::drawHistoryPath()
@@ -52,7 +50,7 @@ QString chooseLanguageFile(Settings &values, const SettingsFile &file, const QSt
     if (values.LanguageFile.isEmpty() || !fileExists(path)) {
         values.LanguageFile = automaticLanguageFile(languageId);
         path = joinPath(folder, values.LanguageFile);
-        guarded([&] { file.write(values, SettingKey::LanguageFile); });
+        guarded([&] { file.write(values, &Settings::LanguageFile); });
     }
     return path;
 }
@@ -62,35 +60,17 @@ PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file)
     if (!values.DefaultGraphic.isEmpty())
         return {values.DefaultGraphic, picturePattern(file, values.DefaultGraphic)};
 
-    const struct
-    {
-        const char16_t *section;
-        const char16_t *name;
-        const char16_t *pattern;
-    } sets[] = {{u"Graphic 1", u"Hangman 1", u"images\\hang*.jpg"},
-                {u"Graphic 2", u"Hangman 2", u"images\\hang1*.jpg"}};
-    values.DefaultGraphic = QString::fromUtf16(sets[0].section);
-    guarded([&] {
-        // One replacement of the file for all nine values: they land together or not at all,
-        // and a first start waits for one write to the disk instead of nine.
-        ProfileEdit edit{ProfileFile(file.path())};
-        const SettingPlace chosen = SettingsFile::placeOf(SettingKey::DefaultGraphic);
-        edit.writeString(chosen.section, chosen.key, values.DefaultGraphic);
-        for (const auto &set : sets) {
-            const QString s = QString::fromUtf16(set.section);
-            edit.writeString(s, QStringLiteral("Name"), QString::fromUtf16(set.name));
-            edit.writeString(s, QStringLiteral("Filename"), QString::fromUtf16(set.pattern));
-            edit.writeString(s, QStringLiteral("Author Name"), kMakerName);
-            edit.writeString(s, QStringLiteral("Author E-Mail"), kMakerMail);
-        }
-        edit.commit();
-    });
-    return {values.DefaultGraphic, QString::fromUtf16(sets[0].pattern)};
+    const std::span<const PictureSetEntry> sets = SettingsFile::builtInPictureSets();
+    values.DefaultGraphic = sets.front().section;
+    // One replacement of the file for all nine values: they land together or not at all, and a
+    // first start waits for one write to the disk instead of nine.
+    guarded([&] { file.writePictureSets(values, sets); });
+    return {values.DefaultGraphic, sets.front().pattern};
 }
 
 QString picturePattern(const SettingsFile &file, const QString &section)
 {
-    return ProfileFile(file.path()).readString(section, QStringLiteral("Filename"), QString());
+    return file.picturePattern(section);
 }
 
 QString chooseSkinFile(const QString &folder)

@@ -416,7 +416,7 @@ void TfOptions::cbLanguageChange()
     try {
         Settings written = m_inForce.settings;
         written.LanguageFile = fileName;
-        SettingsFile().write(written, SettingKey::LanguageFile);
+        SettingsFile().write(written, &Settings::LanguageFile);
     } catch (const Error &) {
         // The language in use stays; so does the list's entry for it.
         cbLanguage->setCurrentIndex(languageEntryInUse(m_languages, m_inForce.languageFile));

@@ -317,7 +317,7 @@ std::optional<PictureSetGroup::Choice> PictureSetGroup::storeTickedSet()
     Settings stored = file.read();
     if (stored.DefaultGraphic != choice.section) {
         stored.DefaultGraphic = choice.section;
-        file.write(stored, SettingKey::DefaultGraphic);
+        file.write(stored, &Settings::DefaultGraphic);
     }
     return choice;
 }

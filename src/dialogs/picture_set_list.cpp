@@ -15,11 +15,11 @@ namespace vorpex {
 
 namespace {
 
-const QString kName = QStringLiteral("Name");
-const QString kFilename = QStringLiteral("Filename");
-const QString kAuthorName = QStringLiteral("Author Name");
-const QString kAuthorMail = QStringLiteral("Author E-Mail");
-const QString kSectionPrefix = QStringLiteral("Graphic ");
+const QString kName = QString::fromUtf16(picture_set_keys::Name);
+const QString kFilename = QString::fromUtf16(picture_set_keys::Filename);
+const QString kAuthorName = QString::fromUtf16(picture_set_keys::AuthorName);
+const QString kAuthorMail = QString::fromUtf16(picture_set_keys::AuthorMail);
+const QString kSectionPrefix = QString::fromUtf16(picture_set_keys::SectionPrefix);
 
 QString withoutBars(QString field)
 {
@@ -218,7 +218,7 @@ void deleteSet(ProfileFile &settings, int position)
     for (int n = position + 2; n <= count; ++n)
         edit.renameSection(sectionName(n), sectionName(n - 1));
     if (count == 1) {
-        const SettingPlace inUse = SettingsFile::placeOf(SettingKey::DefaultGraphic);
+        const SettingPlace inUse = SettingsFile::placeOf(&Settings::DefaultGraphic);
         edit.writeString(inUse.section, inUse.key, QString());
     }
     edit.commit();

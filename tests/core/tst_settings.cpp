@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(file.read().DefaultGraphic, QStringLiteral("Graphic 1"));
         // A later start keeps the choice and writes nothing.
         values.DefaultGraphic = QStringLiteral("Graphic 7");
-        file.write(values, SettingKey::DefaultGraphic);
+        file.write(values, &Settings::DefaultGraphic);
         const QByteArray before = folder.read(QStringLiteral("vorpex20.ini"));
         Settings later = file.read();
         const PictureSetChoice laterChoice = choosePictureSet(later, file);
