@@ -118,7 +118,7 @@ private:
 } // namespace
 
 TfMain::TfMain(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+    : SkinnedWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_game(
           [this](const QString &file) {
               return loadPicture(file, FEJpeg1->JPEGProperties(), FEJpeg1->devicePixelRatioF());
@@ -296,8 +296,8 @@ QPoint TfMain::letterPlace(int tag) const
 
 void TfMain::applySkinLayout()
 {
-    ApplySkinLayout(this, SkinFile);
-    m_letterOrigin = LetterButtonsOrigin(SkinFile, objectName(), kLetterOrigin);
+    SkinnedForm::applySkinLayout();
+    m_letterOrigin = LetterButtonsOrigin(skinFile(), objectName(), kLetterOrigin);
     for (TButton3D *b : allLetterButtons())
         b->move(letterPlace(tagOf(b)));
 }
@@ -319,7 +319,7 @@ void TfMain::FormCreate()
     m_game.setPictureSet(pictureSet.section, pictureSet.pattern);
     m_game.setDrawHistoryFile(vorpex::settings::drawHistoryPath());
 
-    SkinFile = chooseSkinFile(folder);
+    setSkinInForce(chooseSkinFile(folder));
     if (!fileExists(LanguageFile))
         LanguageFile = joinPath(folder, QStringLiteral("english.lng"));
 
@@ -334,10 +334,7 @@ void TfMain::FormCreate()
     guarded([&] {
         m_game.setWordListFile(joinPath(folder, defaultWordListName(GetLanguageFilePath())));
     });
-    guarded([this] {
-        applySkinLayout();
-        LoadSkin();
-    });
+    takeSkinNow();
     guarded([this] { LoadMsgText(); });
     orderTabs();
     // Enter draws the first word.
@@ -375,11 +372,9 @@ void TfMain::FormDestroy()
 
 void TfMain::bOptionsClick()
 {
-    SavedSkinFile = SkinFile;
     Q_EMIT optionsRequested();
-    if (SkinFile != SavedSkinFile) {
-        applySkinLayout();
-        LoadSkin();
+    if (skinPending()) {
+        takePendingSkin();
         orderTabs();
         showGame();
     }
@@ -429,8 +424,8 @@ void TfMain::setLanguageFile(const QString &path)
 
 void TfMain::setSkinFile(const QString &path)
 {
-    SkinFile = path;
-    Q_EMIT skinFileChanged(SkinFile);
+    setSkinInForce(path);
+    Q_EMIT skinFileChanged(path);
 }
 
 // ---- Word lists
@@ -703,33 +698,25 @@ void TfMain::LoadMsgText()
     describeForScreenReaders();
 }
 
-void TfMain::LoadSkin()
+QString TfMain::buttonGroup(const TButton3D &button) const
 {
-    const SkinSection skin(SkinFile, this);
-    LoadSkinOutlineAndBackground(skin, PlasmaForm);
-    for (QObject *c : components()) {
-        if (auto *button = qobject_cast<TButton3D *>(c)) {
-            const QString group = skinGroupForTag(tagOf(button));
-            if (!group.isEmpty())
-                LoadButtonPictures(skin, button, group);
-            if (group == u"Letter Buttons")
-                LoadUsedLetterPictures(skin, button);
-        }
-        if (auto *panel = qobject_cast<TPanel3D *>(c))
-            LoadPanelPicture(skin, panel, QStringLiteral("Labels"));
-    }
+    return skinGroupForTag(tagOf(&button));
+}
+
+QString TfMain::panelGroup(const TPanel3D &) const
+{
+    return QStringLiteral("Labels");
+}
+
+void TfMain::skinLoaded(const SkinSection *skin)
+{
+    if (!skin)
+        return;
+    for (TButton3D *b : allLetterButtons())
+        LoadUsedLetterPictures(*skin, b);
 }
 
 // ---- Events
-
-void TfMain::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    m_placement.place(this);
-    guarded([this] { FormShow(); });
-}
 
 void TfMain::closeEvent(QCloseEvent *event)
 {

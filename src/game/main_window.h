@@ -1,12 +1,9 @@
 #pragma once
 
-#include "controls/form.h"
-#include "controls/window_behaviour.h"
 #include "game/game_model.h"
 #include "game/message_texts.h"
 #include "game/start_click_guard.h"
-
-#include <QWidget>
+#include "localisation/skinned_window.h"
 
 #include <functional>
 
@@ -25,7 +22,7 @@ class WordListDialog;
 
 // The main window: it shows the game model and asks the player's questions. The other windows
 // join through its signals, which the program connects where it makes the windows.
-class TfMain : public QWidget, public TForm
+class TfMain : public SkinnedWidget
 {
     Q_OBJECT
 public:
@@ -37,7 +34,6 @@ public:
     explicit TfMain(QWidget *parent = nullptr);
     ~TfMain() override;
 
-    QWidget *formWidget() override { return this; }
     GameModel &game() { return m_game; }
     const GameModel &game() const { return m_game; }
     const MessageTexts &texts() const { return m_texts; }
@@ -45,12 +41,11 @@ public:
     // The files in force: the settings file, the language file and the skin.
     const QString &settingsFile() const { return SettingsFile; }
     const QString &languageFile() const { return LanguageFile; }
-    const QString &skinFile() const { return SkinFile; }
     // A language chosen in the options dialog: the window translates itself, reloads its texts
     // and shows the game again.
     void setLanguageFile(const QString &path);
     // A skin ticked in the options dialog; the window takes it when the dialog closes.
-    void setSkinFile(const QString &path);
+    void setSkinFile(const QString &path) override;
 
     // Asks for a word list; an empty answer chooses nothing.
     std::function<QString()> chooseWordListFile;
@@ -83,7 +78,7 @@ public:
 
     // Start-up, settings and shutdown.
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     bool FormCloseQuery();
     void FormDestroy();
     void bOptionsClick();
@@ -115,7 +110,6 @@ public:
 
     // Language and skin.
     void LoadMsgText();
-    void LoadSkin();
     // Names for screen readers and the first focus; after every language load and list load.
     void describeForScreenReaders();
     // The caption names the list in play and how many words it holds.
@@ -130,7 +124,11 @@ Q_SIGNALS:
     void languageFileChanged(const QString &path);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    // The skin's places, the letter buttons' included.
+    void applySkinLayout() override;
+    QString buttonGroup(const TButton3D &button) const override;
+    QString panelGroup(const TPanel3D &panel) const override;
+    void skinLoaded(const SkinSection *skin) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -139,8 +137,6 @@ private:
     void createControls();
     void createLetterButtons();
     QPoint letterPlace(int tag) const;
-    // The skin's places, the letter buttons' included.
-    void applySkinLayout();
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
@@ -164,15 +160,12 @@ private:
 
     QString SettingsFile;
     QString LanguageFile;
-    QString SkinFile;
-    QString SavedSkinFile;
     MessageTexts m_texts;
     QPoint m_letterOrigin = kLetterOrigin;
     GameModel m_game;
     WordListDialog *m_openDialog1 = nullptr;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.
     bool m_countersShown = false;
-    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

@@ -45,6 +45,7 @@ ProgramWindows::ProgramWindows()
 
 void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
 {
+    options.setPlacedOver(&main);
     QObject::connect(&main, &TfMain::optionsRequested, &options, [&main, &options] {
         options.setInForce(optionsInForce(main));
         options.exec();
@@ -66,6 +67,7 @@ OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)
 
 void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 {
+    highScores.setPlacedOver(&main);
     highScores.setLanguageFile(main.languageFile());
     highScores.setGrade(main.game().GradeOfDifficulty());
     QObject::connect(&main, &TfMain::highScoresRequested, &highScores, &QDialog::exec);
@@ -82,6 +84,7 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 
 void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 {
+    box.setPlacedOver(&main);
     box.setLanguageFile(main.languageFile());
     QObject::connect(&main, &TfMain::skinFileChanged, &box, &TfMsgBox::setSkinFile);
     QObject::connect(&main, &TfMain::languageFileChanged, &box, &TfMsgBox::setLanguageFile);
@@ -89,6 +92,7 @@ void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 
 void ProgramWindows::connectSplash(TfMain &main, TfSplash &splash)
 {
+    splash.setPlacedOver(&main);
     splash.setLanguageFile(main.languageFile());
     QObject::connect(&main, &TfMain::aboutRequested, &splash, &QDialog::exec);
     QObject::connect(&main, &TfMain::languageFileChanged, &splash, &TfSplash::setLanguageFile);
