@@ -500,6 +500,18 @@ private Q_SLOTS:
         QCOMPARE(w.pos(), QPoint(30, 20));
     }
 
+    // The skin's background sets the window's size, so the skin comes before the centring.
+    void firstShowingIsCentredAtTheSkinsSize()
+    {
+        SkinLook look;
+        look.background = QSize(300, 200);
+        m_values.skinFile = writeSkin(*m_folder, QStringLiteral("small"), look);
+        TfHighScore &w = createWindow();
+        showWindow();
+        QCOMPARE(w.size(), QSize(300, 200));
+        QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
+    }
+
     void titleStripDragsTheWindow()
     {
         TfHighScore &w = createWindow();
