@@ -6,37 +6,52 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vorpex {
 
-void FirstPlacement::place(QWidget *window, std::optional<QPoint> at)
+QPoint firstPlace(QSize window, const QRect &available, const std::optional<QRect> &over)
+{
+    const QPoint centre = over ? over->center() : available.center();
+    const QPoint at = centre - QRect(QPoint(), window).center();
+    // Right and bottom first: where both edges cannot be inside, the top-left one wins.
+    const int x =
+        std::max(available.left(), std::min(at.x(), available.right() + 1 - window.width()));
+    const int y =
+        std::max(available.top(), std::min(at.y(), available.bottom() + 1 - window.height()));
+    return {x, y};
+}
+
+void FirstPlacement::place(QWidget *window)
 {
     if (std::exchange(m_placed, true))
         return;
-    if (at) {
-        window->move(*at);
+    // A window it belongs to that the player cannot see gives no place to go by.
+    const QWidget *over =
+        m_over && m_over->isVisible() && !m_over->isMinimized() ? m_over.data() : nullptr;
+    const QScreen *screen = over ? over->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
         return;
-    }
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    std::optional<QRect> overArea;
+    if (over)
+        overArea = over->frameGeometry();
+    window->move(firstPlace(window->size(), screen->availableGeometry(), overArea));
 }
 
-WindowSkin::WindowSkin(Apply apply, QString skinFile)
-    : m_apply(std::move(apply)), m_inForce(std::move(skinFile))
+void ShownForm::formShowing()
 {
+    readyForShowing();
+    m_placement.place(formWidget());
+    // Over whichever window asks, also where no window manager raises a new showing: the
+    // windows are made at start, before the ones that later open them.
+    formWidget()->raise();
 }
 
-void WindowSkin::applyPending()
+void ShownForm::formShown()
 {
-    if (m_applied != m_inForce)
-        applyNow();
-}
-
-void WindowSkin::applyNow()
-{
-    // Recorded before the attempt: a skin that fails is reported once, not at every showing.
-    m_applied = m_inForce;
-    guarded([this] { m_apply(m_inForce); });
+    guarded([this] { FormShow(); });
 }
 
 } // namespace vorpex

@@ -1,49 +1,78 @@
 #pragma once
 
-#include <QPoint>
-#include <QString>
+#include "controls/form.h"
 
-#include <functional>
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QShowEvent>
+#include <QSize>
+
 #include <optional>
 
 class QWidget;
 
 namespace vorpex {
 
-// Where a window first shows: centred on its screen, or at a place of its own. Later showings
-// keep wherever the player left it.
+// Where a window of a given size first shows (its top-left corner): centred over the window it
+// belongs to where there is one, else centred in the screen's available area, then moved as
+// little as needed to lie inside that area. A window larger than the area keeps its top-left
+// corner inside, so that its caption strip can always be reached.
+QPoint firstPlace(QSize window, const QRect &available, const std::optional<QRect> &over);
+
+// A window's place at its first showing; later showings keep wherever the player left it.
 class FirstPlacement
 {
 public:
-    void place(QWidget *window, std::optional<QPoint> at = std::nullopt);
+    // The window it is centred over while that one is on the screen.
+    void setOver(QWidget *over) { m_over = over; }
+    void place(QWidget *window);
 
 private:
+    QPointer<QWidget> m_over;
     bool m_placed = false;
 };
 
-// The skin a window shows, kept in step with the skin in force. A window made at start waits
-// for its first showing before it decodes its pictures; after that, a skin that differs from the
-// one it last applied is applied at its next showing. A skin that fails is reported, and the
-// window goes on with what loaded.
-class WindowSkin
+// What a showing runs in every window of the program. The window readies itself for the
+// showing (what may change its size), takes its place at the first showing, comes to the top
+// and then runs its FormShow. Nothing runs when the system shows a window again (a minimised
+// window restored).
+class ShownForm : public TForm
 {
 public:
-    using Apply = std::function<void(const QString &skinFile)>; // throws when it fails
+    virtual void FormShow() = 0;
+    // The window this one belongs to: it first shows centred over it.
+    void setPlacedOver(QWidget *over) { m_placement.setOver(over); }
 
-    explicit WindowSkin(Apply apply, QString skinFile = QString());
-
-    const QString &skinFile() const { return m_inForce; }
-    // The skin in force from now on; the window takes it at its next showing.
-    void setSkinFile(const QString &skinFile) { m_inForce = skinFile; }
-    // Applies the skin in force unless it is the one applied last.
-    void applyPending();
-    // Applies the skin in force now, whether or not it was applied before.
-    void applyNow();
+protected:
+    virtual void readyForShowing() {}
+    void formShowing();
+    void formShown();
 
 private:
-    Apply m_apply;
-    QString m_inForce;
-    std::optional<QString> m_applied;
+    FirstPlacement m_placement;
 };
+
+// A window of the program: a Qt window class joined to what its showings run.
+template <class Window, class Form = ShownForm> class FormWindow : public Window, public Form
+{
+public:
+    using Window::Window;
+    QWidget *formWidget() override { return this; }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        const bool ours = !event->spontaneous();
+        if (ours)
+            this->formShowing();
+        Window::showEvent(event);
+        if (ours)
+            this->formShown();
+    }
+};
+
+using ShownDialog = FormWindow<QDialog>;
 
 } // namespace vorpex

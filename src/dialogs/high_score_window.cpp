@@ -32,9 +32,9 @@ constexpr int kGradeItemHeight = 16;
 } // namespace
 
 TfHighScore::TfHighScore(const QString &skinFile, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
-      m_skin([this](const QString &) { LoadSkin(); }, skinFile)
+    : SkinnedDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
+    setSkinInForce(skinFile);
     setObjectName(QStringLiteral("fHighScore"));
     setFont(designFont(11));
     setFixedSize(kSize);
@@ -104,32 +104,18 @@ void TfHighScore::FormDestroy()
     m_table.saveAll();
 }
 
-void TfHighScore::LoadSkin()
+QString TfHighScore::buttonGroup(const TButton3D &button) const
 {
-    const QString &skinFile = m_skin.skinFile();
-    ApplySkinLayout(this, skinFile);
-    const SkinSection skin(skinFile, this);
-    LoadSkinOutlineAndBackground(skin, pfHighscore);
-    for (QObject *c : components()) {
-        if (auto *button = qobject_cast<TButton3D *>(c)) {
-            const QString group = dialogButtonGroup(tagOf(button));
-            if (!group.isEmpty())
-                LoadButtonPictures(skin, button, group);
-        }
-        if (auto *table = qobject_cast<THighScore3D *>(c)) {
-            const QString key = table->objectName() + QStringLiteral(".Bitmap");
-            if (skin.hasFile(key))
-                table->loadPictureKeepingSize(skin.picture(key));
-        }
-    }
+    return dialogButtonGroup(tagOf(&button));
+}
+
+void TfHighScore::skinLoaded(const SkinSection *)
+{
     cbDifficulty->setListColours(listColoursOver(pfHighscore->picture(), cbDifficulty->geometry()));
 }
 
 void TfHighScore::FormShow()
 {
-    // A skin that fails is reported; the window still shows the lists in the player's language.
-    m_skin.applyPending();
-
     const HighScoreTexts texts =
         HighScoreTexts::read(ProfileFile::readOnce(m_languageFile), lCaption->text());
     lCaption->setText(texts.Caption);
@@ -200,15 +186,6 @@ void TfHighScore::bCloseClick()
 void TfHighScore::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
 {
     beginWindowMove(PaintBox1, this, pos);
-}
-
-void TfHighScore::showEvent(QShowEvent *event)
-{
-    // Laid out for its skin before it is placed.
-    m_skin.applyPending();
-    m_placement.place(this, kFirstPosition);
-    QDialog::showEvent(event);
-    guarded([this] { FormShow(); });
 }
 
 bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QString &capTop10,

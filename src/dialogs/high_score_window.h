@@ -1,11 +1,8 @@
 #pragma once
 
 #include "controls/fitted_text.h"
-#include "controls/form.h"
-#include "controls/window_behaviour.h"
 #include "core/high_score_table.h"
-
-#include <QDialog>
+#include "localisation/skinned_window.h"
 
 class QLabel;
 class QPainter;
@@ -20,24 +17,19 @@ class TPlasmaForm;
 
 // The high-score window: it holds the four ranked lists for the whole run, shows one of them
 // as a table and offers the grades, each with its best entry, in a drop-down list.
-class TfHighScore : public QDialog, public TForm
+class TfHighScore : public SkinnedDialog
 {
     Q_OBJECT
 public:
     static constexpr QSize kSize{450, 450};
-    static constexpr QPoint kFirstPosition{271, 149};
 
     // Reads the score files from the working directory; takes the skin in force at its first
     // showing.
     explicit TfHighScore(const QString &skinFile, QWidget *parent = nullptr);
     // Writes the four score files to the working directory of that moment.
     ~TfHighScore() override;
-    QWidget *formWidget() override { return this; }
 
-    void LoadSkin();
-    // What the window shows in force: the skin (taken at the next showing), the language and
-    // the grade.
-    void setSkinFile(const QString &skinFile) { m_skin.setSkinFile(skinFile); }
+    // What the window shows in force besides its skin: the language and the grade.
     void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
     void setGrade(int grade) { m_grade = grade; }
 
@@ -59,7 +51,7 @@ public:
 
     void FormCreate();
     void FormDestroy();
-    void FormShow();
+    void FormShow() override;
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void cbDifficultyChange();
@@ -69,14 +61,13 @@ public:
     QList<FittedText> difficultyLineTexts(int index, const QRect &rect, bool focused) const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    QString buttonGroup(const TButton3D &button) const override;
+    void skinLoaded(const SkinSection *skin) override;
 
 private:
     void showGrade(int grade);
 
     HighScoreTable m_table;
-    WindowSkin m_skin;
-    FirstPlacement m_placement;
     QString m_languageFile;
     int m_grade = 1;
 };

@@ -11,7 +11,6 @@
 #include "localisation/skin.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
-#include "platform/picture_scale.h"
 #include "platform/profile_file.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -41,9 +39,9 @@ constexpr int kPromptTop = 31;
 } // namespace
 
 TfMsgBox::TfMsgBox(const QString &skinFile, QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
-      m_skin([this](const QString &) { LoadSkin(); }, skinFile)
+    : SkinnedDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
+    setSkinInForce(skinFile);
     setObjectName(QStringLiteral("fMsgBox"));
     setWindowTitle(QStringLiteral("fMsgBox"));
     setFont(designFont(11));
@@ -103,27 +101,9 @@ void TfMsgBox::FormCreate()
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TfMsgBox::LoadSkin()
+QString TfMsgBox::buttonGroup(const TButton3D &) const
 {
-    const QString &skinFile = m_skin.skinFile();
-    ApplySkinLayout(this, skinFile);
-    const SkinSection skin(skinFile, this);
-    LoadSkinOutlineAndBackground(skin, PlasmaForm1);
-    for (QObject *c : components()) {
-        if (auto *button = qobject_cast<TButton3D *>(c))
-            LoadButtonPictures(skin, button, QStringLiteral("System Button"));
-        if (auto *gauge = qobject_cast<TGauge3D *>(c)) {
-            const QString back = QStringLiteral("Gauge3D.BackImg");
-            const QString front = QStringLiteral("Gauge3D.FrontImg");
-            if (skin.hasFile(back)) {
-                const QImage picture = skin.picture(back);
-                gauge->setBackImage(picture);
-                gauge->resize(designedSizeOf(picture));
-            }
-            if (skin.hasFile(front))
-                gauge->setFrontImage(skin.picture(front));
-        }
-    }
+    return QStringLiteral("System Button");
 }
 
 void TfMsgBox::setLanguageFile(const QString &languageFile)
@@ -171,9 +151,8 @@ void TfMsgBox::centreButton1()
 
 void TfMsgBox::FormShow()
 {
-    // A skin that fails is reported, and the box still lays out its buttons: a question
+    // A skin that failed was reported, and the box still lays out its buttons: a question
     // must never lose its "No".
-    loadPendingSkin();
     Image->hide();
     switch (mode) {
     case MsgYesNo:
@@ -201,7 +180,7 @@ void TfMsgBox::FormShow()
     case MsgLostNotice:
         // A skin without a loadable smiley shows the notice without one.
         try {
-            LoadSkinImage(Image, m_skin.skinFile(),
+            LoadSkinImage(Image, skinFile(),
                           mode == MsgWonNotice ? QStringLiteral("Smiley 1")
                                                : QStringLiteral("Smiley 2"));
             Image->show();
@@ -225,6 +204,8 @@ void TfMsgBox::FormShow()
     default:
         break;
     }
+    if (mode == MsgNotice || mode == MsgWonNotice || mode == MsgLostNotice)
+        announceAlert(this);
 }
 
 void TfMsgBox::FormHide()
@@ -271,20 +252,6 @@ void TfMsgBox::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint
     beginWindowMove(PaintBox1, this, pos);
 }
 
-void TfMsgBox::showEvent(QShowEvent *event)
-{
-    // Before the centring, which needs the skin's size.
-    loadPendingSkin();
-    m_placement.place(this);
-    // Over whichever window asks, also where no window manager raises a new showing (the box
-    // is made at start, before the dialogs that later ask through it).
-    raise();
-    QDialog::showEvent(event);
-    guarded([this] { FormShow(); });
-    if (mode == MsgNotice || mode == MsgWonNotice || mode == MsgLostNotice)
-        announceAlert(this);
-}
-
 void TfMsgBox::hideEvent(QHideEvent *event)
 {
     FormHide();
@@ -328,7 +295,7 @@ TfMsgBox &box()
     if (!theBox)
         fail(QStringLiteral("The message box is not there yet."));
     // Every showing lays the box out for its skin's sizes first.
-    theBox->loadPendingSkin();
+    theBox->takePendingSkin();
     return *theBox;
 }
 

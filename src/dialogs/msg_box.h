@@ -1,11 +1,8 @@
 #pragma once
 
 #include "controls/fitted_text.h"
-#include "controls/form.h"
-#include "controls/window_behaviour.h"
 #include "dialogs/dialog_texts.h"
-
-#include <QDialog>
+#include "localisation/skinned_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,7 +29,7 @@ enum MsgBoxMode : int {
 enum MsgBoxChoice : int { ChoiceYesOk = 0, ChoiceNoCancel = 1, ChoiceOkInput = 2 };
 
 // The one shaped, skinned box of every question, notice, name prompt and progress display.
-class TfMsgBox : public QDialog, public TForm
+class TfMsgBox : public SkinnedDialog
 {
     Q_OBJECT
 public:
@@ -41,14 +38,7 @@ public:
     // Takes the skin in force at its first showing.
     explicit TfMsgBox(const QString &skinFile, QWidget *parent = nullptr);
     ~TfMsgBox() override;
-    QWidget *formWidget() override { return this; }
 
-    void LoadSkin();
-    // The skin in force; the box takes it at its next showing.
-    void setSkinFile(const QString &skinFile) { m_skin.setSkinFile(skinFile); }
-    // The pictures wait for the first showing, and a new skin for the next; the entry points
-    // call this before they lay the box out.
-    void loadPendingSkin() { m_skin.applyPending(); }
     // The language file whose button captions the box shows from its next showing.
     void setLanguageFile(const QString &languageFile);
     const MsgBoxButtonTexts &buttonTexts() const { return m_buttons; }
@@ -66,7 +56,7 @@ public:
     QLineEdit *eText;
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void FormHide();
     void Button1Click();
     void Button2Click();
@@ -80,7 +70,7 @@ public:
     const QString &message() const { return m_message; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    QString buttonGroup(const TButton3D &button) const override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -89,8 +79,6 @@ private:
     void centreButton1();
     void closeBox();
 
-    WindowSkin m_skin;
-    FirstPlacement m_placement;
     MsgBoxButtonTexts m_buttons;
     QString m_message;
 };

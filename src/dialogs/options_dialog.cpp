@@ -37,7 +37,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
-#include <QShowEvent>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -79,7 +78,7 @@ QLabel *makeLabel(TForm &form, QWidget *parent, const char16_t *name, const char
 }
 } // namespace
 
-TfOptions::TfOptions(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+TfOptions::TfOptions(QWidget *parent) : SkinnedDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("fOptions"));
     setWindowTitle(QStringLiteral("fOptions"));
@@ -282,6 +281,7 @@ OptionsTexts TfOptions::texts() const
 void TfOptions::setInForce(const OptionsInForce &inForce)
 {
     m_inForce = inForce;
+    setSkinInForce(inForce.skinFile);
 }
 
 void TfOptions::FormCreate()
@@ -296,37 +296,26 @@ void TfOptions::FormDestroy()
     m_notChecked = QImage();
 }
 
-void TfOptions::LoadSkin()
+QString TfOptions::buttonGroup(const TButton3D &button) const
 {
-    const QString &skinFile = m_inForce.skinFile;
-    ApplySkinLayout(this, skinFile);
-    // A skin made without this window shows the dialog plain, with its controls as designed.
-    if (!ProfileFile(skinFile).sectionExists(objectName())) {
-        PlasmaForm->Mask().AssignRegion(QRegion());
-        PlasmaForm->ApplyMask();
-        PlasmaForm->setPicture(QImage());
-        colourLists();
-        return;
+    return dialogButtonGroup(tagOf(&button));
+}
+
+QString TfOptions::panelGroup(const TPanel3D &panel) const
+{
+    return tagOf(&panel) == 1 ? QStringLiteral("BigPanel") : QStringLiteral("Panel");
+}
+
+void TfOptions::skinLoaded(const SkinSection *skin)
+{
+    if (skin) {
+        const QString checked = QStringLiteral("Bitmap.Checked");
+        const QString notChecked = QStringLiteral("Bitmap.NotChecked");
+        if (skin->hasFile(checked))
+            m_checked = skin->picture(checked);
+        if (skin->hasFile(notChecked))
+            m_notChecked = skin->picture(notChecked);
     }
-    const SkinSection skin(skinFile, this);
-    LoadSkinOutlineAndBackground(skin, PlasmaForm);
-    for (QObject *c : components()) {
-        if (auto *button = qobject_cast<TButton3D *>(c)) {
-            const QString group = dialogButtonGroup(tagOf(button));
-            if (!group.isEmpty())
-                LoadButtonPictures(skin, button, group);
-        }
-        if (auto *panel = qobject_cast<TPanel3D *>(c))
-            LoadPanelPicture(skin, panel,
-                             tagOf(panel) == 1 ? QStringLiteral("BigPanel")
-                                               : QStringLiteral("Panel"));
-    }
-    const QString checked = QStringLiteral("Bitmap.Checked");
-    const QString notChecked = QStringLiteral("Bitmap.NotChecked");
-    if (skin.hasFile(checked))
-        m_checked = skin.picture(checked);
-    if (skin.hasFile(notChecked))
-        m_notChecked = skin.picture(notChecked);
     colourLists();
 }
 
@@ -349,8 +338,7 @@ void TfOptions::colourLists()
 
 void TfOptions::FormShow()
 {
-    // A skin that fails is reported; the dialog still fills its controls and stays usable.
-    guarded([this] { LoadSkin(); });
+    // A skin that failed was reported; the dialog still fills its controls and stays usable.
     m_pictureSets->loadBuiltInPreview();
     m_pictureSets->LoadGraphicList(m_inForce.settings.DefaultGraphic);
     LoadLanguages();
@@ -521,8 +509,9 @@ void TfOptions::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoin
 void TfOptions::takeSkin(const QString &skinFile)
 {
     m_inForce.skinFile = skinFile;
+    setSkinInForce(skinFile);
     // A skin whose files are missing shows what loads; the report comes from the skin engine.
-    guarded([this] { LoadSkin(); });
+    takeSkinNow();
     m_pictureSets->restyle();
     m_skins->restyle();
     update();
@@ -542,14 +531,5 @@ void TfOptions::paintBackgroundUnder(QPainter &painter, const QWidget *control,
 }
 
 void TfOptions::reject() {}
-
-void TfOptions::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    m_placement.place(this);
-    guarded([this] { FormShow(); });
-}
 
 } // namespace vorpex

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "controls/form.h"
-#include "controls/window_behaviour.h"
 #include "core/settings.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/language_list.h"
+#include "localisation/skinned_window.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QList>
 
@@ -47,7 +45,7 @@ struct OptionsInForce
 // limits and skins. It edits a copy of the settings in force and hands it back when bClose
 // closes it, the only way to close it. A language takes effect, and is written, as soon as it
 // is chosen; a ticked skin shows on the dialog at once.
-class TfOptions : public QDialog, public TForm
+class TfOptions : public SkinnedDialog
 {
     Q_OBJECT
 public:
@@ -55,13 +53,11 @@ public:
 
     explicit TfOptions(QWidget *parent = nullptr);
     ~TfOptions() override;
-    QWidget *formWidget() override { return this; }
 
     // Before each showing.
     void setInForce(const OptionsInForce &inForce);
     const OptionsInForce &inForce() const { return m_inForce; }
     const QString &languageFile() const { return m_inForce.languageFile; }
-    const QString &skinFile() const { return m_inForce.skinFile; }
     // The dialog's notices and file types in the language in use.
     OptionsTexts texts() const;
 
@@ -113,8 +109,7 @@ public:
 
     void FormCreate();
     void FormDestroy();
-    void FormShow();
-    void LoadSkin();
+    void FormShow() override;
     void LoadLanguages();
     void cbLanguageChange();
     void cbLanguageDrawItem(QPainter &painter, int index, const QRect &rect, bool focused);
@@ -143,7 +138,12 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    QString buttonGroup(const TButton3D &button) const override;
+    QString panelGroup(const TPanel3D &panel) const override;
+    void skinLoaded(const SkinSection *skin) override;
+    // A skin made without this window shows the dialog plain, with its controls as designed.
+    bool plainWithoutSection() const override { return true; }
+    bool skinAtEveryShowing() const override { return true; }
 
 private:
     void createControls();
@@ -170,7 +170,6 @@ private:
     QImage m_notChecked;
     std::unique_ptr<PictureSetGroup> m_pictureSets;
     std::unique_ptr<SkinGroup> m_skins;
-    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

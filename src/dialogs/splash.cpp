@@ -94,7 +94,7 @@ QIcon programIcon()
 }
 
 TfSplash::TfSplash(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_openLink(openWithSystem)
+    : ShownDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), m_openLink(openWithSystem)
 {
     registerAboutPictures();
     setObjectName(QStringLiteral("fSplash"));
@@ -202,15 +202,10 @@ void TfSplash::loadPictures()
     });
 }
 
-void TfSplash::showEvent(QShowEvent *event)
+void TfSplash::readyForShowing()
 {
-    // Decoded when first wanted: most starts never open this window.
     if (!std::exchange(m_picturesLoaded, true))
         loadPictures();
-    // With no way to drag it, it stays where it first showed.
-    m_placement.place(this);
-    QDialog::showEvent(event);
-    guarded([this] { FormShow(); });
 }
 
 void TfSplash::keyPressEvent(QKeyEvent *event)

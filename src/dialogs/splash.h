@@ -1,10 +1,8 @@
 #pragma once
 
-#include "controls/form.h"
 #include "controls/window_behaviour.h"
 #include "dialogs/dialog_texts.h"
 
-#include <QDialog>
 #include <QIcon>
 #include <QSize>
 #include <QUrl>
@@ -25,7 +23,7 @@ QIcon programIcon();
 
 // The about window: the program's title, who made it and where to find them. Its background,
 // outline and pictures are built in; it takes no skin and cannot be moved.
-class TfSplash : public QDialog, public TForm
+class TfSplash : public ShownDialog
 {
     Q_OBJECT
 public:
@@ -36,7 +34,6 @@ public:
 
     explicit TfSplash(QWidget *parent = nullptr);
     ~TfSplash() override;
-    QWidget *formWidget() override { return this; }
 
     // Replaces how links are opened; an empty opener restores the system's.
     void setLinkOpener(LinkOpener opener);
@@ -53,13 +50,14 @@ public:
     TLabel *lURL;
     TButton3D *bOK;
 
-    void FormShow();
+    void FormShow() override;
     void bOKClick();
     void lURLClick();
     void Label6Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    // Decoded when first wanted: most starts never open this window.
+    void readyForShowing() override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -69,7 +67,6 @@ private:
     AboutTexts m_texts;
     LinkOpener m_openLink;
     bool m_picturesLoaded = false;
-    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

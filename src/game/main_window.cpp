@@ -80,7 +80,7 @@ QString skinGroupForTag(int tag)
 } // namespace
 
 TfMain::TfMain(GameSession &session, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session)
+    : SkinnedWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_session(session)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("fMain"));
@@ -261,7 +261,7 @@ QPoint TfMain::letterPlace(int tag) const
 
 void TfMain::applySkinLayout()
 {
-    ApplySkinLayout(this, skinFile());
+    SkinnedForm::applySkinLayout();
     m_letterOrigin = LetterButtonsOrigin(skinFile(), objectName(), kLetterOrigin);
     for (TButton3D *b : allLetterButtons())
         b->move(letterPlace(tagOf(b)));
@@ -274,6 +274,7 @@ void TfMain::FormCreate()
     QGuiApplication::setApplicationDisplayName(kGameName);
     createLetterButtons();
 
+    setSkinInForce(m_session.skinFile());
     guarded([this] {
         TranslateForm(this, languageFile());
         showCommandButtons();
@@ -284,10 +285,7 @@ void TfMain::FormCreate()
     connectGame();
     guarded([this] { showStage(game().shownPicture()); });
     EnableButtons(false);
-    guarded([this] {
-        applySkinLayout();
-        LoadSkin();
-    });
+    takeSkinNow();
     guarded([this] { LoadMsgText(); });
     orderTabs();
     // Enter draws the first word.
@@ -322,6 +320,7 @@ void TfMain::FormDestroy()
 void TfMain::bOptionsClick()
 {
     Q_EMIT optionsRequested();
+    takeSkinChosen();
 }
 
 void TfMain::bAboutClick()
@@ -386,12 +385,20 @@ void TfMain::languageChanged()
     showGame();
 }
 
-void TfMain::skinChanged()
+// A skin ticked in the options dialog shows when the dialog has closed; told later, through a
+// queued connection, it shows at once.
+void TfMain::skinChanged(const QString &path)
 {
-    guarded([this] {
-        applySkinLayout();
-        LoadSkin();
-    });
+    setSkinInForce(path);
+    if (!QApplication::activeModalWidget())
+        takeSkinChosen();
+}
+
+void TfMain::takeSkinChosen()
+{
+    if (!skinPending())
+        return;
+    takePendingSkin();
     orderTabs();
     showGame();
 }
@@ -648,33 +655,25 @@ void TfMain::LoadMsgText()
     describeForScreenReaders();
 }
 
-void TfMain::LoadSkin()
+QString TfMain::buttonGroup(const TButton3D &button) const
 {
-    const SkinSection skin(skinFile(), this);
-    LoadSkinOutlineAndBackground(skin, PlasmaForm);
-    for (QObject *c : components()) {
-        if (auto *button = qobject_cast<TButton3D *>(c)) {
-            const QString group = skinGroupForTag(tagOf(button));
-            if (!group.isEmpty())
-                LoadButtonPictures(skin, button, group);
-            if (group == u"Letter Buttons")
-                LoadUsedLetterPictures(skin, button);
-        }
-        if (auto *panel = qobject_cast<TPanel3D *>(c))
-            LoadPanelPicture(skin, panel, QStringLiteral("Labels"));
-    }
+    return skinGroupForTag(tagOf(&button));
+}
+
+QString TfMain::panelGroup(const TPanel3D &) const
+{
+    return QStringLiteral("Labels");
+}
+
+void TfMain::skinLoaded(const SkinSection *skin)
+{
+    if (!skin)
+        return;
+    for (TButton3D *b : allLetterButtons())
+        LoadUsedLetterPictures(*skin, b);
 }
 
 // ---- Events
-
-void TfMain::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    m_placement.place(this);
-    guarded([this] { FormShow(); });
-}
 
 void TfMain::closeEvent(QCloseEvent *event)
 {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "controls/form.h"
-#include "controls/window_behaviour.h"
 #include "core/game_session.h"
 #include "core/message_texts.h"
 #include "game/start_click_guard.h"
 #include "game/word_list_chooser.h"
-
-#include <QWidget>
+#include "localisation/skinned_window.h"
 
 class QLabel;
 
@@ -25,7 +22,7 @@ class WordListDialog;
 // The main window: it shows the game session and its model and asks the player's questions.
 // The other windows join through its signals, which the program connects where it makes the
 // windows.
-class TfMain : public QWidget, public TForm
+class TfMain : public SkinnedWidget
 {
     Q_OBJECT
 public:
@@ -38,15 +35,13 @@ public:
     explicit TfMain(GameSession &session, QWidget *parent = nullptr);
     ~TfMain() override;
 
-    QWidget *formWidget() override { return this; }
     GameSession &session() { return m_session; }
     GameModel &game() { return m_session.game(); }
     const GameModel &game() const { return m_session.game(); }
     const MessageTexts &texts() const { return m_texts; }
 
-    // The files in force: the language file and the skin.
+    // The language file in force; the skin is the session's too.
     const QString &languageFile() const { return m_session.languageFile(); }
-    const QString &skinFile() const { return m_session.skinFile(); }
 
     // Who the word-list button asks for a list: the window's own file dialog unless another
     // chooser is given (null gives the dialog back).
@@ -82,7 +77,7 @@ public:
 
     // Start-up, settings and shutdown.
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     bool FormCloseQuery();
     void FormDestroy();
     void bOptionsClick();
@@ -113,7 +108,6 @@ public:
 
     // Language and skin.
     void LoadMsgText();
-    void LoadSkin();
     // Names for screen readers and the first focus; after every language load and list load.
     void describeForScreenReaders();
     // The caption names the list in play and how many words it holds.
@@ -125,7 +119,11 @@ Q_SIGNALS:
     void aboutRequested();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    // The skin's places, the letter buttons' included.
+    void applySkinLayout() override;
+    QString buttonGroup(const TButton3D &button) const override;
+    QString panelGroup(const TPanel3D &panel) const override;
+    void skinLoaded(const SkinSection *skin) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -134,8 +132,6 @@ private:
     void createControls();
     void createLetterButtons();
     QPoint letterPlace(int tag) const;
-    // The skin's places, the letter buttons' included.
-    void applySkinLayout();
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
@@ -143,7 +139,8 @@ private:
     // What the session and the model tell, shown.
     void connectSession();
     void languageChanged();
-    void skinChanged();
+    void skinChanged(const QString &path);
+    void takeSkinChosen();
     void wordListLoaded();
     void connectGame();
     void showGame();
@@ -169,7 +166,6 @@ private:
     WordListChooser *m_chooser = nullptr;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.
     bool m_countersShown = false;
-    FirstPlacement m_placement;
 };
 
 } // namespace vorpex

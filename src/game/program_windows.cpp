@@ -48,6 +48,7 @@ ProgramWindows::ProgramWindows()
 
 void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
 {
+    options.setPlacedOver(&main);
     QObject::connect(&main, &TfMain::optionsRequested, &options, [&main, &options] {
         options.setInForce(optionsInForce(main));
         options.exec();
@@ -70,6 +71,7 @@ OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)
 
 void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 {
+    highScores.setPlacedOver(&main);
     highScores.setLanguageFile(main.languageFile());
     highScores.setGrade(main.game().GradeOfDifficulty());
     QObject::connect(&main, &TfMain::highScoresRequested, &highScores, &QDialog::exec);
@@ -87,6 +89,7 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 
 void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 {
+    box.setPlacedOver(&main);
     box.setLanguageFile(main.languageFile());
     QObject::connect(&main.session(), &GameSession::skinFileChanged, &box, &TfMsgBox::setSkinFile);
     QObject::connect(&main.session(), &GameSession::languageFileChanged, &box,
@@ -95,6 +98,7 @@ void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 
 void ProgramWindows::connectSplash(TfMain &main, TfSplash &splash)
 {
+    splash.setPlacedOver(&main);
     splash.setLanguageFile(main.languageFile());
     QObject::connect(&main, &TfMain::aboutRequested, &splash, &QDialog::exec);
     QObject::connect(&main.session(), &GameSession::languageFileChanged, &splash,

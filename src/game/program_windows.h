@@ -24,7 +24,8 @@ struct ProgramWindows
     ProgramWindows(const ProgramWindows &) = delete;
     ProgramWindows &operator=(const ProgramWindows &) = delete;
 
-    // The connections, each pair on its own, for tests that make only some of the windows.
+    // The connections, each pair on its own, for tests that make only some of the windows. Each
+    // dialog first shows over the main window.
     static void connectOptions(TfMain &main, TfOptions &options);
     static void connectHighScores(TfMain &main, TfHighScore &highScores);
     static void connectMsgBox(TfMain &main, TfMsgBox &box);

@@ -458,15 +458,58 @@ private Q_SLOTS:
         QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
     }
 
-    void firstShowingIsAtItsPlaceLaterOnesWhereItWasLeft()
+    void firstShowingIsOverTheGameLaterOnesWhereItWasLeft_data()
     {
+        QTest::addColumn<bool>("withGame");
+        QTest::addColumn<QPoint>("gameAt");
+        QTest::addColumn<bool>("againstLeftAndBottom");
+        QTest::newRow("no game: centred on the screen") << false << QPoint() << false;
+        QTest::newRow("over the game") << true << QPoint(60, 40) << false;
+        QTest::newRow("over a game half off the screen: kept on the screen")
+            << true << QPoint(-300, 400) << true;
+    }
+    void firstShowingIsOverTheGameLaterOnesWhereItWasLeft()
+    {
+        QFETCH(bool, withGame);
+        QFETCH(QPoint, gameAt);
+        QFETCH(bool, againstLeftAndBottom);
+        QWidget game(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        game.resize(520, 420);
+        game.move(gameAt);
         TfHighScore &w = createWindow();
+        if (withGame) {
+            game.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&game));
+            w.setPlacedOver(&game);
+        }
         showWindow();
-        QCOMPARE(w.pos(), TfHighScore::kFirstPosition);
-        w.move(300, 200);
+        const QRect screen = w.screen()->availableGeometry();
+        const QPoint centre = withGame ? game.frameGeometry().center() : screen.center();
+        QVERIFY2(screen.contains(w.frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+        if (againstLeftAndBottom) {
+            QCOMPARE(w.frameGeometry().left(), screen.left());
+            QCOMPARE(w.frameGeometry().bottom(), screen.bottom());
+        } else {
+            QCOMPARE(w.frameGeometry().center(), centre);
+        }
+
+        w.move(30, 20);
         w.hide();
         showWindow();
-        QCOMPARE(w.pos(), QPoint(300, 200));
+        QCOMPARE(w.pos(), QPoint(30, 20));
+    }
+
+    // The skin's background sets the window's size, so the skin comes before the centring.
+    void firstShowingIsCentredAtTheSkinsSize()
+    {
+        SkinLook look;
+        look.background = QSize(300, 200);
+        m_values.skinFile = writeSkin(*m_folder, QStringLiteral("small"), look);
+        TfHighScore &w = createWindow();
+        showWindow();
+        QCOMPARE(w.size(), QSize(300, 200));
+        QCOMPARE(w.frameGeometry().center(), w.screen()->availableGeometry().center());
     }
 
     void titleStripDragsTheWindow()
