@@ -1,6 +1,7 @@
 #include "core/gallows.h"
 
 #include "core/language_file.h"
+#include "core/settings.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
