@@ -39,6 +39,28 @@ QString automaticLanguageFile(int languageId)
     case 0x1C07:
         return QStringLiteral("german.lng");
     default:
+        break;
+    }
+    // The languages added later take every region of their language alike: the low ten bits
+    // of an identifier name the language.
+    switch (languageId & 0x3FF) {
+    case 0x0C:
+        return QStringLiteral("french.lng");
+    case 0x0A:
+        return QStringLiteral("spanish.lng");
+    case 0x16:
+        return QStringLiteral("portuguese.lng");
+    case 0x13:
+        return QStringLiteral("dutch.lng");
+    case 0x15:
+        return QStringLiteral("polish.lng");
+    case 0x22:
+        return QStringLiteral("ukrainian.lng");
+    case 0x19:
+        return QStringLiteral("russian.lng");
+    case 0x08:
+        return QStringLiteral("greek.lng");
+    default:
         return QStringLiteral("english.lng");
     }
 }

@@ -29,7 +29,25 @@ private Q_SLOTS:
         QTest::newRow("Nynorsk") << 0x0814 << "noregian.lng";
         QTest::newRow("Swedish") << 0x041D << "swedish.lng";
         QTest::newRow("Swedish Finland") << 0x081D << "english.lng";
-        QTest::newRow("French") << 0x040C << "english.lng";
+        QTest::newRow("French") << 0x040C << "french.lng";
+        QTest::newRow("French Canada") << 0x0C0C << "french.lng";
+        QTest::newRow("French Senegal") << 0x280C << "french.lng";
+        QTest::newRow("Spanish Spain") << 0x0C0A << "spanish.lng";
+        QTest::newRow("Spanish traditional sort") << 0x040A << "spanish.lng";
+        QTest::newRow("Spanish Mexico") << 0x080A << "spanish.lng";
+        QTest::newRow("Spanish Latin America") << 0x580A << "spanish.lng";
+        QTest::newRow("Portuguese Portugal") << 0x0816 << "portuguese.lng";
+        QTest::newRow("Portuguese Brazil") << 0x0416 << "portuguese.lng";
+        QTest::newRow("Dutch") << 0x0413 << "dutch.lng";
+        QTest::newRow("Dutch Belgium") << 0x0813 << "dutch.lng";
+        QTest::newRow("Polish") << 0x0415 << "polish.lng";
+        QTest::newRow("Ukrainian") << 0x0422 << "ukrainian.lng";
+        QTest::newRow("Russian") << 0x0419 << "russian.lng";
+        QTest::newRow("Russian Moldova") << 0x0819 << "russian.lng";
+        QTest::newRow("Greek") << 0x0408 << "greek.lng";
+        QTest::newRow("Belarusian") << 0x0423 << "english.lng";
+        QTest::newRow("Bulgarian") << 0x0402 << "english.lng";
+        QTest::newRow("Catalan") << 0x0403 << "english.lng";
     }
     void languageChoice()
     {

@@ -144,22 +144,53 @@ class TestShippedData : public QObject
     Q_OBJECT
 
 private:
+    struct Shipped
+    {
+        const char *name;
+        const char *languageFile;
+        const char *wordList;
+        // Every letter the language writes, in lower case.
+        const char16_t *alphabet;
+    };
+    static constexpr Shipped kShipped[] = {
+        {"english", "english.lng", "english.lst", u"abcdefghijklmnopqrstuvwxyz"},
+        {"german", "german.lng", "german.lst", u"abcdefghijklmnopqrstuvwxyzäöüß"},
+        {"danish", "danish.lng", "danish.lst", u"abcdefghijklmnopqrstuvwxyzæøåé"},
+        {"swedish", "swedish.lng", "swedish.lst", u"abcdefghijklmnopqrstuvwxyzåäöé"},
+        {"norwegian", "noregian.lng", "noregian.lst", u"abcdefghijklmnopqrstuvwxyzæøåé"},
+        {"italian", "italian.lng", "italian.lst", u"abcdefghijklmnopqrstuvwxyzàèéìíòóù"},
+        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ"},
+        {"spanish", "spanish.lng", "spanish.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúñü"},
+        {"portuguese", "portuguese.lng", "portuguese.lst",
+         u"abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú"},
+        {"dutch", "dutch.lng", "dutch.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúàèëïöüç"},
+        // Polish writes no q, v or x.
+        {"polish", "polish.lng", "polish.lst", u"abcdefghijklmnoprstuwyząćęłńóśźż"},
+        {"ukrainian", "ukrainian.lng", nullptr, u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"},
+        {"russian", "russian.lng", nullptr, u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
+        {"greek", "greek.lng", nullptr, u"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς"},
+    };
+
+    // Every shipped language file.
     static void addLanguageRows()
     {
         QTest::addColumn<QString>("languageFile");
+        for (const Shipped &s : kShipped)
+            QTest::newRow(s.name) << QString::fromLatin1(s.languageFile);
+    }
+
+    // The languages that ship their word list.
+    static void addWordListRows()
+    {
+        QTest::addColumn<QString>("languageFile");
         QTest::addColumn<QString>("wordList");
-        QTest::newRow("english") << "english.lng"
-                                 << "english.lst";
-        QTest::newRow("german") << "german.lng"
-                                << "german.lst";
-        QTest::newRow("danish") << "danish.lng"
-                                << "danish.lst";
-        QTest::newRow("swedish") << "swedish.lng"
-                                 << "swedish.lst";
-        QTest::newRow("norwegian") << "noregian.lng"
-                                   << "noregian.lst";
-        QTest::newRow("italian") << "italian.lng"
-                                 << "italian.lst";
+        QTest::addColumn<QString>("alphabet");
+        for (const Shipped &s : kShipped) {
+            if (s.wordList)
+                QTest::newRow(s.name)
+                    << QString::fromLatin1(s.languageFile) << QString::fromLatin1(s.wordList)
+                    << QString::fromUtf16(s.alphabet);
+        }
     }
 
 private Q_SLOTS:
@@ -254,7 +285,7 @@ private Q_SLOTS:
         QVERIFY2(nextWord != giveUp, qPrintable(nextWord));
     }
 
-    void defaultWordListIsShipped_data() { addLanguageRows(); }
+    void defaultWordListIsShipped_data() { addWordListRows(); }
     void defaultWordListIsShipped()
     {
         QFETCH(QString, languageFile);
@@ -266,7 +297,7 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(dataFile(named)).isFile(), qPrintable(named));
     }
 
-    void wordListFollowsTheRules_data() { addLanguageRows(); }
+    void wordListFollowsTheRules_data() { addWordListRows(); }
     void wordListFollowsTheRules()
     {
         QFETCH(QString, wordList);
@@ -299,6 +330,26 @@ private Q_SLOTS:
         for (const char32_t c : extraLetters)
             letters += vorpex::fromCodePoint(c);
         QVERIFY2(extraLetters.size() <= 8, qPrintable(letters));
+    }
+
+    // A letter of a neighbouring language (a Russian ы in a Ukrainian word, a Latin o among
+    // Cyrillic letters) looks right and can never be guessed; so can a Greek sigma in the
+    // wrong form.
+    void wordListUsesItsOwnAlphabet_data() { addWordListRows(); }
+    void wordListUsesItsOwnAlphabet()
+    {
+        QFETCH(QString, wordList);
+        QFETCH(QString, alphabet);
+        const QStringList lines = listLines(vorpex::decodeText(readBytes(dataFile(wordList))));
+        QVERIFY(!lines.isEmpty());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString word = lines.at(i).toLower();
+            const QString where = wordList + u':' + QString::number(i + 1) + u" \"" + word + u'"';
+            for (const QChar c : word)
+                QVERIFY2(alphabet.contains(c), qPrintable(where + u" holds " + c));
+            QVERIFY2(!word.chopped(1).contains(u'ς'), qPrintable(where + u": ς inside"));
+            QVERIFY2(!word.endsWith(u'σ'), qPrintable(where + u": σ at the end"));
+        }
     }
 
     // The misses-left texts show the number where the English ones do.
@@ -358,7 +409,7 @@ private Q_SLOTS:
     {
         const QStringList names = QDir(kDataDir).entryList(
             {QStringLiteral("*.lng"), QStringLiteral("*.lst")}, QDir::Files, QDir::Name);
-        QCOMPARE(names.size(), 12);
+        QCOMPARE(names.size(), 25);
         for (const QString &name : names) {
             const QString copy = QStringLiteral(VORPEX_APP_DIR "/") + name;
             QVERIFY2(QFileInfo(copy).isFile(), qPrintable(copy + u" missing"));

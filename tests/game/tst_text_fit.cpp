@@ -42,10 +42,21 @@ const struct
 {
     const char16_t *file;
     const char16_t *name;
-} kLanguages[] = {{u"", u"Built-in"},           {u"english.lng", u"English"},
-                  {u"german.lng", u"German"},   {u"danish.lng", u"Danish"},
-                  {u"swedish.lng", u"Swedish"}, {u"noregian.lng", u"Norwegian"},
-                  {u"italian.lng", u"Italian"}};
+} kLanguages[] = {{u"", u"Built-in"},
+                  {u"english.lng", u"English"},
+                  {u"german.lng", u"German"},
+                  {u"danish.lng", u"Danish"},
+                  {u"swedish.lng", u"Swedish"},
+                  {u"noregian.lng", u"Norwegian"},
+                  {u"italian.lng", u"Italian"},
+                  {u"french.lng", u"French"},
+                  {u"spanish.lng", u"Spanish"},
+                  {u"portuguese.lng", u"Portuguese"},
+                  {u"dutch.lng", u"Dutch"},
+                  {u"polish.lng", u"Polish"},
+                  {u"ukrainian.lng", u"Ukrainian"},
+                  {u"russian.lng", u"Russian"},
+                  {u"greek.lng", u"Greek"}};
 
 const struct
 {

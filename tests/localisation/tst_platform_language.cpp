@@ -38,6 +38,14 @@ private Q_SLOTS:
         QTest::newRow("swedish") << u"swedish.lng"_s << int(QLocale::Swedish);
         QTest::newRow("norwegian") << u"noregian.lng"_s << int(QLocale::NorwegianBokmal);
         QTest::newRow("italian") << u"italian.lng"_s << int(QLocale::Italian);
+        QTest::newRow("french") << u"french.lng"_s << int(QLocale::French);
+        QTest::newRow("spanish") << u"spanish.lng"_s << int(QLocale::Spanish);
+        QTest::newRow("portuguese") << u"portuguese.lng"_s << int(QLocale::Portuguese);
+        QTest::newRow("dutch") << u"dutch.lng"_s << int(QLocale::Dutch);
+        QTest::newRow("polish") << u"polish.lng"_s << int(QLocale::Polish);
+        QTest::newRow("ukrainian") << u"ukrainian.lng"_s << int(QLocale::Ukrainian);
+        QTest::newRow("russian") << u"russian.lng"_s << int(QLocale::Russian);
+        QTest::newRow("greek") << u"greek.lng"_s << int(QLocale::Greek);
     }
     void eachShippedFileNamesItsLocale()
     {
