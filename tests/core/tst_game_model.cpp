@@ -290,8 +290,8 @@ private Q_SLOTS:
         QVERIFY(!g.model->isWordOpen());
 
         QList<std::pair<int, int>> ended; // grade and score of each game ended
-        connect(g.model.get(), &GameModel::gameEnded, this, [&](int grade, const GameResult &r) {
-            ended.append({grade, r.score});
+        connect(g.model.get(), &GameModel::gameEnded, this, [&](int endedIn, const GameResult &r) {
+            ended.append({endedIn, r.score});
         });
         g.model->newGame();
         QCOMPARE(ended, (QList<std::pair<int, int>>{{to, score}}));

@@ -1,4 +1,5 @@
 #include "core/game_session.h"
+#include "platform/error.h"
 #include "platform/profile_file.h"
 #include "support/test_support.h"
 
@@ -40,9 +41,10 @@ private Q_SLOTS:
         test::ProgramFolder folder;
         folder.write(u"german.lng"_s, "[General]\r\nDefault Wordlist=german.lst\r\n");
         folder.write(u"german.lst"_s, "Apfel\n");
-        folder.write(u"vorpex20.ini"_s,
-                     "[General]\r\nLanguage File=german.lng\r\nDefault Graphic=Graphic 2\r\n"
-                     "[Options]\r\nGradeOfDifficulty=2\r\n[Graphic 2]\r\nFilename=pics\\p*.jpg\r\n");
+        folder.write(
+            u"vorpex20.ini"_s,
+            "[General]\r\nLanguage File=german.lng\r\nDefault Graphic=Graphic 2\r\n"
+            "[Options]\r\nGradeOfDifficulty=2\r\n[Graphic 2]\r\nFilename=pics\\p*.jpg\r\n");
         GameSession session;
         session.start();
         QCOMPARE(session.languageFile(), folder.file(u"german.lng"_s));
