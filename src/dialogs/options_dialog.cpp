@@ -120,7 +120,7 @@ void TfOptions::createControls()
         return elidedTextsToolTip(languageLineTexts(index, rect, false));
     });
 
-    m_pictureSets = std::make_unique<PictureSetGroup>(*this);
+    m_pictureSets = std::make_unique<PictureSetGroup>(*this, *this);
     lGraphic = m_pictureSets->lGraphic;
     clbgraphics = m_pictureSets->clbgraphics;
     jpegPreview = m_pictureSets->jpegPreview;
@@ -129,7 +129,7 @@ void TfOptions::createControls()
     bDelete = m_pictureSets->bDelete;
     createGradeGroup();
     createWordLengthGroup();
-    m_skins = std::make_unique<SkinGroup>(*this);
+    m_skins = std::make_unique<SkinGroup>(*this, *this);
     pSkins = m_skins->pSkins;
     clbSkins = m_skins->clbSkins;
     bImportSkin = m_skins->bImportSkin;
@@ -267,10 +267,9 @@ void TfOptions::connectHandlers()
     // On a screen of another scale the check marks and the lists' part of the background
     // follow the dialog's other pictures.
     connect(PlasmaForm, &TPlasmaForm::picturesRescaled, this, [this](qreal devicePixelRatio) {
-        m_checked = reloadPicture(m_checked, {}, devicePixelRatio);
-        m_notChecked = reloadPicture(m_notChecked, {}, devicePixelRatio);
-        m_pictureSets->restyle();
-        m_skins->restyle();
+        m_marks.checked = reloadPicture(m_marks.checked, {}, devicePixelRatio);
+        m_marks.notChecked = reloadPicture(m_marks.notChecked, {}, devicePixelRatio);
+        restyleLists();
     });
 }
 
@@ -282,18 +281,24 @@ OptionsTexts TfOptions::texts() const
 void TfOptions::setInForce(const OptionsInForce &inForce)
 {
     m_inForce = inForce;
+    m_pictureSets->setLanguageFile(inForce.languageFile);
+    m_skins->setLanguageFile(inForce.languageFile);
 }
 
 void TfOptions::FormCreate()
 {
-    m_checked = QImage();
-    m_notChecked = QImage();
+    m_marks = {};
 }
 
 void TfOptions::FormDestroy()
 {
-    m_checked = QImage();
-    m_notChecked = QImage();
+    m_marks = {};
+}
+
+void TfOptions::restyleLists()
+{
+    m_pictureSets->restyle(PlasmaForm->picture(), m_marks);
+    m_skins->restyle(m_marks);
 }
 
 void TfOptions::LoadSkin()
@@ -324,9 +329,9 @@ void TfOptions::LoadSkin()
     const QString checked = QStringLiteral("Bitmap.Checked");
     const QString notChecked = QStringLiteral("Bitmap.NotChecked");
     if (skin.hasFile(checked))
-        m_checked = skin.picture(checked);
+        m_marks.checked = skin.picture(checked);
     if (skin.hasFile(notChecked))
-        m_notChecked = skin.picture(notChecked);
+        m_marks.notChecked = skin.picture(notChecked);
     colourLists();
 }
 
@@ -351,6 +356,7 @@ void TfOptions::FormShow()
 {
     // A skin that fails is reported; the dialog still fills its controls and stays usable.
     guarded([this] { LoadSkin(); });
+    restyleLists();
     m_pictureSets->loadBuiltInPreview();
     m_pictureSets->LoadGraphicList(m_inForce.settings.DefaultGraphic);
     LoadLanguages();
@@ -425,6 +431,8 @@ void TfOptions::cbLanguageChange()
     const QString path = joinPath(programFolder(), fileName);
     m_inForce.settings.LanguageFile = fileName;
     m_inForce.languageFile = path;
+    m_pictureSets->setLanguageFile(path);
+    m_skins->setLanguageFile(path);
     Q_EMIT languageChosen(path);
     translateDialog(path);
     LoadLanguages();
@@ -509,7 +517,9 @@ void TfOptions::bCloseClick()
         m_inForce.graphicPattern = ticked->pattern;
     }
     m_skins->storeCurrentSkin();
-    Q_EMIT closed(m_inForce.settings, m_inForce.graphicPattern);
+    Q_EMIT settingsChosen(m_inForce.settings);
+    Q_EMIT pictureSetChosen(m_inForce.settings.DefaultGraphic, m_inForce.graphicPattern);
+    Q_EMIT closed();
     done(QDialog::Accepted);
 }
 
@@ -523,22 +533,9 @@ void TfOptions::takeSkin(const QString &skinFile)
     m_inForce.skinFile = skinFile;
     // A skin whose files are missing shows what loads; the report comes from the skin engine.
     guarded([this] { LoadSkin(); });
-    m_pictureSets->restyle();
-    m_skins->restyle();
+    restyleLists();
     update();
     Q_EMIT skinChosen(skinFile);
-}
-
-void TfOptions::paintBackgroundUnder(QPainter &painter, const QWidget *control,
-                                     const QRect &area) const
-{
-    const QImage &background = PlasmaForm->picture();
-    if (background.isNull()) {
-        painter.fillRect(area, palette().window());
-        return;
-    }
-    const QPoint offset = control->mapTo(this, QPoint(0, 0));
-    painter.drawImage(area, background, picturePixelsOf(background, area.translated(offset)));
 }
 
 void TfOptions::reject() {}

@@ -375,14 +375,26 @@ void TfMain::FormDestroy()
 
 void TfMain::bOptionsClick()
 {
-    SavedSkinFile = SkinFile;
+    // The dialog may show after this returns, or have closed already.
+    m_optionsOpen = true;
     Q_EMIT optionsRequested();
-    if (SkinFile != SavedSkinFile) {
+}
+
+void TfMain::optionsClosed()
+{
+    m_optionsOpen = false;
+    if (std::exchange(m_skinPending, false))
+        applySkin();
+}
+
+void TfMain::applySkin()
+{
+    guarded([this] {
         applySkinLayout();
         LoadSkin();
-        orderTabs();
-        showGame();
-    }
+    });
+    orderTabs();
+    showGame();
 }
 
 void TfMain::bAboutClick()
@@ -431,6 +443,10 @@ void TfMain::setSkinFile(const QString &path)
 {
     SkinFile = path;
     Q_EMIT skinFileChanged(SkinFile);
+    if (m_optionsOpen)
+        m_skinPending = true;
+    else
+        applySkin();
 }
 
 // ---- Word lists

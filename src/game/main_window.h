@@ -49,8 +49,11 @@ public:
     // A language chosen in the options dialog: the window translates itself, reloads its texts
     // and shows the game again.
     void setLanguageFile(const QString &path);
-    // A skin ticked in the options dialog; the window takes it when the dialog closes.
+    // A skin ticked in the options dialog: the other windows hear of it at once, this window
+    // takes it when the options dialog has closed (at once when it is not open).
     void setSkinFile(const QString &path);
+    // The options dialog closed: a skin chosen in it shows now.
+    void optionsClosed();
 
     // Asks for a word list; an empty answer chooses nothing.
     std::function<QString()> chooseWordListFile;
@@ -144,6 +147,7 @@ private:
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
+    void applySkin();
 
     // What the model tells, shown.
     void connectGame();
@@ -165,7 +169,9 @@ private:
     QString SettingsFile;
     QString LanguageFile;
     QString SkinFile;
-    QString SavedSkinFile;
+    // Between asking for the options dialog and its close; a skin chosen meanwhile waits.
+    bool m_optionsOpen = false;
+    bool m_skinPending = false;
     MessageTexts m_texts;
     QPoint m_letterOrigin = kLetterOrigin;
     GameModel m_game;

@@ -49,13 +49,19 @@ void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
         options.setInForce(optionsInForce(main));
         options.exec();
     });
-    QObject::connect(&options, &TfOptions::languageChosen, &main, &TfMain::setLanguageFile);
-    QObject::connect(&options, &TfOptions::skinChosen, &main, &TfMain::setSkinFile);
-    QObject::connect(&options, &TfOptions::closed, &main,
-                     [&main](const Settings &settings, const QString &graphicPattern) {
-                         main.game().setSettings(settings);
-                         main.game().setPictureSet(settings.DefaultGraphic, graphicPattern);
-                     });
+    connectOptionsOutcome(options, main, Qt::AutoConnection);
+}
+
+void ProgramWindows::connectOptionsOutcome(TfOptions &options, TfMain &main,
+                                           Qt::ConnectionType type)
+{
+    QObject::connect(&options, &TfOptions::languageChosen, &main, &TfMain::setLanguageFile, type);
+    QObject::connect(&options, &TfOptions::skinChosen, &main, &TfMain::setSkinFile, type);
+    QObject::connect(&options, &TfOptions::settingsChosen, &main.game(), &GameModel::setSettings,
+                     type);
+    QObject::connect(&options, &TfOptions::pictureSetChosen, &main.game(),
+                     &GameModel::setPictureSet, type);
+    QObject::connect(&options, &TfOptions::closed, &main, &TfMain::optionsClosed, type);
 }
 
 OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)
