@@ -54,12 +54,11 @@ picture_sets::HotAreas hotAreasOf(const TCheckListBox3D &list)
 
 } // namespace
 
-PictureSetGroup::PictureSetGroup(TForm &form, OptionsFileDialogs &fileDialogs)
+PictureSetGroup::PictureSetGroup(TForm &dialog, OptionsFileDialogs &fileDialogs)
     : m_fileDialogs(fileDialogs)
 {
     initOptionsResources();
-    TForm &dialog = form;
-    QWidget *window = form.formWidget();
+    QWidget *window = dialog.formWidget();
     lGraphic = dialog.addComponent(new QLabel(window), QStringLiteral("lGraphic"));
     lGraphic->setTextFormat(Qt::PlainText);
     lGraphic->setText(QStringLiteral("Grafik wählen"));

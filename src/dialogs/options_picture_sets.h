@@ -27,9 +27,9 @@ class PictureSetGroup : public QObject
 {
     Q_OBJECT
 public:
-    // Makes the group's controls on the form, as its components; import and export ask for
+    // Makes the group's controls on the dialog, as its components; import and export ask for
     // files through the dialogs given.
-    PictureSetGroup(TForm &form, OptionsFileDialogs &fileDialogs);
+    PictureSetGroup(TForm &dialog, OptionsFileDialogs &fileDialogs);
     ~PictureSetGroup() override;
 
     QLabel *lGraphic;

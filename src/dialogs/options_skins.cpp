@@ -28,10 +28,9 @@ const QString kSkinSuffix = QStringLiteral("sfn");
 constexpr QSize kSmallButton{96, 38};
 } // namespace
 
-SkinGroup::SkinGroup(TForm &form, OptionsFileDialogs &fileDialogs) : m_fileDialogs(fileDialogs)
+SkinGroup::SkinGroup(TForm &dialog, OptionsFileDialogs &fileDialogs) : m_fileDialogs(fileDialogs)
 {
-    TForm &dialog = form;
-    pSkins = dialog.addComponent(new TPanel3D(form.formWidget()), QStringLiteral("pSkins"));
+    pSkins = dialog.addComponent(new TPanel3D(dialog.formWidget()), QStringLiteral("pSkins"));
     pSkins->setGeometry(16, 288, 417, 97);
     setTag(pSkins, 1);
     clbSkins = dialog.addComponent(new TCheckListBox3D(pSkins), QStringLiteral("clbSkins"));

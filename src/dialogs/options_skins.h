@@ -23,9 +23,9 @@ class SkinGroup : public QObject
 {
     Q_OBJECT
 public:
-    // Makes the group's controls on the form, as its components; import asks for a file
+    // Makes the group's controls on the dialog, as its components; import asks for a file
     // through the dialogs given.
-    SkinGroup(TForm &form, OptionsFileDialogs &fileDialogs);
+    SkinGroup(TForm &dialog, OptionsFileDialogs &fileDialogs);
     ~SkinGroup() override;
 
     TPanel3D *pSkins;
