@@ -3,6 +3,7 @@
 #include "controls/accessibility.h"
 #include "platform/picture_scale.h"
 
+#include <QAbstractItemModel>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -34,41 +35,61 @@ void TCheckListBox3D::setDrawItem(DrawItem draw)
     viewport()->update();
 }
 
-void TCheckListBox3D::addItem(const QString &text, bool ticked)
+void TCheckListBox3D::setModel(QAbstractItemModel *model)
 {
-    insertItem(count(), text, ticked);
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (model) {
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { rowsInserted(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { rowsRemoved(first, last); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { modelReset(); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [this] { modelReset(); });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                       const QList<int> &roles) {
+                    rowsChanged(topLeft.row(), bottomRight.row(), roles);
+                });
+    }
+    modelReset();
 }
 
-void TCheckListBox3D::insertItem(int row, const QString &text, bool ticked)
+QModelIndex TCheckListBox3D::indexOf(int row) const
 {
-    row = std::clamp(row, 0, count());
-    m_items.insert(row, Row{text, ticked});
-    if (m_current >= row)
-        ++m_current;
+    return m_model && row >= 0 ? m_model->index(row, 0) : QModelIndex();
+}
+
+int TCheckListBox3D::count() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
+void TCheckListBox3D::rowsInserted(int first, int last)
+{
+    if (m_current >= first)
+        m_current += last - first + 1;
     updateScrollRange();
     viewport()->update();
     announceChildrenChanged(this);
 }
 
-void TCheckListBox3D::removeItem(int row)
+void TCheckListBox3D::rowsRemoved(int first, int last)
 {
-    if (row < 0 || row >= count())
-        return;
-    m_items.removeAt(row);
-    if (m_current == row) {
+    if (m_current >= first && m_current <= last) {
         m_current = -1;
         Q_EMIT currentRowChanged(m_current);
-    } else if (m_current > row) {
-        --m_current;
+    } else if (m_current > last) {
+        m_current -= last - first + 1;
     }
     updateScrollRange();
     viewport()->update();
     announceChildrenChanged(this);
 }
 
-void TCheckListBox3D::clear()
+void TCheckListBox3D::modelReset()
 {
-    m_items.clear();
     const bool hadCurrent = m_current >= 0;
     m_current = -1;
     updateScrollRange();
@@ -78,10 +99,20 @@ void TCheckListBox3D::clear()
         Q_EMIT currentRowChanged(m_current);
 }
 
+void TCheckListBox3D::rowsChanged(int first, int last, const QList<int> &roles)
+{
+    viewport()->update();
+    if (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole))
+        return;
+    for (int row = first; row <= last; ++row)
+        announceRowTicked(this, row);
+}
+
 QString TCheckListBox3D::rowName(int row) const
 {
-    if (m_rowName)
-        return m_rowName(row);
+    const QVariant name = indexOf(row).data(Qt::AccessibleTextRole);
+    if (name.isValid())
+        return name.toString();
     const QString text = item(row);
     const qsizetype bar = text.indexOf(u'|');
     return bar < 0 ? text : text.left(bar);
@@ -89,9 +120,7 @@ QString TCheckListBox3D::rowName(int row) const
 
 QString TCheckListBox3D::rowToolTip(int row) const
 {
-    if (!m_rowToolTip || row < 0 || row >= count())
-        return QString();
-    return m_rowToolTip(row, textRect(row));
+    return indexOf(row).data(Qt::ToolTipRole).toString();
 }
 
 bool TCheckListBox3D::viewportEvent(QEvent *event)
@@ -111,29 +140,19 @@ bool TCheckListBox3D::viewportEvent(QEvent *event)
 
 QString TCheckListBox3D::item(int row) const
 {
-    return row >= 0 && row < count() ? m_items[row].text : QString();
-}
-
-void TCheckListBox3D::setItem(int row, const QString &text)
-{
-    if (row < 0 || row >= count())
-        return;
-    m_items[row].text = text;
-    viewport()->update(itemRect(row));
+    return indexOf(row).data(Qt::DisplayRole).toString();
 }
 
 bool TCheckListBox3D::checked(int row) const
 {
-    return row >= 0 && row < count() && m_items[row].ticked;
+    return indexOf(row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
 void TCheckListBox3D::setChecked(int row, bool ticked)
 {
-    if (row < 0 || row >= count() || m_items[row].ticked == ticked)
-        return;
-    m_items[row].ticked = ticked;
-    viewport()->update(itemRect(row));
-    announceRowTicked(this, row);
+    const QModelIndex index = indexOf(row);
+    if (index.isValid() && checked(row) != ticked)
+        m_model->setData(index, ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void TCheckListBox3D::setCurrentRow(int row)
@@ -217,11 +236,12 @@ void TCheckListBox3D::ensureVisible(int row)
 
 void TCheckListBox3D::toggle(int row)
 {
-    if (row < 0 || row >= count())
+    const QModelIndex index = indexOf(row);
+    if (!index.isValid())
         return;
-    m_items[row].ticked = !m_items[row].ticked;
-    viewport()->update(itemRect(row));
-    announceRowTicked(this, row);
+    // The model may keep the tick as it is (one that must stay ticked); the toggle is reported
+    // all the same, so the owner can say why.
+    m_model->setData(index, checked(row) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     Q_EMIT itemChecked(row);
 }
 
@@ -233,6 +253,15 @@ void TCheckListBox3D::drawPlainCheck(QPainter &painter, const QWidget *list, QPo
     option.state &= ~QStyle::State_HasFocus;
     option.state |= ticked ? QStyle::State_On : QStyle::State_Off;
     list->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, list);
+}
+
+void CheckMarks::draw(QPainter &painter, const TCheckListBox3D *list, QPoint at, bool ticked) const
+{
+    const QImage &mark = ticked ? checked : notChecked;
+    if (mark.isNull())
+        TCheckListBox3D::drawPlainCheck(painter, list, at, ticked);
+    else
+        painter.drawImage(at, mark);
 }
 
 void TCheckListBox3D::drawDefaultItem(QPainter &painter, int row, const QRect &rect, bool selected,
@@ -261,10 +290,11 @@ void TCheckListBox3D::paintEvent(QPaintEvent *)
         for (int row = topRow(); row < last; ++row) {
             painter.save();
             const QRect text = textRect(row);
+            const bool ticked = checked(row);
             if (m_drawItem)
-                m_drawItem(painter, row, text, row == m_current, m_items[row].ticked);
+                m_drawItem(painter, row, text, row == m_current, ticked);
             else
-                drawDefaultItem(painter, row, text, row == m_current, m_items[row].ticked);
+                drawDefaultItem(painter, row, text, row == m_current, ticked);
             painter.restore();
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -11,10 +13,25 @@ class QPainter;
 
 namespace vorpex {
 
-// A check list whose owner draws the rows: one tick per row, rows of a fixed height. Clicking
-// a row's tick column or pressing Space on the current row toggles its tick and reports it.
-// The list paints its whole area itself: its Bitmap (or its base colour) first, then each
-// visible row through the owner's drawing function, which may also paint below the last row.
+class TCheckListBox3D;
+
+// The pictures of a list's ticks, from a skin; a list without them draws plain tick boxes.
+struct CheckMarks
+{
+    QImage checked;
+    QImage notChecked;
+
+    // The mark of a row at a point of the list.
+    void draw(QPainter &painter, const TCheckListBox3D *list, QPoint at, bool ticked) const;
+};
+
+// A check list over a list model whose owner draws the rows: one tick per row, rows of a fixed
+// height. The model holds the rows: its check state, display text (the row's fields, each
+// followed by a bar), tooltip and accessible text. Clicking a row's tick column or pressing
+// Space on the current row asks the model to toggle the tick and reports the toggle; the model
+// decides whether the tick changes. The list paints its whole area itself: its Bitmap (or its
+// base colour) first, then each visible row through the owner's drawing function, which may
+// also paint below the last row.
 class TCheckListBox3D : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -27,30 +44,25 @@ public:
     using DrawItem = std::function<void(QPainter &painter, int row, const QRect &rect,
                                         bool selected, bool ticked)>;
 
-    // What a screen reader calls a row.
-    using RowName = std::function<QString(int row)>;
-    // The tooltip of a row, given its text area; empty for none.
-    using RowToolTip = std::function<QString(int row, const QRect &rect)>;
-
     explicit TCheckListBox3D(QWidget *parent = nullptr);
 
+    // The list shows the model's rows, and follows its changes; it does not own it.
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const { return m_model; }
+
     void setDrawItem(DrawItem draw);
-    // Without a naming function a row is called by its text up to the first bar.
-    void setRowName(RowName name) { m_rowName = std::move(name); }
+    // What a screen reader calls a row: the model's accessible text, or else the row's text
+    // up to the first bar.
     QString rowName(int row) const;
-    void setRowToolTip(RowToolTip toolTip) { m_rowToolTip = std::move(toolTip); }
+    // Empty for none.
     QString rowToolTip(int row) const;
 
-    int count() const { return int(m_items.size()); }
-    void addItem(const QString &text, bool ticked = false);
-    void insertItem(int row, const QString &text, bool ticked = false);
-    void removeItem(int row);
-    void clear();
+    int count() const;
     QString item(int row) const;
-    void setItem(int row, const QString &text);
 
     bool checked(int row) const;
-    // Changes the tick without reporting it, as the owner does when it ticks rows itself.
+    // Asks the model for the tick without reporting a toggle, as the owner does when it ticks
+    // rows itself.
     void setChecked(int row, bool ticked);
 
     // The selected row, -1 when none.
@@ -98,13 +110,11 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    RowName m_rowName;
-    RowToolTip m_rowToolTip;
-    struct Row
-    {
-        QString text;
-        bool ticked = false;
-    };
+    QModelIndex indexOf(int row) const;
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void modelReset();
+    void rowsChanged(int first, int last, const QList<int> &roles);
 
     int visibleRows() const;
     void updateScrollRange();
@@ -113,7 +123,7 @@ private:
     void drawDefaultItem(QPainter &painter, int row, const QRect &rect, bool selected,
                          bool ticked) const;
 
-    QList<Row> m_items;
+    QPointer<QAbstractItemModel> m_model;
     int m_current = -1;
     bool m_pressed = false;
     QImage m_bitmap;

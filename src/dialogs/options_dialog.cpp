@@ -119,7 +119,7 @@ void TfOptions::createControls()
         return elidedTextsToolTip(languageLineTexts(index, rect, false));
     });
 
-    m_pictureSets = std::make_unique<PictureSetGroup>(*this);
+    m_pictureSets = std::make_unique<PictureSetGroup>(*this, *this);
     lGraphic = m_pictureSets->lGraphic;
     clbgraphics = m_pictureSets->clbgraphics;
     jpegPreview = m_pictureSets->jpegPreview;
@@ -128,7 +128,7 @@ void TfOptions::createControls()
     bDelete = m_pictureSets->bDelete;
     createGradeGroup();
     createWordLengthGroup();
-    m_skins = std::make_unique<SkinGroup>(*this);
+    m_skins = std::make_unique<SkinGroup>(*this, *this);
     pSkins = m_skins->pSkins;
     clbSkins = m_skins->clbSkins;
     bImportSkin = m_skins->bImportSkin;
@@ -266,10 +266,9 @@ void TfOptions::connectHandlers()
     // On a screen of another scale the check marks and the lists' part of the background
     // follow the dialog's other pictures.
     connect(PlasmaForm, &TPlasmaForm::picturesRescaled, this, [this](qreal devicePixelRatio) {
-        m_checked = reloadPicture(m_checked, {}, devicePixelRatio);
-        m_notChecked = reloadPicture(m_notChecked, {}, devicePixelRatio);
-        m_pictureSets->restyle();
-        m_skins->restyle();
+        m_marks.checked = reloadPicture(m_marks.checked, {}, devicePixelRatio);
+        m_marks.notChecked = reloadPicture(m_marks.notChecked, {}, devicePixelRatio);
+        restyleLists();
     });
 }
 
@@ -282,18 +281,24 @@ void TfOptions::setInForce(const OptionsInForce &inForce)
 {
     m_inForce = inForce;
     setSkinInForce(inForce.skinFile);
+    m_pictureSets->setLanguageFile(inForce.languageFile);
+    m_skins->setLanguageFile(inForce.languageFile);
 }
 
 void TfOptions::FormCreate()
 {
-    m_checked = QImage();
-    m_notChecked = QImage();
+    m_marks = {};
 }
 
 void TfOptions::FormDestroy()
 {
-    m_checked = QImage();
-    m_notChecked = QImage();
+    m_marks = {};
+}
+
+void TfOptions::restyleLists()
+{
+    m_pictureSets->restyle(PlasmaForm->picture(), m_marks);
+    m_skins->restyle(m_marks);
 }
 
 QString TfOptions::buttonGroup(const TButton3D &button) const
@@ -312,11 +317,12 @@ void TfOptions::skinLoaded(const SkinSection *skin)
         const QString checked = QStringLiteral("Bitmap.Checked");
         const QString notChecked = QStringLiteral("Bitmap.NotChecked");
         if (skin->hasFile(checked))
-            m_checked = skin->picture(checked);
+            m_marks.checked = skin->picture(checked);
         if (skin->hasFile(notChecked))
-            m_notChecked = skin->picture(notChecked);
+            m_marks.notChecked = skin->picture(notChecked);
     }
     colourLists();
+    restyleLists();
 }
 
 void TfOptions::colourLists()
@@ -413,6 +419,8 @@ void TfOptions::cbLanguageChange()
     const QString path = joinPath(programFolder(), fileName);
     m_inForce.settings.LanguageFile = fileName;
     m_inForce.languageFile = path;
+    m_pictureSets->setLanguageFile(path);
+    m_skins->setLanguageFile(path);
     Q_EMIT languageChosen(path);
     translateDialog(path);
     LoadLanguages();
@@ -497,7 +505,9 @@ void TfOptions::bCloseClick()
         m_inForce.graphicPattern = ticked->pattern;
     }
     m_skins->storeCurrentSkin();
-    Q_EMIT closed(m_inForce.settings, m_inForce.graphicPattern);
+    Q_EMIT settingsChosen(m_inForce.settings);
+    Q_EMIT pictureSetChosen(m_inForce.settings.DefaultGraphic, m_inForce.graphicPattern);
+    Q_EMIT closed();
     done(QDialog::Accepted);
 }
 
@@ -512,22 +522,8 @@ void TfOptions::takeSkin(const QString &skinFile)
     setSkinInForce(skinFile);
     // A skin whose files are missing shows what loads; the report comes from the skin engine.
     takeSkinNow();
-    m_pictureSets->restyle();
-    m_skins->restyle();
     update();
     Q_EMIT skinChosen(skinFile);
-}
-
-void TfOptions::paintBackgroundUnder(QPainter &painter, const QWidget *control,
-                                     const QRect &area) const
-{
-    const QImage &background = PlasmaForm->picture();
-    if (background.isNull()) {
-        painter.fillRect(area, palette().window());
-        return;
-    }
-    const QPoint offset = control->mapTo(this, QPoint(0, 0));
-    painter.drawImage(area, background, picturePixelsOf(background, area.translated(offset)));
 }
 
 void TfOptions::reject() {}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "controls/check_list_box3d.h"
 #include "core/settings.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/language_list.h"
+#include "dialogs/options_file_dialogs.h"
 #include "localisation/skinned_window.h"
 
 #include <QImage>
@@ -24,7 +26,6 @@ class OwnerDrawComboBox;
 class PictureSetGroup;
 class SkinGroup;
 class TButton3D;
-class TCheckListBox3D;
 class TFEJpeg;
 class TLabel;
 class TPaintBox;
@@ -42,10 +43,11 @@ struct OptionsInForce
 };
 
 // The options dialog: language, picture sets, difficulty grade with its points, word-length
-// limits and skins. It edits a copy of the settings in force and hands it back when bClose
-// closes it, the only way to close it. A language takes effect, and is written, as soon as it
-// is chosen; a ticked skin shows on the dialog at once.
-class TfOptions : public SkinnedDialog
+// limits and skins. It edits a copy of the settings in force and tells its outcome by signals:
+// a language as soon as it is chosen (and written), a skin as soon as it is ticked (the dialog
+// shows it at once), the settings and the picture set when bClose closes it, the only way to
+// close it. Each outcome carries all it says, so a receiver may take it later.
+class TfOptions : public SkinnedDialog, public OptionsFileDialogs
 {
     Q_OBJECT
 public:
@@ -62,8 +64,8 @@ public:
     OptionsTexts texts() const;
 
     // The check marks of both lists, from the skin; empty until a skin gives them.
-    const QImage &checkedBitmap() const { return m_checked; }
-    const QImage &notCheckedBitmap() const { return m_notChecked; }
+    const QImage &checkedBitmap() const { return m_marks.checked; }
+    const QImage &notCheckedBitmap() const { return m_marks.notChecked; }
     // The language files listed, in list order.
     const QList<LanguageEntry> &languages() const { return m_languages; }
 
@@ -104,8 +106,8 @@ public:
     TButton3D *bClose;
     // The file dialogs, each made when first asked for: few showings open them. Both groups
     // import through the one import dialog.
-    QFileDialog *ImportDialog();
-    QFileDialog *ExportDialog();
+    QFileDialog *ImportDialog() override;
+    QFileDialog *ExportDialog() override;
 
     void FormCreate();
     void FormDestroy();
@@ -122,16 +124,16 @@ public:
     void bCloseClick();
     void PaintBox1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
 
-    // The dialog's background beneath a control's area, so that a list looks transparent.
-    void paintBackgroundUnder(QPainter &painter, const QWidget *control, const QRect &area) const;
-
 Q_SIGNALS:
     // The language chosen, already written to the settings file.
     void languageChosen(const QString &languageFile);
     // The skin ticked (or the one in force after a delete); the dialog shows it already.
     void skinChosen(const QString &skinFile);
-    // bClose: the settings as edited and the pattern of the picture set they name.
-    void closed(const Settings &settings, const QString &graphicPattern);
+    // bClose, in this order: the settings as edited, the picture set they name (its section
+    // and pattern, ticked or still in force), then the close itself.
+    void settingsChosen(const Settings &settings);
+    void pictureSetChosen(const QString &section, const QString &pattern);
+    void closed();
 
 public Q_SLOTS:
     // Only bClose closes the dialog: Escape and the system's close do nothing.
@@ -159,6 +161,8 @@ private:
     void colourLists();
     // A ticked skin: the dialog takes it at once, both lists with their new check marks.
     void takeSkin(const QString &skinFile);
+    // Both lists show the dialog's look again.
+    void restyleLists();
     // Names the controls for screen readers after their labels; after every translation.
     void describeForScreenReaders();
 
@@ -166,8 +170,7 @@ private:
     QFileDialog *m_importDialog = nullptr;
     QFileDialog *m_exportDialog = nullptr;
     QList<LanguageEntry> m_languages;
-    QImage m_checked;
-    QImage m_notChecked;
+    CheckMarks m_marks;
     std::unique_ptr<PictureSetGroup> m_pictureSets;
     std::unique_ptr<SkinGroup> m_skins;
 };

@@ -5,10 +5,11 @@
 #include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
 #include "controls/fitted_text.h"
+#include "controls/form.h"
 #include "controls/plasma_form.h"
 #include "core/settings.h"
 #include "dialogs/msg_box.h"
-#include "dialogs/options_dialog.h"
+#include "dialogs/options_file_dialogs.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
@@ -38,7 +39,6 @@ namespace {
 const QString kBuiltInPreview = QStringLiteral(":/options/preview.jpg");
 const QString kExchangeSuffix = QStringLiteral("hgf");
 constexpr QSize kSmallButton{96, 38};
-constexpr int kColumnGap = 4;
 
 QString settingsPath()
 {
@@ -55,22 +55,28 @@ picture_sets::HotAreas hotAreasOf(const TCheckListBox3D &list)
 
 } // namespace
 
-PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
+PictureSetGroup::PictureSetGroup(TForm &dialog, OptionsFileDialogs &fileDialogs)
+    : m_fileDialogs(fileDialogs)
 {
     initOptionsResources();
-    lGraphic = dialog.addComponent(new QLabel(&dialog), QStringLiteral("lGraphic"));
+    QWidget *window = dialog.formWidget();
+    lGraphic = dialog.addComponent(new QLabel(window), QStringLiteral("lGraphic"));
     lGraphic->setTextFormat(Qt::PlainText);
     lGraphic->setText(QStringLiteral("Grafik wählen"));
     lGraphic->setFont(designFont(11, true));
     lGraphic->setGeometry(8, 64, 79, 13);
     lGraphic->setMinimumWidth(lGraphic->width());
-    clbgraphics = dialog.addComponent(new TCheckListBox3D(&dialog), QStringLiteral("clbgraphics"));
+    clbgraphics = dialog.addComponent(new TCheckListBox3D(window), QStringLiteral("clbgraphics"));
     clbgraphics->setGeometry(16, 88, 305, 49);
-    jpegPreview = dialog.addComponent(new TFEJpeg(&dialog), QStringLiteral("jpegPreview"));
+    clbgraphics->setModel(&m_model);
+    // A tooltip is measured on the rows as wide as the list shows them, scroll bar or not.
+    clbgraphics->viewport()->installEventFilter(this);
+    measureRows();
+    jpegPreview = dialog.addComponent(new TFEJpeg(window), QStringLiteral("jpegPreview"));
     jpegPreview->setGeometry(328, 88, 105, 89);
     jpegPreview->setStretch(true);
     auto button = [&](const char16_t *name, const char16_t *caption, int left) {
-        auto *b = dialog.addComponent(new TButton3D(QString::fromUtf16(caption), &dialog),
+        auto *b = dialog.addComponent(new TButton3D(QString::fromUtf16(caption), window),
                                       QString::fromUtf16(name));
         b->setFont(designFont(11, true));
         b->setGeometry({{left, 139}, kSmallButton});
@@ -86,19 +92,10 @@ PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
         [this](QPainter &painter, int row, const QRect &rect, bool selected, bool ticked) {
             clbgraphicsDrawItem(painter, row, rect, selected, ticked);
         });
-    clbgraphics->setRowToolTip([this](int row, const QRect &rect) {
-        return elidedTextsToolTip(rowTexts(row, rect, false));
-    });
-    // A reader hears a row by the set's name.
-    clbgraphics->setRowName([this](int row) {
-        return row >= 0 && row < m_rows.sets.size() ? m_rows.sets.at(row).name : QString();
-    });
     connect(clbgraphics, &TCheckListBox3D::mouseMoved, this,
             [this](QPoint pos) { guarded([&] { clbgraphicsMouseMove(pos); }); });
     connect(clbgraphics, &TCheckListBox3D::clicked, this,
             [this] { guarded([this] { clbgraphicsClick(); }); });
-    connect(clbgraphics, &TCheckListBox3D::itemChecked, this,
-            [this](int row) { guarded([&] { clbgraphicsClickCheck(row); }); });
     connect(clbgraphics, &TCheckListBox3D::currentRowChanged, this,
             [this](int row) { showPreviewOf(row); });
     connect(bImport, &QPushButton::clicked, this, [this] { guarded([this] { bImportClick(); }); });
@@ -108,27 +105,55 @@ PictureSetGroup::PictureSetGroup(TfOptions &dialog) : m_dialog(dialog)
 
 PictureSetGroup::~PictureSetGroup() = default;
 
+bool PictureSetGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        measureRows();
+    return QObject::eventFilter(watched, event);
+}
+
+void PictureSetGroup::measureRows()
+{
+    m_model.setTextArea(clbgraphics->textRect(0), clbgraphics->font());
+}
+
+OptionsTexts PictureSetGroup::texts() const
+{
+    return OptionsTexts::read(ProfileFile::readOnce(m_languageFile));
+}
+
 void PictureSetGroup::LoadGraphicList(const QString &sectionInForce)
 {
-    m_rows = picture_sets::read(ProfileFile(settingsPath()), sectionInForce);
+    m_sectionInForce = sectionInForce;
+    m_model.setRows(picture_sets::read(ProfileFile(settingsPath()), sectionInForce));
     showRows();
 }
 
 void PictureSetGroup::showRows()
 {
-    clbgraphics->clear();
-    for (qsizetype i = 0; i < m_rows.sets.size(); ++i)
-        clbgraphics->addItem(m_rows.sets.at(i).rowText(), i == m_rows.ticked);
-    restyle();
+    // Rows draw the background beneath themselves; an emptied list shows it all the same.
+    if (!m_background.isNull())
+        clbgraphics->setBitmap(partOfPicture(m_background, clbgraphics->geometry()));
+    measureRows();
+    clbgraphics->viewport()->update();
 }
 
-void PictureSetGroup::restyle()
+void PictureSetGroup::restyle(const QImage &dialogBackground, const CheckMarks &marks)
 {
-    // Rows draw the background beneath themselves; an emptied list shows it all the same.
-    const QImage &background = m_dialog.PlasmaForm->picture();
-    if (!background.isNull())
-        clbgraphics->setBitmap(partOfPicture(background, clbgraphics->geometry()));
-    clbgraphics->viewport()->update();
+    m_background = dialogBackground;
+    m_marks = marks;
+    showRows();
+}
+
+void PictureSetGroup::paintBackgroundUnder(QPainter &painter, const QRect &area) const
+{
+    const QWidget *list = clbgraphics->viewport();
+    if (m_background.isNull()) {
+        painter.fillRect(area, list->window()->palette().window());
+        return;
+    }
+    const QPoint offset = list->mapTo(list->window(), QPoint(0, 0));
+    painter.drawImage(area, m_background, picturePixelsOf(m_background, area.translated(offset)));
 }
 
 void PictureSetGroup::clbgraphicsDrawItem(QPainter &painter, int row, const QRect &rect,
@@ -136,22 +161,16 @@ void PictureSetGroup::clbgraphicsDrawItem(QPainter &painter, int row, const QRec
 {
     // The list shows the dialog's own background beneath its rows, so it looks transparent.
     const QWidget *area = clbgraphics->viewport();
-    m_dialog.paintBackgroundUnder(painter, area,
-                                  QRect(0, rect.top(), rect.right() + 1, rect.height()));
+    paintBackgroundUnder(painter, QRect(0, rect.top(), rect.right() + 1, rect.height()));
     if (row == clbgraphics->count() - 1) {
         const int below = rect.bottom() + 1;
-        m_dialog.paintBackgroundUnder(
-            painter, area, QRect(0, below, area->width(), std::max(0, area->height() - below)));
+        paintBackgroundUnder(painter,
+                             QRect(0, below, area->width(), std::max(0, area->height() - below)));
     }
-    if (row < 0 || row >= m_rows.sets.size())
+    if (row < 0 || row >= m_model.rowCount())
         return;
 
-    const QImage &mark = ticked ? m_dialog.checkedBitmap() : m_dialog.notCheckedBitmap();
-    if (mark.isNull())
-        TCheckListBox3D::drawPlainCheck(painter, clbgraphics, QPoint(0, rect.top()), ticked);
-    else
-        painter.drawImage(QPoint(0, rect.top()), mark);
-
+    m_marks.draw(painter, clbgraphics, QPoint(0, rect.top()), ticked);
     const QList<FittedText> texts = rowTexts(row, rect, selected);
     for (qsizetype c = 0; c < texts.size(); ++c) {
         // The author, last, is a mail link.
@@ -162,35 +181,7 @@ void PictureSetGroup::clbgraphicsDrawItem(QPainter &painter, int row, const QRec
 
 QList<FittedText> PictureSetGroup::rowTexts(int row, const QRect &rect, bool selected) const
 {
-    if (row < 0 || row >= m_rows.sets.size())
-        return {};
-    const PictureSet &set = m_rows.sets.at(row);
-    const picture_sets::RowLayout layout{rect.left(), rect.right() + 1};
-    const struct
-    {
-        const QString &text;
-        bool bold;
-        bool underline;
-        Qt::TextElideMode elide;
-    } columns[] = {{set.name, true, false, Qt::ElideRight},
-                   // A path keeps its start and its file name.
-                   {set.pattern, false, false, Qt::ElideMiddle},
-                   {set.authorName, false, true, Qt::ElideRight}};
-    QList<FittedText> texts;
-    for (int c = 1; c <= 3; ++c) {
-        const auto &column = columns[c - 1];
-        QFont font = clbgraphics->font();
-        font.setBold(column.bold);
-        font.setUnderline(column.underline);
-        font.setItalic(selected);
-        // One pixel in from the column's left edge; an elided text ends a few pixels before
-        // the next column.
-        const int right = c < 3 ? layout.columnRight(c) - kColumnGap : rect.right() + 1;
-        const QRect box(layout.columnLeft(c) + 1, rect.top(),
-                        std::max(0, right - layout.columnLeft(c) - 1), rect.height());
-        texts.append({column.text, box, font, Qt::AlignLeft | Qt::AlignTop, column.elide});
-    }
-    return texts;
+    return m_model.rowTexts(row, rect, clbgraphics->font(), selected);
 }
 
 void PictureSetGroup::clbgraphicsMouseMove(QPoint pos)
@@ -205,20 +196,11 @@ void PictureSetGroup::clbgraphicsClick()
     if (clbgraphics->viewport()->cursor().shape() != Qt::PointingHandCursor)
         return;
     const int row = clbgraphics->currentRow();
-    if (row < 0 || row >= m_rows.sets.size())
+    if (row < 0 || row >= m_model.rowCount())
         return;
-    const QUrl link = picture_sets::mailLink(m_rows.sets.at(row).authorMail);
+    const QUrl link = picture_sets::mailLink(sets().at(row).authorMail);
     if (link.isValid())
         QDesktopServices::openUrl(link);
-}
-
-void PictureSetGroup::clbgraphicsClickCheck(int row)
-{
-    for (int i = 0; i < clbgraphics->count(); ++i) {
-        if (i != row)
-            clbgraphics->setChecked(i, false);
-    }
-    m_rows.ticked = clbgraphics->checked(row) ? row : -1;
 }
 
 void PictureSetGroup::loadBuiltInPreview()
@@ -230,9 +212,9 @@ void PictureSetGroup::loadBuiltInPreview()
 
 void PictureSetGroup::showPreviewOf(int row)
 {
-    if (row < 0 || row >= m_rows.sets.size())
+    if (row < 0 || row >= m_model.rowCount())
         return;
-    const QString file = picture_sets::previewFile(m_rows.sets.at(row).pattern);
+    const QString file = picture_sets::previewFile(sets().at(row).pattern);
     if (file.isEmpty() || !fileExists(file))
         return;
     // A damaged picture keeps the preview as it was, without a report for every row passed.
@@ -244,25 +226,25 @@ void PictureSetGroup::showPreviewOf(int row)
 
 void PictureSetGroup::bImportClick()
 {
-    QFileDialog *dialog = m_dialog.ImportDialog();
+    QFileDialog *dialog = m_fileDialogs.ImportDialog();
     dialog->setWindowTitle(bImport->text());
     dialog->setDirectory(programFolder());
-    dialog->setNameFilter(m_dialog.texts().graphicsFilter());
+    dialog->setNameFilter(texts().graphicsFilter());
     dialog->setDefaultSuffix(kExchangeSuffix);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     ProfileFile settings(settingsPath());
     const int added = picture_sets::importFile(settings, dialog->selectedFiles().first());
-    LoadGraphicList(m_dialog.inForce().settings.DefaultGraphic);
-    ShowMsgBox(bImport->text(), m_dialog.texts().graphicsAdded(added), MsgNotice, true);
+    LoadGraphicList(m_sectionInForce);
+    ShowMsgBox(bImport->text(), texts().graphicsAdded(added), MsgNotice, true);
 }
 
 bool PictureSetGroup::pictureSetSelected()
 {
     if (clbgraphics->currentRow() >= 0)
         return true;
-    const OptionsTexts texts = m_dialog.texts();
-    ShowMsgBox(texts.CapError, texts.MsgSelectFirst, MsgNotice, true);
+    const OptionsTexts notices = texts();
+    ShowMsgBox(notices.CapError, notices.MsgSelectFirst, MsgNotice, true);
     return false;
 }
 
@@ -270,10 +252,10 @@ void PictureSetGroup::bExportClick()
 {
     if (!pictureSetSelected())
         return;
-    QFileDialog *dialog = m_dialog.ExportDialog();
+    QFileDialog *dialog = m_fileDialogs.ExportDialog();
     dialog->setWindowTitle(bExport->text());
     // In the language in force, which may have changed since the dialog was made.
-    dialog->setNameFilter(m_dialog.texts().graphicsFilter());
+    dialog->setNameFilter(texts().graphicsFilter());
     dialog->setDirectory(programFolder());
     // The export adds the set to a file that is there; nothing is replaced.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -281,36 +263,29 @@ void PictureSetGroup::bExportClick()
         return;
     const QString file = dialog->selectedFiles().first();
     picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
-    ShowMsgBox(bExport->text(), m_dialog.texts().created(QFileInfo(file).fileName()), MsgNotice,
-               true);
+    ShowMsgBox(bExport->text(), texts().created(QFileInfo(file).fileName()), MsgNotice, true);
 }
 
 void PictureSetGroup::bDeleteClick()
 {
     if (!pictureSetSelected())
         return;
-    const OptionsTexts texts = m_dialog.texts();
-    const int answer = ShowMsgBox(texts.CapQuestion, texts.MsgDeleteQuestion, MsgYesNo, true);
+    const OptionsTexts notices = texts();
+    const int answer = ShowMsgBox(notices.CapQuestion, notices.MsgDeleteQuestion, MsgYesNo, true);
     if (answer != ChoiceYesOk)
         return;
     const int row = clbgraphics->currentRow();
-    const int count = clbgraphics->count();
     ProfileFile settings(settingsPath());
     picture_sets::deleteSet(settings, row);
-    const int tick = picture_sets::tickAfterDelete(m_rows.ticked, row, count);
-    m_rows.sets.removeAt(row);
-    m_rows.ticked = tick;
-    clbgraphics->removeItem(row);
-    for (int i = 0; i < clbgraphics->count(); ++i)
-        clbgraphics->setChecked(i, i == tick);
+    m_model.removeSet(row);
 }
 
 std::optional<PictureSetGroup::Choice> PictureSetGroup::storeTickedSet()
 {
-    if (m_rows.ticked < 0 || m_rows.ticked >= m_rows.sets.size())
+    const int ticked = m_model.ticked();
+    if (ticked < 0 || ticked >= m_model.rowCount())
         return std::nullopt;
-    const Choice choice{picture_sets::sectionName(m_rows.ticked + 1),
-                        m_rows.sets.at(m_rows.ticked).pattern};
+    const Choice choice{picture_sets::sectionName(ticked + 1), sets().at(ticked).pattern};
     // Written only when it changes, so a read-only settings file does not hold the dialog
     // open when the player changed nothing here.
     const SettingsFile file(settingsPath());

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "controls/check_list_box3d.h"
 #include "controls/fitted_text.h"
-#include "dialogs/picture_set_list.h"
+#include "dialogs/dialog_texts.h"
+#include "dialogs/picture_set_model.h"
 
+#include <QImage>
 #include <QObject>
 
 #include <optional>
@@ -12,20 +15,21 @@ class QPainter;
 
 namespace vorpex {
 
+class OptionsFileDialogs;
 class TButton3D;
-class TCheckListBox3D;
 class TFEJpeg;
-class TfOptions;
+class TForm;
 
 // The options dialog's picture-set group: the list of sets, its preview, the author's mail
 // link, and import, export and delete. Its controls are the dialog's, under their own names;
-// the rows are drawn from the sets as read from the settings file, never from the list's text.
+// the list shows the rows of its model, the sets as read from the settings file.
 class PictureSetGroup : public QObject
 {
     Q_OBJECT
 public:
-    // Makes the group's controls on the dialog, as its components.
-    explicit PictureSetGroup(TfOptions &dialog);
+    // Makes the group's controls on the dialog, as its components; import and export ask for
+    // files through the dialogs given.
+    PictureSetGroup(TForm &dialog, OptionsFileDialogs &fileDialogs);
     ~PictureSetGroup() override;
 
     QLabel *lGraphic;
@@ -35,15 +39,18 @@ public:
     TButton3D *bExport;
     TButton3D *bDelete;
 
+    const PictureSetModel &model() const { return m_model; }
     // The sets listed, as the settings file holds them.
-    const QList<PictureSet> &sets() const { return m_rows.sets; }
+    const QList<PictureSet> &sets() const { return m_model.sets(); }
 
+    // The notices in this language.
+    void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
     // Reads the sets again, ticking the one of this section.
     void LoadGraphicList(const QString &sectionInForce);
     // Decoded at the first showing, not at start: the dialog may never be opened.
     void loadBuiltInPreview();
-    // The dialog's look changed: the rows show its background and check marks again.
-    void restyle();
+    // The dialog's look changed: the rows show its background beneath them and its marks.
+    void restyle(const QImage &dialogBackground, const CheckMarks &marks);
     // The ticked set, or none; a set that is not the default yet becomes it in the settings file
     // (a failed write throws and changes nothing).
     struct Choice
@@ -59,18 +66,28 @@ public:
     QList<FittedText> rowTexts(int row, const QRect &rect, bool selected) const;
     void clbgraphicsMouseMove(QPoint pos);
     void clbgraphicsClick();
-    void clbgraphicsClickCheck(int row);
     void bImportClick();
     void bExportClick();
     void bDeleteClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showRows();
     void showPreviewOf(int row);
     bool pictureSetSelected();
+    OptionsTexts texts() const;
+    // The dialog's background beneath an area of the list, so that it looks transparent.
+    void paintBackgroundUnder(QPainter &painter, const QRect &area) const;
+    void measureRows();
 
-    TfOptions &m_dialog;
-    picture_sets::Rows m_rows;
+    OptionsFileDialogs &m_fileDialogs;
+    PictureSetModel m_model;
+    QString m_languageFile;
+    QString m_sectionInForce;
+    QImage m_background;
+    CheckMarks m_marks;
     bool m_builtInPreviewLoaded = false;
 };
 

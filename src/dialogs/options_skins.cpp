@@ -4,15 +4,17 @@
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/fitted_text.h"
+#include "controls/form.h"
 #include "controls/panel3d.h"
 #include "dialogs/msg_box.h"
-#include "dialogs/options_dialog.h"
+#include "dialogs/options_file_dialogs.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/picture_scale.h"
+#include "platform/profile_file.h"
 #include "platform/tag.h"
 
 #include <QFileDialog>
@@ -22,24 +24,20 @@
 namespace vorpex {
 
 namespace {
-// The two columns of a row, from the right edge of the check mark.
-constexpr int kTitleLeft = 2;
-constexpr int kTitleRight = 102;
-constexpr int kAuthorLeft = 104;
-constexpr int kAuthorRight = 202;
-
 const QString kSkinSuffix = QStringLiteral("sfn");
 constexpr QSize kSmallButton{96, 38};
 } // namespace
 
-SkinGroup::SkinGroup(TfOptions &dialog) : m_dialog(dialog)
+SkinGroup::SkinGroup(TForm &dialog, OptionsFileDialogs &fileDialogs) : m_fileDialogs(fileDialogs)
 {
-    pSkins = dialog.addComponent(new TPanel3D(&dialog), QStringLiteral("pSkins"));
+    pSkins = dialog.addComponent(new TPanel3D(dialog.formWidget()), QStringLiteral("pSkins"));
     pSkins->setGeometry(16, 288, 417, 97);
     setTag(pSkins, 1);
     clbSkins = dialog.addComponent(new TCheckListBox3D(pSkins), QStringLiteral("clbSkins"));
     clbSkins->setGeometry(8, 8, 302, 81);
     clbSkins->setFont(designFont(11, true));
+    clbSkins->setModel(&m_model);
+    m_model.setLook(clbSkins->font(), checkMarkWidth());
     auto button = [&](const char16_t *name, const char16_t *caption, int top) {
         auto *b = dialog.addComponent(new TButton3D(QString::fromUtf16(caption), pSkins),
                                       QString::fromUtf16(name));
@@ -59,15 +57,7 @@ SkinGroup::SkinGroup(TfOptions &dialog) : m_dialog(dialog)
     connect(clbSkins, &TCheckListBox3D::itemChecked, this,
             [this](int row) { guarded([&] { clbSkinsClickCheck(row); }); });
     connect(clbSkins, &TCheckListBox3D::currentRowChanged, this,
-            [this](int row) { m_skinList.select(row); });
-    clbSkins->setRowToolTip([this](int row, const QRect &rect) {
-        return elidedTextsToolTip(rowTexts(row, rect, false));
-    });
-    // A reader hears a row by the skin's title.
-    clbSkins->setRowName([this](int row) {
-        return row >= 0 && row < m_skinList.count() ? m_skinList.entries().at(row).title
-                                                    : QString();
-    });
+            [this](int row) { m_model.select(row); });
     connect(bImportSkin, &QPushButton::clicked, this,
             [this] { guarded([this] { bImportSkinClick(); }); });
     connect(bDeleteSkin, &QPushButton::clicked, this,
@@ -76,27 +66,39 @@ SkinGroup::SkinGroup(TfOptions &dialog) : m_dialog(dialog)
 
 SkinGroup::~SkinGroup() = default;
 
-void SkinGroup::restyle()
+void SkinGroup::restyle(const CheckMarks &marks)
 {
+    m_marks = marks;
+    m_model.setLook(clbSkins->font(), checkMarkWidth());
     clbSkins->viewport()->update();
+}
+
+int SkinGroup::checkMarkWidth() const
+{
+    return m_marks.checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2
+                                    : designedSizeOf(m_marks.checked).width();
+}
+
+OptionsTexts SkinGroup::texts() const
+{
+    return OptionsTexts::read(ProfileFile::readOnce(m_languageFile));
 }
 
 void SkinGroup::LoadSkinList()
 {
-    m_skinList = SkinList(programFolder());
     // A list file that cannot be made is reported; the list then shows what there is.
-    guarded([this] { m_skinList.createIfMissing(); });
-    m_skinList.fill();
+    guarded([this] {
+        // The list's own reset of its current row is no choice of the player's.
+        QSignalBlocker quiet(clbSkins);
+        m_model.load(programFolder());
+    });
     showSkinRows();
 }
 
 void SkinGroup::showSkinRows()
 {
     QSignalBlocker quiet(clbSkins);
-    clbSkins->clear();
-    for (int row = 0; row < m_skinList.count(); ++row)
-        clbSkins->addItem(m_skinList.entries()[row].rowText(), row == m_skinList.ticked());
-    clbSkins->setCurrentRow(m_skinList.selected());
+    clbSkins->setCurrentRow(m_model.list().selected());
     clbSkins->viewport()->update();
 }
 
@@ -121,12 +123,7 @@ void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
     const QRect line(0, rect.top(), rect.right() + 1, rect.height());
     paintSkinPanelUnder(painter, line);
     painter.setPen(Qt::black);
-    const QImage &checked = m_dialog.checkedBitmap();
-    const QImage &mark = ticked ? checked : m_dialog.notCheckedBitmap();
-    if (!mark.isNull())
-        painter.drawImage(0, line.top(), mark);
-    else
-        TCheckListBox3D::drawPlainCheck(painter, clbSkins, line.topLeft(), ticked);
+    m_marks.draw(painter, clbSkins, line.topLeft(), ticked);
     for (const FittedText &t : rowTexts(row, rect, selected))
         drawFittedText(painter, t);
     if (row == clbSkins->count() - 1) {
@@ -139,96 +136,81 @@ void SkinGroup::clbSkinsDrawItem(QPainter &painter, int row, const QRect &rect, 
 
 QList<FittedText> SkinGroup::rowTexts(int row, const QRect &rect, bool selected) const
 {
-    if (row < 0 || row >= m_skinList.count())
-        return {};
-    // The columns start right of the check mark, whatever its width.
-    const QImage &checked = m_dialog.checkedBitmap();
-    const int k =
-        checked.isNull() ? TCheckListBox3D::kCheckColumnWidth - 2 : designedSizeOf(checked).width();
-    QFont font = clbSkins->font();
-    font.setItalic(selected);
-    const SkinEntry &entry = m_skinList.entries().at(row);
-    auto column = [&](int left, int right, const QString &text) {
-        return FittedText{text, QRect(k + left, rect.top(), right - left, rect.height()), font,
-                          Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight};
-    };
-    return {column(kTitleLeft, kTitleRight, entry.title),
-            column(kAuthorLeft, kAuthorRight, entry.author)};
+    return m_model.rowTexts(row, rect, clbSkins->font(), checkMarkWidth(), selected);
 }
 
 void SkinGroup::clbSkinsClickCheck(int row)
 {
-    m_skinList.select(row);
+    m_model.select(row);
     // One skin is always in force: a ticked row clicked again stays ticked, and one that
     // cannot be drawn leaves the tick with the skin in force, also while the notice shows.
-    auto showTick = [this] {
-        for (int r = 0; r < clbSkins->count(); ++r)
-            clbSkins->setChecked(r, r == m_skinList.ticked());
-    };
-    showTick();
     if (!skinCanBeShown(row))
         return;
-    m_skinList.tick(row);
-    showTick();
-    Q_EMIT skinTicked(m_skinList.skinFileOf(m_skinList.ticked()));
+    m_model.tick(row);
+    Q_EMIT skinTicked(skinList().skinFileOf(skinList().ticked()));
 }
 
 bool SkinGroup::skinCanBeShown(int row)
 {
-    const std::optional<SkinFault> fault = findSkinFault(m_skinList.skinFileOf(row));
+    const std::optional<SkinFault> fault = findSkinFault(skinList().skinFileOf(row));
     if (!fault)
         return true;
-    ShowMsgBox(m_dialog.texts().CapError,
-               skinFaultNotice(m_dialog.languageFile(), m_skinList.entries()[row], *fault),
+    ShowMsgBox(texts().CapError, skinFaultNotice(m_languageFile, skinList().entries()[row], *fault),
                MsgNotice, true);
     return false;
 }
 
 void SkinGroup::bImportSkinClick()
 {
-    QFileDialog *dialog = m_dialog.ImportDialog();
+    QFileDialog *dialog = m_fileDialogs.ImportDialog();
     dialog->setWindowTitle(bImportSkin->text());
     dialog->setDirectory(programFolder());
-    dialog->setNameFilter(m_dialog.texts().skinsFilter());
+    dialog->setNameFilter(texts().skinsFilter());
     dialog->setDefaultSuffix(kSkinSuffix);
     dialog->selectFile(QString());
     // The file dialog leaves the working directory alone, so nothing is to be set back.
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString chosen = dialog->selectedFiles().constFirst();
-    const SkinImport result = m_skinList.importSkin(chosen);
+    const SkinImport result = [&] {
+        QSignalBlocker quiet(clbSkins);
+        return m_model.importSkin(chosen);
+    }();
     if (result.added())
         showSkinRows();
-    ShowMsgBox(bImportSkin->text(), skinImportNotice(m_dialog.languageFile(), result, chosen),
-               MsgNotice, true);
+    ShowMsgBox(bImportSkin->text(), skinImportNotice(m_languageFile, result, chosen), MsgNotice,
+               true);
 }
 
 void SkinGroup::bDeleteSkinClick()
 {
-    const OptionsTexts texts = m_dialog.texts();
-    switch (m_skinList.deleteRefusal()) {
+    const OptionsTexts notices = texts();
+    switch (skinList().deleteRefusal()) {
     case SkinList::DeleteRefusal::NothingSelected:
-        ShowMsgBox(texts.CapError, texts.MsgSelectFirst, MsgNotice, true);
+        ShowMsgBox(notices.CapError, notices.MsgSelectFirst, MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::LastSkin:
-        ShowMsgBox(texts.CapError, texts.MsgLastSkin, MsgNotice, true);
+        ShowMsgBox(notices.CapError, notices.MsgLastSkin, MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::None:
         break;
     }
-    if (ShowMsgBox(texts.CapQuestion, texts.MsgDeleteQuestion, MsgYesNo, true) != ChoiceYesOk)
+    if (ShowMsgBox(notices.CapQuestion, notices.MsgDeleteQuestion, MsgYesNo, true) != ChoiceYesOk)
         return;
-    const bool tickMoved = m_skinList.removeSelected();
+    const bool tickMoved = [this] {
+        QSignalBlocker quiet(clbSkins);
+        return m_model.removeSelected();
+    }();
     showSkinRows();
-    if (tickMoved && skinCanBeShown(m_skinList.ticked()))
-        Q_EMIT skinTicked(m_skinList.skinFileOf(m_skinList.ticked()));
+    if (tickMoved && skinCanBeShown(skinList().ticked()))
+        Q_EMIT skinTicked(skinList().skinFileOf(skinList().ticked()));
 }
 
 void SkinGroup::storeCurrentSkin()
 {
     // A list file that cannot be written is reported; the dialog still closes, and the skin
     // stays in force for this run.
-    guarded([this] { m_skinList.storeCurrent(); });
+    guarded([this] { m_model.storeCurrent(); });
 }
 
 } // namespace vorpex

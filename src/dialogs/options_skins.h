@@ -1,7 +1,9 @@
 #pragma once
 
+#include "controls/check_list_box3d.h"
 #include "controls/fitted_text.h"
-#include "dialogs/skin_list.h"
+#include "dialogs/dialog_texts.h"
+#include "dialogs/skin_list_model.h"
 
 #include <QObject>
 
@@ -9,20 +11,21 @@ class QPainter;
 
 namespace vorpex {
 
+class OptionsFileDialogs;
 class TButton3D;
-class TCheckListBox3D;
+class TForm;
 class TPanel3D;
-class TfOptions;
 
 // The options dialog's skin group: the skin list on its panel, ticking a skin, importing and
 // deleting one, and storing the ticked skin on close. Its controls are the dialog's, under
-// their own names; the rows are drawn from the skin list, never from the list's text.
+// their own names; the list shows the rows of its model, the skin list.
 class SkinGroup : public QObject
 {
     Q_OBJECT
 public:
-    // Makes the group's controls on the dialog, as its components.
-    explicit SkinGroup(TfOptions &dialog);
+    // Makes the group's controls on the dialog, as its components; import asks for a file
+    // through the dialogs given.
+    SkinGroup(TForm &dialog, OptionsFileDialogs &fileDialogs);
     ~SkinGroup() override;
 
     TPanel3D *pSkins;
@@ -30,11 +33,14 @@ public:
     TButton3D *bImportSkin;
     TButton3D *bDeleteSkin;
 
-    const SkinList &skinList() const { return m_skinList; }
+    const SkinListModel &model() const { return m_model; }
+    const SkinList &skinList() const { return m_model.list(); }
 
+    // The notices in this language.
+    void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
     void LoadSkinList();
-    // The dialog's look changed: the rows show the panel and check marks again.
-    void restyle();
+    // The dialog's look changed: the rows show the panel and these marks.
+    void restyle(const CheckMarks &marks);
     // Closing: the ticked skin becomes the stored current skin.
     void storeCurrentSkin();
 
@@ -55,9 +61,14 @@ private:
     // Whether the row's skin can be drawn; says which of its files is wrong when not.
     bool skinCanBeShown(int row);
     void paintSkinPanelUnder(QPainter &painter, const QRect &area) const;
+    // The columns start right of the check mark, whatever its width.
+    int checkMarkWidth() const;
+    OptionsTexts texts() const;
 
-    TfOptions &m_dialog;
-    SkinList m_skinList{QString()};
+    OptionsFileDialogs &m_fileDialogs;
+    SkinListModel m_model;
+    QString m_languageFile;
+    CheckMarks m_marks;
 };
 
 } // namespace vorpex

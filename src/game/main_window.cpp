@@ -319,7 +319,14 @@ void TfMain::FormDestroy()
 
 void TfMain::bOptionsClick()
 {
+    // The dialog may show after this returns, or have closed already.
+    m_optionsOpen = true;
     Q_EMIT optionsRequested();
+}
+
+void TfMain::optionsClosed()
+{
+    m_optionsOpen = false;
     takeSkinChosen();
 }
 
@@ -385,12 +392,12 @@ void TfMain::languageChanged()
     showGame();
 }
 
-// A skin ticked in the options dialog shows when the dialog has closed; told later, through a
-// queued connection, it shows at once.
+// A skin ticked in the options dialog shows when the dialog has closed; told when the dialog
+// is not open (a queued connection), it shows at once.
 void TfMain::skinChanged(const QString &path)
 {
     setSkinInForce(path);
-    if (!QApplication::activeModalWidget())
+    if (!m_optionsOpen)
         takeSkinChosen();
 }
 

@@ -42,6 +42,8 @@ public:
 
     // The language file in force; the skin is the session's too.
     const QString &languageFile() const { return m_session.languageFile(); }
+    // The options dialog closed: a skin chosen in it shows now.
+    void optionsClosed();
 
     // Who the word-list button asks for a list: the window's own file dialog unless another
     // chooser is given (null gives the dialog back).
@@ -135,6 +137,7 @@ private:
     TButton3D *makeLetterButton(const QString &caption, int tag, QPoint at);
     void connectClick(TButton3D *button, void (TfMain::*handler)());
     void removeExtraButtons();
+    void applySkin();
 
     // What the session and the model tell, shown.
     void connectSession();
@@ -160,6 +163,8 @@ private:
     QList<QWidget *> keyboardOrder() const;
 
     GameSession &m_session;
+    // Between asking for the options dialog and its close; a skin chosen meanwhile waits.
+    bool m_optionsOpen = false;
     MessageTexts m_texts;
     QPoint m_letterOrigin = kLetterOrigin;
     WordListDialog *m_openDialog1 = nullptr;

@@ -53,14 +53,21 @@ void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
         options.setInForce(optionsInForce(main));
         options.exec();
     });
+    connectOptionsOutcome(options, main, Qt::AutoConnection);
+}
+
+void ProgramWindows::connectOptionsOutcome(TfOptions &options, TfMain &main,
+                                           Qt::ConnectionType type)
+{
     GameSession &session = main.session();
-    QObject::connect(&options, &TfOptions::languageChosen, &session, &GameSession::setLanguageFile);
-    QObject::connect(&options, &TfOptions::skinChosen, &session, &GameSession::setSkinFile);
-    QObject::connect(&options, &TfOptions::closed, &main,
-                     [&main](const Settings &settings, const QString &graphicPattern) {
-                         main.game().setSettings(settings);
-                         main.game().setPictureSet(settings.DefaultGraphic, graphicPattern);
-                     });
+    QObject::connect(&options, &TfOptions::languageChosen, &session, &GameSession::setLanguageFile,
+                     type);
+    QObject::connect(&options, &TfOptions::skinChosen, &session, &GameSession::setSkinFile, type);
+    QObject::connect(&options, &TfOptions::settingsChosen, &main.game(), &GameModel::setSettings,
+                     type);
+    QObject::connect(&options, &TfOptions::pictureSetChosen, &main.game(),
+                     &GameModel::setPictureSet, type);
+    QObject::connect(&options, &TfOptions::closed, &main, &TfMain::optionsClosed, type);
 }
 
 OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include <memory>
 
 namespace vorpex {
@@ -27,6 +29,10 @@ struct ProgramWindows
     // The connections, each pair on its own, for tests that make only some of the windows. Each
     // dialog first shows over the main window.
     static void connectOptions(TfMain &main, TfOptions &options);
+    // The options dialog's outcome alone; each outcome is taken alike when its connection is
+    // queued.
+    static void connectOptionsOutcome(TfOptions &options, TfMain &main,
+                                      Qt::ConnectionType type = Qt::AutoConnection);
     static void connectHighScores(TfMain &main, TfHighScore &highScores);
     static void connectMsgBox(TfMain &main, TfMsgBox &box);
     static void connectSplash(TfMain &main, TfSplash &splash);

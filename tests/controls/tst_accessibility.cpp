@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleValueInterface>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 using namespace vorpex;
@@ -278,8 +279,14 @@ private Q_SLOTS:
         auto *list = new TCheckListBox3D(&window);
         list->setGeometry(0, 0, 200, 60);
         list->setAccessibleName(u"Choose a picture set"_s);
-        list->addItem(u"Gallows|images\\hang*.jpg|"_s, true);
-        list->addItem(u"Storm"_s);
+        QStandardItemModel rows;
+        for (const auto &[text, ticked] :
+             {std::pair{u"Gallows|images\\hang*.jpg|"_s, true}, std::pair{u"Storm"_s, false}}) {
+            auto *row = new QStandardItem(text);
+            row->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+            rows.appendRow(row);
+        }
+        list->setModel(&rows);
         QSignalSpy ticked(list, &TCheckListBox3D::itemChecked);
         window.show();
         QAccessibleInterface *node = iface(list);
@@ -308,7 +315,7 @@ private Q_SLOTS:
         const auto changes = events.of(list, QAccessible::StateChanged);
         QVERIFY(!changes.isEmpty());
 
-        list->removeItem(0);
+        rows.removeRow(0);
         QCOMPARE(node->childCount(), 1);
         QVERIFY(!second->isValid());
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QToolTip>
 #include <QtTest>
 
@@ -26,6 +27,15 @@ QPoint textOf(int visibleRow)
 {
     return {TCheckListBox3D::kCheckColumnWidth + 20, visibleRow * kRow + kRow / 2};
 }
+// A model whose ticks change only by its own doing.
+class KeepsItsTicks : public QStandardItemModel
+{
+public:
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        return role != Qt::CheckStateRole && QStandardItemModel::setData(index, value, role);
+    }
+};
 } // namespace
 
 class TestCheckListBox3D : public QObject
@@ -33,23 +43,34 @@ class TestCheckListBox3D : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<QStandardItemModel> m_model;
     std::unique_ptr<TCheckListBox3D> m_list;
 
     void fill(int rows)
     {
-        for (int i = 0; i < rows; ++i)
-            m_list->addItem(QStringLiteral("row %1").arg(i));
+        for (int i = 0; i < rows; ++i) {
+            auto *row = new QStandardItem(QStringLiteral("row %1").arg(i));
+            row->setCheckable(true);
+            row->setCheckState(Qt::Unchecked);
+            m_model->appendRow(row);
+        }
     }
 
 private Q_SLOTS:
     void init()
     {
+        m_model = std::make_unique<QStandardItemModel>();
         m_list = std::make_unique<TCheckListBox3D>();
+        m_list->setModel(m_model.get());
         m_list->setGeometry(100, 100, 200, 4 * kRow);
         m_list->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
     }
-    void cleanup() { m_list.reset(); }
+    void cleanup()
+    {
+        m_list.reset();
+        m_model.reset();
+    }
 
     void clickOnTheTickTogglesAndReports()
     {
@@ -113,6 +134,31 @@ private Q_SLOTS:
         QCOMPARE(m_list->currentRow(), 0);
     }
 
+    // The model decides the tick: one that refuses keeps it, and the toggle is still reported
+    // so the owner can tell why; a tick the model changes itself shows without a report.
+    void theModelDecidesTheTick()
+    {
+        KeepsItsTicks model;
+        for (int i = 0; i < 2; ++i) {
+            auto *row = new QStandardItem(QStringLiteral("row %1").arg(i));
+            row->setCheckState(Qt::Unchecked);
+            model.appendRow(row);
+        }
+        m_list->setModel(&model);
+        QSignalSpy checkedSpy(m_list.get(), &TCheckListBox3D::itemChecked);
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, tickOf(1));
+        QVERIFY(!m_list->checked(1));
+        QCOMPARE(m_list->currentRow(), 1);
+        QCOMPARE(checkedSpy.size(), 1);
+        QCOMPARE(checkedSpy.at(0).at(0).toInt(), 1);
+        model.item(0)->setCheckState(Qt::Checked);
+        QVERIFY(m_list->checked(0));
+        QCOMPARE(checkedSpy.size(), 1);
+        m_list->setModel(nullptr);
+        QCOMPARE(m_list->count(), 0);
+        QCOMPARE(m_list->currentRow(), -1);
+    }
+
     void settingATickReportsNothing()
     {
         fill(2);
@@ -127,14 +173,21 @@ private Q_SLOTS:
         fill(4);
         m_list->setChecked(3, true);
         m_list->setCurrentRow(2);
-        m_list->removeItem(0);
+        m_model->removeRow(0);
         QCOMPARE(m_list->count(), 3);
         QCOMPARE(m_list->currentRow(), 1);
         QVERIFY(m_list->checked(2));
-        m_list->removeItem(1);
+        QSignalSpy currentSpy(m_list.get(), &TCheckListBox3D::currentRowChanged);
+        m_model->removeRow(1);
         QCOMPARE(m_list->currentRow(), -1);
-        m_list->clear();
+        QCOMPARE(currentSpy.size(), 1);
+        // Rows put in above the current row move it down with them.
+        m_list->setCurrentRow(1);
+        m_model->insertRow(0, new QStandardItem(QStringLiteral("new")));
+        QCOMPARE(m_list->currentRow(), 2);
+        m_model->clear();
         QCOMPARE(m_list->count(), 0);
+        QCOMPARE(m_list->currentRow(), -1);
     }
 
     // The owner draws the rows in sight only, each in its text area right of the tick column,
@@ -201,20 +254,19 @@ private Q_SLOTS:
         QCOMPARE(test::countColor(m_list->viewport()->grab().toImage(), Qt::red), 80 * 20);
     }
 
-    // A row's tooltip comes from its owner, who is told the row's text area.
-    void rowToolTipComesFromTheOwner()
+    // A row's tooltip and the name a reader hears come from the model; without a name of its
+    // own a row is called by its text up to the first bar.
+    void rowToolTipAndNameComeFromTheModel()
     {
-        m_list->addItem(QStringLiteral("a"));
-        m_list->addItem(QStringLiteral("b"));
-        QList<QRect> asked;
-        m_list->setRowToolTip([&](int row, const QRect &rect) {
-            asked.append(rect);
-            return row == 1 ? QStringLiteral("whole text") : QString();
-        });
+        fill(2);
+        m_model->item(1)->setToolTip(QStringLiteral("whole text"));
+        m_model->item(1)->setText(QStringLiteral("Gallows|images\\hang*.jpg|"));
         QCOMPARE(m_list->rowToolTip(1), QStringLiteral("whole text"));
-        QCOMPARE(asked.value(0), m_list->textRect(1));
         QCOMPARE(m_list->rowToolTip(0), QString());
         QCOMPARE(m_list->rowToolTip(5), QString());
+        QCOMPARE(m_list->rowName(1), QStringLiteral("Gallows"));
+        m_model->item(1)->setData(QStringLiteral("Spoken"), Qt::AccessibleTextRole);
+        QCOMPARE(m_list->rowName(1), QStringLiteral("Spoken"));
 
         const QPoint at = m_list->textRect(1).center();
         QHelpEvent help(QEvent::ToolTip, at, m_list->viewport()->mapToGlobal(at));

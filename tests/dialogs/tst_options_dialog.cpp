@@ -378,11 +378,13 @@ private Q_SLOTS:
 
     void skinWithoutTheDialogGivesAPlainDialog()
     {
-        m_errors->clear();
         m_game->folder.write(u"Skins/bare/skin.ini"_s, "[fMain]\nbStart.Left=3\n");
         main().setSkinFile(m_game->folder.file(u"Skins/bare/skin.ini"_s));
+        // The main window takes the skin at once and says what it lacks; the dialog says
+        // nothing.
+        m_errors->clear();
         showDialog();
-        QVERIFY(m_errors->messages().isEmpty());
+        QVERIFY2(m_errors->messages().isEmpty(), qPrintable(m_errors->messages().join(u'\n')));
         QVERIFY(dialog().PlasmaForm->picture().isNull());
         QVERIFY(dialog().checkedBitmap().isNull());
         QCOMPARE(dialog().size(), TfOptions::kSize);

@@ -1,7 +1,9 @@
 #include "controls/button3d.h"
 #include "controls/check_list_box3d.h"
 #include "controls/fe_jpeg.h"
+#include "controls/fitted_text.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/options_picture_sets.h"
 #include "game/main_window.h"
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
@@ -89,6 +91,36 @@ private Q_SLOTS:
     {
         m_options.reset();
         m_errors.reset();
+    }
+
+    // A row whose texts its columns cut shows them whole as its tooltip, measured on the rows
+    // as wide as the list shows them; a reader hears the set's name.
+    void rowsTellTheirCutTextsAndNames()
+    {
+        addChalkSet();
+        const QString longName = u"A picture set with a name far longer than its column"_s;
+        settings().writeString(u"Graphic 3"_s, u"Name"_s, longName);
+        showDialog();
+        QCOMPARE(list().rowToolTip(0), QString());
+        QCOMPARE(list().rowToolTip(2), longName);
+        QCOMPARE(list().rowName(2), longName);
+
+        // A list made narrower (as a skin may make it) cuts a name that fitted before, and
+        // says so.
+        const QRect wide = list().textRect(0);
+        const QRect narrow = wide.adjusted(0, 0, -30, 0);
+        const FittedText narrowName = dialog().pictureSets().rowTexts(0, narrow, false).first();
+        const int wideWidth = dialog().pictureSets().rowTexts(0, wide, false).first().box.width();
+        QString between = u"Set"_s;
+        while (textWidth(narrowName.font, between) <= narrowName.box.width())
+            between += u'i';
+        QVERIFY(textWidth(narrowName.font, between) <= wideWidth);
+        settings().writeString(u"Graphic 3"_s, u"Name"_s, between);
+        dialog().pictureSets().LoadGraphicList(u"Graphic 1"_s);
+        QCOMPARE(list().rowToolTip(2), QString());
+        list().resize(list().width() - 30, list().height());
+        QCOMPARE(list().textRect(0), narrow);
+        QCOMPARE(list().rowToolTip(2), between);
     }
 
     void showingListsTheSetsWithTheDefaultTicked()

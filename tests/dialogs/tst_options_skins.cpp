@@ -142,6 +142,23 @@ private Q_SLOTS:
         m_errors.reset();
     }
 
+    // A row whose title or author its column cuts shows them whole as its tooltip; a reader
+    // hears the skin's title.
+    void rowsTellTheirCutTextsAndTitles()
+    {
+        listThree(u"Green"_s);
+        const QString longTitle = u"A skin whose title is far longer than its column"_s;
+        QByteArray list = folder().read(u"Skins/skins.ini"_s);
+        list += "[" + longTitle.toUtf8() + "]\r\nAuthor=Di\r\nFilename=green\\green.sfn\r\n";
+        folder().write(u"Skins/skins.ini"_s, list);
+        showDialog();
+        QCOMPARE(dialog().clbSkins->count(), 4);
+        QCOMPARE(dialog().clbSkins->rowToolTip(0), QString());
+        QCOMPARE(dialog().clbSkins->rowToolTip(3), longTitle);
+        QCOMPARE(dialog().clbSkins->rowName(3), longTitle);
+        QCOMPARE(dialog().clbSkins->rowName(1), u"Blue"_s);
+    }
+
     void noListFileCreatesItWithDefaultTicked()
     {
         showDialog();

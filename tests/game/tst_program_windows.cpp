@@ -1,21 +1,61 @@
+#include "controls/button3d.h"
+#include "controls/check_list_box3d.h"
 #include "controls/label.h"
+#include "controls/owner_draw_combo_box.h"
+#include "controls/plasma_form.h"
+#include "core/game_session.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
+#include "dialogs/options_picture_sets.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
+#include "localisation/skin.h"
 #include "platform/fonts.h"
+#include "platform/paths.h"
+#include "platform/profile_file.h"
+#include "support/msg_box_answerer.h"
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace vorpex;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs the player's part once the dialog shows, however late its showing comes.
+void whenShown(TfOptions &options, std::function<void()> play)
+{
+    auto *poll = new QTimer(&options);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, &options, [poll, &options, play] {
+        if (!options.isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        play();
+    });
+    poll->start();
+}
+
+void clickTick(TCheckListBox3D *list, int row)
+{
+    const QRect at = list->itemRect(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(TCheckListBox3D::kCheckColumnWidth / 2, at.center().y()));
+}
+
+} // namespace
 
 // The program's start: every window made and wired on a copy of the shipped program folder.
 class TestProgramWindows : public QObject
@@ -62,6 +102,121 @@ private Q_SLOTS:
         for (int grade = 0; grade < 4; ++grade)
             QVERIFY2(QFile::exists(folder.file(u"score.nf%1"_s.arg(grade))),
                      qPrintable(QString::number(grade)));
+    }
+
+    void optionsOutcomeIsTakenHoweverItArrives_data()
+    {
+        QTest::addColumn<bool>("queuedRequest");
+        QTest::addColumn<bool>("queuedOutcome");
+        QTest::newRow("direct") << false << false;
+        QTest::newRow("outcome queued") << false << true;
+        QTest::newRow("request and outcome queued") << true << true;
+    }
+
+    // Language, skin, settings and picture set chosen in the options dialog all reach the main
+    // window, whether each outcome arrives while the dialog shows or after it has closed.
+    void optionsOutcomeIsTakenHoweverItArrives()
+    {
+        QFETCH(bool, queuedRequest);
+        QFETCH(bool, queuedOutcome);
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        test::copyShippedProgramFolder(folder);
+        folder.write(u"vorpex20.ini"_s, "[General]\nLanguage File=english.lng\n");
+        ProgramWindows w;
+        TfMain &main = *w.fMain;
+        TfOptions &options = *w.fOptions;
+        test::MsgBoxAnswerer answers(w.fMsgBox.get());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QString defaultSkin = main.skinFile();
+        const QString parchment = resolvePath(folder.file(u"Skins/Parchment/parchment.sfn"_s));
+        QVERIFY(defaultSkin != parchment);
+
+        if (queuedRequest) {
+            QObject::disconnect(&main, &TfMain::optionsRequested, nullptr, nullptr);
+            QObject::connect(
+                &main, &TfMain::optionsRequested, &options,
+                [&] {
+                    options.setInForce(ProgramWindows::optionsInForce(main));
+                    options.exec();
+                },
+                Qt::QueuedConnection);
+        }
+        if (queuedOutcome) {
+            QObject::disconnect(&options, nullptr, &main, nullptr);
+            QObject::disconnect(&options, nullptr, &main.session(), nullptr);
+            QObject::disconnect(&options, nullptr, &main.game(), nullptr);
+            ProgramWindows::connectOptionsOutcome(options, main, Qt::QueuedConnection);
+        }
+
+        QString skinWhileOpen;
+        whenShown(options, [&] {
+            for (int i = 0; i < options.languages().size(); ++i) {
+                if (options.languages()[i].fileName == u"german.lng") {
+                    options.cbLanguage->setCurrentIndex(i);
+                    Q_EMIT options.cbLanguage->activated(i);
+                }
+            }
+            clickTick(options.clbSkins, 1);
+            clickTick(options.clbgraphics, 1);
+            options.cbGradeOfDifficulty->setCurrentIndex(2);
+            Q_EMIT options.cbGradeOfDifficulty->activated(2);
+            QCoreApplication::processEvents();
+            skinWhileOpen = main.skinFile();
+            options.bClose->click();
+        });
+        main.bOptions->click();
+        QTRY_VERIFY(!options.isVisible() && main.game().GradeOfDifficulty() == 2);
+
+        const QString german = folder.file(u"german.lng"_s);
+        QTRY_COMPARE(main.languageFile(), german);
+        QCOMPARE(
+            main.bOptions->text(),
+            ProfileFile(german).readString(u"Translations"_s, u"fMain.bOptions.Caption"_s, u"?"_s));
+        QTRY_COMPARE(main.skinFile(), parchment);
+        // The main window wears the skin now, not only knows it.
+        QTRY_COMPARE(main.PlasmaForm->picture(),
+                     SkinSection(parchment, &main).picture(u"Background"_s));
+        QTRY_COMPARE(main.game().GraphicSection(), u"Graphic 2"_s);
+        QCOMPARE(main.game().GraphicPattern(), options.pictureSets().sets().at(1).pattern);
+        QCOMPARE(main.game().RightPoints(), 10);
+        QCOMPARE(main.game().WrongPoints(), 20);
+        if (!queuedOutcome)
+            QCOMPARE(skinWhileOpen, parchment);
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
+    }
+
+    // A skin chosen while the dialog shows reaches the main window when the dialog closes;
+    // one told without the dialog shows at once.
+    void mainWindowTakesASkinWhenTheDialogHasClosed()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        test::copyShippedProgramFolder(folder);
+        ProgramWindows w;
+        TfMain &main = *w.fMain;
+        TfOptions &options = *w.fOptions;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QImage before = main.PlasmaForm->picture();
+        const QString parchment = resolvePath(folder.file(u"Skins/Parchment/parchment.sfn"_s));
+        const QImage parchmentBackground = SkinSection(parchment, &main).picture(u"Background"_s);
+        QVERIFY(before != parchmentBackground);
+
+        QImage shownWhileOpen;
+        whenShown(options, [&] {
+            clickTick(options.clbSkins, 1);
+            shownWhileOpen = main.PlasmaForm->picture();
+            options.bClose->click();
+        });
+        main.bOptions->click();
+        QCOMPARE(shownWhileOpen, before);
+        QCOMPARE(main.PlasmaForm->picture(), parchmentBackground);
+
+        main.session().setSkinFile(resolvePath(folder.file(u"Skins/default/skin.ini"_s)));
+        QCOMPARE(main.PlasmaForm->picture(), before);
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 };
 
