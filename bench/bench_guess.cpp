@@ -7,6 +7,7 @@
 
 #include "bench_support.h"
 
+#include "controls/application.h"
 #include "controls/button3d.h"
 #include "controls/panel3d.h"
 #include "core/gallows.h"

@@ -28,6 +28,7 @@
 #include "bench_support.h"
 
 #include "controls/accessibility.h"
+#include "controls/application.h"
 #include "game/main_window.h"
 #include "platform/error.h"
 #include "platform/paths.h"

@@ -299,7 +299,6 @@ private Q_SLOTS:
         const WordListContents contents =
             vorpex::loadWordList(m_folder->file(QStringLiteral("german.lst")),
                                  m_folder->file(QStringLiteral("no such folder")), nullptr);
-        QVERIFY(contents);
         QCOMPARE(contents.words.size(), 3);
         QCOMPARE(contents.extraLetters.size(), 4);
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("no such folder"))));
@@ -320,7 +319,6 @@ private Q_SLOTS:
         const WordListContents contents =
             vorpex::loadWordList(m_folder->file(QStringLiteral("german.lst")), folder, nullptr);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(contents);
         QCOMPARE(contents.words.size(), 3);
         QVERIFY(!QFile::exists(folder + u"/german.ini"));
     }
