@@ -202,24 +202,28 @@ type_text() { xdotool type --delay "${2:-$e2e_key_delay}" "$1"; }
 # first, shot and shot_window do nothing otherwise.
 e2e_skip_shot() { [ "$1" = -o ] && [ -z "${VORPEX_SHOTS:-}" ]; }
 
+# The screen (or the part given as WIDTHxHEIGHT+X+Y) as FILE; the same pixels give the same
+# file, with no time stamp in it.
+e2e_grab() {
+  import -window root ${2:+-crop "$2" +repage} -define png:exclude-chunks=date,time "$1"
+}
 # The whole screen as $shots/NAME.png, once the last input is painted.
 shot() {
   e2e_skip_shot "$1" && return 0
   [ "$1" != -o ] || shift
   settle
-  import -window root "$shots/$1.png"
+  e2e_grab "$shots/$1.png"
 }
 # The whole screen as $shots/NAME.png once two shots a settle time apart are the same: for
 # paintings that take long, as of big pictures.
 steady_shot() {
-  local previous=$work/previous_shot.png
-  shot "$1"
-  e2e_steady() {
-    mv "$shots/$1.png" "$previous"
-    shot "$1"
-    [ "$(compare -metric AE "$shots/$1.png" "$previous" null: 2>&1 || true)" = 0 ]
-  }
+  e2e_grab "$shots/$1.png"
   wait_until "the screen did not settle for $1" e2e_steady "$1"
+}
+e2e_steady() {
+  mv "$shots/$1.png" "$work/previous_shot.png"
+  shot "$1"
+  cmp -s "$shots/$1.png" "$work/previous_shot.png"
 }
 # Window WIN's part of the screen (the last window waited for by default) as $shots/NAME.png.
 shot_window() {
@@ -228,7 +232,7 @@ shot_window() {
   settle
   local X Y WIDTH HEIGHT
   geometry "${2:-$win}"
-  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$shots/$1.png"
+  e2e_grab "$shots/$1.png" "${WIDTH}x${HEIGHT}+$X+$Y"
 }
 # The colour "R G B" (0 to 255) of the pixel at X, Y of screenshot NAME.
 pixel() {
