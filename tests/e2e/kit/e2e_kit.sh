@@ -42,6 +42,9 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $script: ${context:+$context: }$*" >&2
+  if [ -n "${VORPEX_SHOTS:-}" ] && import -window root "$shots/failure.png" 2>/dev/null; then
+    echo "the screen: $shots/failure.png" >&2
+  fi
   if [ -n "$log" ] && [ -s "$log" ]; then
     echo "--- $log" >&2
     cat "$log" >&2
@@ -192,9 +195,43 @@ click() { click_at $((wx + $1)) $((wy + $2)); }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 # Presses KEYS one after another.
 keys() { xdotool key --delay "$e2e_key_delay" "$@"; }
-# Types TEXT, letter by letter (DELAY milliseconds apart: letters outside the keyboard's map
-# need time for xdotool to map them).
-type_text() { xdotool type --delay "${2:-$e2e_key_delay}" "$1"; }
+# Types TEXT, letter by letter, DELAY milliseconds apart.
+type_text() {
+  if LC_ALL=C grep -q '[^ -~]' <<<"$1"; then e2e_map_letters "$1"; fi
+  xdotool type --delay "${2:-$e2e_key_delay}" "$1"
+}
+# Gives each letter of TEXT that no key bears a free key of its own, for good. xdotool would
+# map such a letter to a key for a moment only, and a busy program that reads the map after it
+# is undone loses the letter.
+e2e_map_letters() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("no X display")
+low, high, width = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+x.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+count = high.value - low.value + 1
+table = x.XGetKeyboardMapping(display, low.value, count, ctypes.byref(width))
+keys = [[table[i * width.value + j] for j in range(width.value)] for i in range(count)]
+borne = {sym for syms in keys for sym in syms}
+free = [low.value + i for i, syms in enumerate(keys) if not any(syms)]
+# Latin-1 letters are their own keysyms; the others are Unicode keysyms.
+wanted = sorted({ord(c) if ord(c) < 0x100 else 0x1000000 + ord(c) for c in sys.argv[1] if ord(c) > 0x7e})
+for sym in wanted:
+    if sym not in borne:
+        x.XChangeKeyboardMapping(display, free.pop(0), 1, (ctypes.c_ulong * 1)(sym), 1)
+x.XSync(display, 0)
+PY
+}
 
 # ---- Screenshots
 
