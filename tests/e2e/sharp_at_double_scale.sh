@@ -36,7 +36,7 @@ key() { tr -d '\r' < "$1" | sed -n "/^\[fMain\]/,/^\[/s/^$2=//p" | head -n 1; }
 check() {
   local name=$1 left=$2 top=$3 width=$4 height=$5 designed=$6 doubled=$7
   local geometry="$((width * 2))x$((height * 2))"
-  convert "$shots/$skin-2x.png" -crop "$geometry+$((wx + left * 2))+$((wy + top * 2))" \
+  convert "$shots/$skin-2x.png" -crop "$geometry+$((left * 2))+$((top * 2))" \
     +repage "$work/shown.png"
   convert "$doubled" -crop "$geometry+$((dl * 2))+$((dt * 2))" +repage "$work/fine.png"
   convert "$designed" -crop "${width}x${height}+$dl+$dt" +repage -filter point -resize 200% \
@@ -63,7 +63,7 @@ for skin in Default Parchment Seaside; do
   launch
   main_window
   [ "$WIDTH" = 1040 ] && [ "$HEIGHT" = 840 ] || fail "$skin: window of ${WIDTH}x$HEIGHT"
-  steady_shot "$skin-2x"
+  steady_shot_window "$skin-2x"
 
   # The gallows picture of the first stage, all of it.
   dl=0 dt=0

@@ -251,15 +251,20 @@ shot() {
   settle
   e2e_grab "$shots/$1.png"
 }
-# The whole screen as $shots/NAME.png once two shots a settle time apart are the same: for
-# paintings that take long, as of big pictures.
-steady_shot() {
-  e2e_grab "$shots/$1.png"
-  wait_until "the screen did not settle for $1" e2e_steady "$1"
+# Window WIN's part of the screen (the last window waited for by default) as $shots/NAME.png,
+# once two shots a settle time apart are the same: for paintings that take long, as of big
+# pictures.
+steady_shot_window() {
+  local X Y WIDTH HEIGHT
+  geometry "${2:-$win}"
+  local area="${WIDTH}x${HEIGHT}+$X+$Y"
+  e2e_grab "$shots/$1.png" "$area"
+  wait_until "the screen did not settle for $1" e2e_steady "$1" "$area"
 }
 e2e_steady() {
   mv "$shots/$1.png" "$work/previous_shot.png"
-  shot "$1"
+  settle
+  e2e_grab "$shots/$1.png" "$2"
   cmp -s "$shots/$1.png" "$work/previous_shot.png"
 }
 # Window WIN's part of the screen (the last window waited for by default) as $shots/NAME.png.
