@@ -4,46 +4,49 @@
 # In each: the main window appears, is visible and takes clicks, the process lives, the error
 # that names the file is shown where one is due (once), and the hostile files stay as they were.
 # Usage: hostile_program_folders.sh APP_DIR  (run under xvfb-run, or with DISPLAY set)
-set -euo pipefail
-app_dir=$1
-work=$(mktemp -d)
-pid=0
-trap 'kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $case: $*" >&2; [ -f "${folder:-}/log.txt" ] && cat "$folder/log.txt" >&2; exit 1; }
+# shellcheck source=kit/e2e_kit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/kit/e2e_kit.sh"
 
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8
 # Every error box's text also goes to the log, where this test reads it.
 export QT_LOGGING_RULES="vorpex.errors.info=true"
 
-visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort || true; }
 # The error report is a plain message box titled with the program's name, as the main window
 # is; the main window is 520 x 420 and the program's own boxes are 288 x 126.
 answer_error_boxes() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '^Vorpex$' 2>/dev/null || true); do
+  local w X Y WIDTH HEIGHT
+  for w in $(windows_named '^Vorpex$'); do
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0 HEIGHT=0)"
     if [ "$WIDTH" != 520 ] && { [ "$WIDTH" != 288 ] || [ "$HEIGHT" != 126 ]; }; then
       xdotool key Return
-      sleep 0.3
+      # Not gone yet: the next look at the boxes answers it again.
+      poll -t 2 not is_visible "$w" || true
     fi
   done
 }
-
-main_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '^Vorpex$' 2>/dev/null || true); do
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0)"
-    [ "$WIDTH" = 520 ] && { echo "$w"; return 0; }
+# Answers error boxes for the settle time: errors that may come, with nothing to wait for.
+answer_error_boxes_a_while() {
+  local end=$(($(e2e_now) + $(e2e_micros "$e2e_settle")))
+  while [ "$(e2e_now)" -lt "$end" ]; do
+    answer_error_boxes
+    sleep 0.05
   done
-  return 0
+}
+
+main_window_up() {
+  local w X Y WIDTH HEIGHT
+  running || fail "the program ended"
+  answer_error_boxes
+  for w in $(windows_named '^Vorpex$'); do
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0)"
+    [ "$WIDTH" = 520 ] && { win=$w; return 0; }
+  done
+  return 1
 }
 
 # A fresh copy of the program folder, as the player unpacked it.
 fresh() {
-  folder="$work/$case"
-  mkdir -p "$folder"
-  cp -r "$app_dir"/. "$folder"/
-  rm -f "$folder"/vorpex20.ini "$folder"/score.nf? "$folder"/*.ini
+  context=$case
+  fresh_folder "$work/$case"
   printf 'apple\ncherry\n' >"$folder/english.lst"
 }
 
@@ -64,46 +67,39 @@ run_case() {
   shift
   local before
   before=$(fingerprint "$@")
-  VORPEX_HOME="$folder" "$folder/vorpex" >"$folder/log.txt" 2>&1 &
-  pid=$!
-  win=""
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    answer_error_boxes
-    win=$(main_window)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "no main window appeared"
+  launch
+  wait_until "no main window appeared" main_window_up
   # Errors of the first showing (the word list) come once the window is up.
-  for _ in $(seq 15); do answer_error_boxes; sleep 0.1; done
-  eval "$(xdotool getwindowgeometry --shell "$win")"
+  if [ -n "$expected" ]; then
+    poll logged "$expected" || true
+  fi
+  answer_error_boxes_a_while
+  geometry "$win"
   wx=$X wy=$Y
   [ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 300 ] || fail "the window is ${WIDTH}x$HEIGHT"
 
   # Clickable: Next Word (a notice, for a list without words, is answered), then Exit asks
   # the quit question; Escape answers No.
-  xdotool mousemove $((wx + 86)) $((wy + 180)) click 1
-  sleep 0.8
-  answer_error_boxes
+  click 86 180
+  answer_error_boxes_a_while
   # The program's own notice is titled by its text; it is known by its size.
   local w
   for w in $(visible_windows); do
     eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0 HEIGHT=0)"
     if [ "$WIDTH" = 288 ] && [ "$HEIGHT" = 126 ]; then
       xdotool key Return
-      sleep 0.5
+      window_gone "$w" "the notice was not answered"
       break
     fi
   done
   local windows
   windows=$(visible_windows)
-  xdotool mousemove $((wx + 86)) $((wy + 372)) click 1
-  sleep 1
-  [ "$(visible_windows)" != "$windows" ] || fail "a click on Exit asked nothing"
+  click 86 372
+  poll not windows_are "$windows" || fail "a click on Exit asked nothing"
   xdotool key Escape
-  sleep 0.8
-  kill -0 "$pid" 2>/dev/null || fail "the program ended after the quit question"
+  poll windows_are "$windows" || fail "the quit question stayed open"
+  settle
+  running || fail "the program ended after the quit question"
   [ "$(visible_windows)" = "$windows" ] || fail "the quit question stayed open"
 
   if [ -n "$expected" ]; then
@@ -111,11 +107,13 @@ run_case() {
     count=$(grep -cF -- "$expected" "$folder/log.txt" || true)
     [ "$count" = 1 ] || fail "the error \"$expected\" was shown $count times"
   fi
-  kill -9 "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop KILL
   [ "$(fingerprint "$@")" = "$before" ] || fail "files changed: $before -> $(fingerprint "$@")"
   echo "$case: OK"
 }
+
+windows_are() { [ "$(visible_windows)" = "$1" ]; }
+logged() { grep -qF -- "$1" "$log"; }
 
 not_regular() { echo "Cannot read \"$folder/$1\": it is not a regular file"; }
 list_not_regular() { echo "Cannot read word list \"$folder/$1\": it is not a regular file"; }

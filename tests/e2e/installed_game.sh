@@ -5,19 +5,12 @@
 # list there, and nothing in the installation changes. Then a start whose player's folder
 # cannot be made says so and ends.
 # Usage: installed_game.sh APP_DIR  (the build's program folder; run under xvfb-run)
-set -euo pipefail
-app_dir=$1
-build_dir=$(cd "$app_dir/.." && pwd)
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  chmod -R u+w "$work"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=kit/e2e_kit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/kit/e2e_kit.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+build_dir=$(cd "$app_dir/.." && pwd)
+writable_again() { chmod -R u+w "$work"; }
+on_exit writable_again
 
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build_dir" --prefix /usr >"$work/install.log" 2>&1 ||
@@ -54,41 +47,33 @@ chmod -R a-w "$usr"
 listing() { (cd "$usr" && find . -printf '%p %s %T@ %m\n' | sort); }
 listing >"$work/before.txt"
 
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8
 unset VORPEX_HOME XDG_DATA_HOME
 export HOME=$work/home
 mkdir -p "$HOME"
+log=$work/log.txt
 
-start() {
-  "$stage$exec_line" >"$work/log.txt" 2>&1 &
-  pid=$!
-  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorpex$' | head -n 1)
-  [ -n "$win" ] || fail "no window appeared: $(cat "$work/log.txt")"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  wx=$X wy=$Y
-}
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.8; }
-keys() { xdotool key --delay 120 "$@"; sleep 0.8; }
-stopped() { for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
-
-start
+launch "$stage$exec_line"
+main_window
 own=$HOME/.local/share/vorpex
 for f in english.lng english.lst images/hang0.jpg Skins/skins.ini Skins/default/skin.ini; do
   [ -f "$own/$f" ] || fail "the player's folder lacks $f"
 done
 [ ! -e "$own/vorpex" ] || fail "the executable was copied"
-grep -q '^Language File=english.lng' "$own/vorpex20.ini" || fail "no settings in the player's folder"
+wait_until "no settings in the player's folder" has_line "$own/vorpex20.ini" '^Language File=english.lng'
 
 # Next Word, the word by keyboard, the won notice; then quit with Yes into the top ten.
 click 86 180
 keys a p l e
+window '^You won!!!'
 keys Return
+gone '^You won!!!'
 click 86 372
+window '^Quit Vorpex'
 keys Return
-xdotool type --delay 60 'Tester'
+window '^You entered the TOP 10'
+type_text 'Tester'
 keys Return
-stopped || fail "Yes did not end the program"
+ended || fail "Yes did not end the program"
 
 printf 'Tester|1/1|50|\r\n' | cmp -s - "$own/score.nf1" || fail "score.nf1: $(od -c "$own/score.nf1")"
 grep -q '^GradeOfDifficulty=1' "$own/vorpex20.ini" || fail "no options at quit"
@@ -100,19 +85,16 @@ listing | diff "$work/before.txt" - >&2 || fail "the installation changed"
 export HOME=$work/blocked
 mkdir -p "$HOME/.local"
 : >"$HOME/.local/share"
-"$stage$exec_line" >"$work/log.txt" 2>&1 &
-pid=$!
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^vorpex$' | head -n 1)
-[ -n "$box" ] || fail "no error box appeared: $(cat "$work/log.txt")"
-sleep 0.5
-xdotool windowfocus --sync "$box" key Return
-stopped || fail "the program did not end after the error"
+launch "$stage$exec_line"
+window '^vorpex$' oldest "no error box appeared"
+focus "$win"
+keys Return
+poll not running || fail "the program did not end after the error"
 rc=0
 wait "$pid" || rc=$?
 pid=
 [ "$rc" -eq 1 ] || fail "exit status $rc"
-grep -qF "Cannot create the folder \"$HOME/.local/share/vorpex\"" "$work/log.txt" ||
-  fail "the error does not name the folder: $(cat "$work/log.txt")"
-grep -qF "  $data" "$work/log.txt" ||
-  fail "it does not say where it looked: $(cat "$work/log.txt")"
+grep -qF "Cannot create the folder \"$HOME/.local/share/vorpex\"" "$log" ||
+  fail "the error does not name the folder"
+grep -qF "  $data" "$log" || fail "it does not say where it looked"
 echo "installed and played: OK"

@@ -5,25 +5,21 @@
 # to the designed picture enlarged, whether pixel by pixel or smoothly.
 # Usage: sharp_at_double_scale.sh APP_DIR  (starts its own X server of that size); screenshots
 # go to $VORPEX_SHOTS when it is set.
-set -euo pipefail
-app_dir=$1
-work=$(mktemp -d)
-shots=${VORPEX_SHOTS:-$work}
-trap 'kill "${pid:-0}" "${xpid:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=kit/e2e_kit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/kit/e2e_kit.sh"
 
 # An X server of its own: the suite's screen is too small for the window at twice the size.
 Xvfb -displayfd 5 -screen 0 2048x1536x24 -noreset 5>"$work/display" 2>/dev/null &
 xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "no X server"
-export DISPLAY=":$(cat "$work/display")"
+end_x_server() { kill "$xpid" 2>/dev/null; }
+on_exit end_x_server
+wait_until "no X server" test -s "$work/display"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
-cp -r "$app_dir"/. "$work/app"
-rm -f "$work/app"/vorpex20.ini "$work/app"/score.nf? "$work/app"/*.ini
+fresh_folder "$work/app"
 printf 'apple\n' > "$work/app/english.lst"
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=C.UTF-8 VORPEX_HOME="$work/app" QT_SCALE_FACTOR=2
+export QT_SCALE_FACTOR=2
 list="$work/app/Skins/skins.ini"
 # The third skin waits to be imported; listed here, it can be the current one.
 printf '[Seaside]\r\nFilename=Seaside\\seaside.sfn\r\n' >> "$list"
@@ -40,7 +36,7 @@ key() { tr -d '\r' < "$1" | sed -n "/^\[fMain\]/,/^\[/s/^$2=//p" | head -n 1; }
 check() {
   local name=$1 left=$2 top=$3 width=$4 height=$5 designed=$6 doubled=$7
   local geometry="$((width * 2))x$((height * 2))"
-  convert "$shots/$skin-2x.png" -crop "$geometry+$((wx + left * 2))+$((wy + top * 2))" \
+  convert "$shots/$skin-2x.png" -crop "$geometry+$((left * 2))+$((top * 2))" \
     +repage "$work/shown.png"
   convert "$doubled" -crop "$geometry+$((dl * 2))+$((dt * 2))" +repage "$work/fine.png"
   convert "$designed" -crop "${width}x${height}+$dl+$dt" +repage -filter point -resize 200% \
@@ -63,16 +59,11 @@ for skin in Default Parchment Seaside; do
     Parchment) description="$work/app/Skins/Parchment/parchment.sfn" ;;
     Seaside) description="$work/app/Skins/Seaside/seaside.sfn" ;;
   esac
-  folder=$(dirname "$description")
-  "$work/app/vorpex" >"$work/log.txt" 2>&1 &
-  pid=$!
-  win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorpex$' | head -n 1)
-  [ -n "$win" ] || fail "no window: $(cat "$work/log.txt")"
-  sleep 1.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  wx=$X wy=$Y
+  skin_dir=$(dirname "$description")
+  launch
+  main_window
   [ "$WIDTH" = 1040 ] && [ "$HEIGHT" = 840 ] || fail "$skin: window of ${WIDTH}x$HEIGHT"
-  import -window root "$shots/$skin-2x.png"
+  steady_shot_window "$skin-2x"
 
   # The gallows picture of the first stage, all of it.
   dl=0 dt=0
@@ -80,15 +71,14 @@ for skin in Default Parchment Seaside; do
     320 240 "$work/app/images/hang0.jpg" "$work/app/images/hang0@2x.jpg"
   # The left end of the disabled Hint button, clear of its caption.
   check button "$(key "$description" bHint.Left)" "$(key "$description" bHint.Top)" 14 47 \
-    "$folder/buttons/big_default.bmp" "$folder/buttons/big_default@2x.bmp"
+    "$skin_dir/buttons/big_default.bmp" "$skin_dir/buttons/big_default@2x.bmp"
   # The left end of the score plate, clear of the score.
   check plate "$(key "$description" LabelScore.Left)" "$(key "$description" LabelScore.Top)" \
-    14 42 "$folder/panels/score.bmp" "$folder/panels/score@2x.bmp"
+    14 42 "$skin_dir/panels/score.bmp" "$skin_dir/panels/score@2x.bmp"
   # The window's right border half way down, where no control sits.
   dl=506 dt=300
-  check border 506 300 14 40 "$folder/main.bmp" "$folder/main@2x.bmp"
+  check border 506 300 14 40 "$skin_dir/main.bmp" "$skin_dir/main@2x.bmp"
 
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  stop TERM
 done
 echo "sharp at twice the scale: OK"
