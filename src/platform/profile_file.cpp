@@ -90,6 +90,13 @@ Document load(const QString &path, FileContents::Status *status = nullptr)
 // refused write says why.
 Document loadForWrite(const QString &path)
 {
+    // A file the write would refuse is refused before it is read, with the write's reason;
+    // every write of the run meets it again, and saying so once is enough.
+    try {
+        writeTargetOf(resolvePath(path));
+    } catch (const Error &e) {
+        failOnce(e.message());
+    }
     FileContents::Status status = FileContents::Status::Missing;
     Document doc = load(path, &status);
     if (status == FileContents::Status::Refused) {
