@@ -329,7 +329,8 @@ private Q_SLOTS:
               "The skin %1 cannot be shown:", "%1 is missing or damaged.", "%1 is not a bitmap.",
               "The title of the skin in %1 cannot be used.",
               "The picture set has been added to %1.",
-              "%1 is not a picture-set exchange file; nothing has been exported."}) {
+              "%1 is not a picture-set exchange file; nothing has been exported.",
+              "A skin titled %1 is listed already.", "The skin list has no room for %1."}) {
             const QString text =
                 file.readString(QStringLiteral("Messages"), QString::fromUtf8(key), {});
             QVERIFY2(text.count(u"%1") == 1,
