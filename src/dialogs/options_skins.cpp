@@ -175,7 +175,8 @@ void SkinGroup::clbSkinsClickCheck(int row)
 
 bool SkinGroup::skinCanBeShown(int row)
 {
-    const std::optional<SkinFault> fault = findSkinFault(m_skinList.skinFileOf(row));
+    const std::optional<SkinFault> fault =
+        findSkinFault(m_skinList.skinFileOf(row), clbSkins->devicePixelRatioF());
     if (!fault)
         return true;
     ShowMsgBox(m_dialog.texts().CapError,

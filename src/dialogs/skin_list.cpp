@@ -317,6 +317,10 @@ QString skinFaultNotice(const QString &languageFile, const SkinEntry &skin, cons
     case SkinFault::Kind::NotABitmap:
         why = naming(languageFile, u"%1 is not a bitmap.", name);
         break;
+    case SkinFault::Kind::TooLarge:
+        why =
+            messageText(languageFile, u"Its pictures would take more memory than a skin may use.");
+        break;
     }
     return naming(languageFile, u"The skin %1 cannot be shown:", title) + u'\n' + why;
 }
