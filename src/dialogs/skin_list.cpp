@@ -318,8 +318,7 @@ QString skinFaultNotice(const QString &languageFile, const SkinEntry &skin, cons
         why = naming(languageFile, u"%1 is not a bitmap.", name);
         break;
     case SkinFault::Kind::TooLarge:
-        why =
-            messageText(languageFile, u"Its pictures would take more memory than a skin may use.");
+        why = messageText(languageFile, u"Its pictures need too much memory.");
         break;
     }
     return naming(languageFile, u"The skin %1 cannot be shown:", title) + u'\n' + why;

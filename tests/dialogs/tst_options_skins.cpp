@@ -288,8 +288,7 @@ private Q_SLOTS:
                     ".bmp\r\n";
         QTest::newRow("pictures beyond the memory budget")
             << huge << u"Huge"_s
-            << u"The skin Huge cannot be shown:\nIts pictures would take more memory than a "
-               u"skin may use."_s;
+            << u"The skin Huge cannot be shown:\nIts pictures need too much memory."_s;
     }
 
     void tickingASkinThatCannotBeDrawnKeepsTheSkinInForce()
