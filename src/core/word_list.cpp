@@ -123,6 +123,21 @@ bool isCount(QStringView line)
            std::all_of(line.begin(), line.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The first line may name the list the file was made for after the count ("3;list=x.lst"). A
+// program that knows only the count never uses that line otherwise.
+const QString kListKey = QStringLiteral(";list=");
+
+// The list's file name as its letters file records it, on one line.
+QString ownerNameOf(const QString &wordList)
+{
+    QString name = QFileInfo(wordList).fileName();
+    for (QChar &c : name) {
+        if (c == u'\r' || c == u'\n')
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return name;
+}
+
 struct LettersFile
 {
     enum class Kind { Missing, Letters, Foreign } kind = Kind::Missing;
@@ -155,7 +170,15 @@ LettersFile inspectLettersFile(const QString &resolved, const QString &wordList)
     LineCursor<QChar> cursor = linesOf(decoded.text);
     QStringList lines;
     QStringView line;
+    QString owner;
     while (cursor.next(&line)) {
+        if (lines.isEmpty()) {
+            const qsizetype key = line.indexOf(kListKey);
+            if (key >= 0) {
+                owner = line.mid(key + kListKey.size()).toString();
+                line = line.left(key);
+            }
+        }
         const bool wellFormed = lines.isEmpty() ? isCount(line) : isOneCharacter(line);
         if (!wellFormed)
             return result;
@@ -163,20 +186,26 @@ LettersFile inspectLettersFile(const QString &resolved, const QString &wordList)
     }
     if (lines.isEmpty())
         return result;
+    // Another list's letters: never used, and left to it while that list is there.
+    const bool othersList = !owner.isEmpty() && owner != ownerNameOf(wordList);
+    if (othersList && QFileInfo::exists(info.absolutePath() + u'/' + owner))
+        return result;
     result.kind = LettersFile::Kind::Letters;
     bool ok = false;
     const qint64 count = lines.takeFirst().toLongLong(&ok);
-    result.count = ok ? count : -1;
+    result.count = ok && !othersList ? count : -1;
     result.letters = std::move(lines);
     return result;
 }
 
 // A letters file that cannot be written only costs the next load a scan.
-bool writeLettersFile(const QString &resolved, const QStringList &items)
+bool writeLettersFile(const QString &resolved, const QStringList &items, const QString &wordList)
 {
     QByteArray bytes;
-    for (const QString &item : items) {
-        bytes += item.toUtf8();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        bytes += items[i].toUtf8();
+        if (i == 0)
+            bytes += (kListKey + ownerNameOf(wordList)).toUtf8();
         bytes += "\r\n";
     }
     try {
@@ -474,10 +503,10 @@ WordListContents loadWordList(const QString &path, const LettersFolders &folders
     contents.extraLetters.prepend(QString::number(contents.words.size()));
 
     const bool written = beside.kind != LettersFile::Kind::Foreign &&
-                         writeLettersFile(besidePath, contents.extraLetters);
+                         writeLettersFile(besidePath, contents.extraLetters, listPath);
     if (!written && !ownPath.isEmpty() && own.kind != LettersFile::Kind::Foreign &&
         QDir().mkpath(folders.own))
-        writeLettersFile(ownPath, contents.extraLetters);
+        writeLettersFile(ownPath, contents.extraLetters, listPath);
     return contents;
 }
 

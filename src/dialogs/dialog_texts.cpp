@@ -58,6 +58,8 @@ OptionsTexts OptionsTexts::read(const ProfileFile &languageFile)
         {lng::Messages, &OptionsTexts::MsgGraphicAdded},
         {lng::Messages, &OptionsTexts::MsgGraphicsAdded},
         {lng::Messages, &OptionsTexts::MsgCreated},
+        {lng::Messages, &OptionsTexts::MsgAddedTo},
+        {lng::Messages, &OptionsTexts::MsgNotExchangeFile},
         {lng::Messages, &OptionsTexts::MsgSkinAdded},
         {lng::Messages, &OptionsTexts::MsgLastSkin},
         {lng::Messages, &OptionsTexts::MsgSkinTitleRefused},
@@ -76,6 +78,16 @@ QString OptionsTexts::graphicsAdded(int count) const
 QString OptionsTexts::created(const QString &fileName) const
 {
     return fileName + u' ' + MsgCreated;
+}
+
+QString OptionsTexts::addedTo(const QString &fileName) const
+{
+    return QString(MsgAddedTo).replace(QStringLiteral("%1"), fileName);
+}
+
+QString OptionsTexts::notExchangeFile(const QString &fileName) const
+{
+    return QString(MsgNotExchangeFile).replace(QStringLiteral("%1"), fileName);
 }
 
 QString OptionsTexts::skinTitleRefused(const QString &fileName) const

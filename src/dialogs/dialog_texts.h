@@ -46,6 +46,9 @@ struct OptionsTexts
     QString MsgGraphicAdded = QStringLiteral("graphic has been added.");
     QString MsgGraphicsAdded = QStringLiteral("graphics have been added.");
     QString MsgCreated = QStringLiteral("has been created!");
+    QString MsgAddedTo = QStringLiteral("The picture set has been added to %1.");
+    QString MsgNotExchangeFile =
+        QStringLiteral("%1 is not a picture-set exchange file; nothing has been exported.");
     QString MsgSkinAdded = QStringLiteral("Skin has been added.");
     QString MsgLastSkin = QStringLiteral("The last skin cannot be deleted.");
     QString MsgSkinTitleRefused = QStringLiteral("The title of the skin in %1 cannot be used.");
@@ -56,8 +59,11 @@ struct OptionsTexts
 
     // The import notice: the number of sets, then the one or the other text.
     QString graphicsAdded(int count) const;
-    // The export notice after the exchange file's name.
+    // The export notices: a new exchange file, one that had sets already, and a file that is
+    // no exchange file and was left alone.
     QString created(const QString &fileName) const;
+    QString addedTo(const QString &fileName) const;
+    QString notExchangeFile(const QString &fileName) const;
     // The refused import, naming the skin's file.
     QString skinTitleRefused(const QString &fileName) const;
     // The filters of the two exchange files: the name and its pattern.

@@ -262,8 +262,21 @@ void PictureSetGroup::bExportClick()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString file = dialog->selectedFiles().first();
-    picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
-    ShowMsgBox(bExport->text(), texts().created(QFileInfo(file).fileName()), MsgNotice, true);
+    const picture_sets::Export done =
+        picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
+    const OptionsTexts words = texts();
+    const QString name = QFileInfo(file).fileName();
+    switch (done.outcome) {
+    case picture_sets::Export::Outcome::Created:
+        ShowMsgBox(bExport->text(), words.created(name), MsgNotice, true);
+        break;
+    case picture_sets::Export::Outcome::AddedTo:
+        ShowMsgBox(bExport->text(), words.addedTo(name), MsgNotice, true);
+        break;
+    case picture_sets::Export::Outcome::NotExchangeFile:
+        ShowMsgBox(words.CapError, words.notExchangeFile(name), MsgNotice, true);
+        break;
+    }
 }
 
 void PictureSetGroup::bDeleteClick()

@@ -152,7 +152,8 @@ void SkinGroup::clbSkinsClickCheck(int row)
 
 bool SkinGroup::skinCanBeShown(int row)
 {
-    const std::optional<SkinFault> fault = findSkinFault(skinList().skinFileOf(row));
+    const std::optional<SkinFault> fault =
+        findSkinFault(skinList().skinFileOf(row), clbSkins->devicePixelRatioF());
     if (!fault)
         return true;
     ShowMsgBox(texts().CapError, skinFaultNotice(m_languageFile, skinList().entries()[row], *fault),

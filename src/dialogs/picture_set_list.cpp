@@ -1,14 +1,18 @@
 #include "dialogs/picture_set_list.h"
 
 #include "core/settings.h"
+#include "platform/atomic_file.h"
 #include "platform/error.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "platform/text.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <climits>
 
 namespace vorpex {
@@ -64,15 +68,12 @@ int countSets(const SectionIndex &index)
 }
 
 // An exchange file is a small INI text; anything else (a picture chosen by mistake, a huge
-// or binary file) is refused before it is parsed or written over.
-void checkExchangeFile(const QString &path, bool mustExist)
+// or binary file) is refused before it is parsed.
+void checkExchangeFile(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.exists()) {
-        if (mustExist)
-            fail(QStringLiteral("Cannot read \"%1\": the file does not exist").arg(path));
-        return;
-    }
+    if (!info.exists())
+        fail(QStringLiteral("Cannot read \"%1\": the file does not exist").arg(path));
     if (!info.isFile())
         fail(QStringLiteral("\"%1\" is not a file").arg(path));
     if (info.size() > picture_sets::kMaxExchangeFileBytes)
@@ -82,6 +83,51 @@ void checkExchangeFile(const QString &path, bool mustExist)
         fail(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()));
     if (file.readAll().contains('\0'))
         fail(QStringLiteral("\"%1\" is not a picture-set exchange file").arg(path));
+}
+
+// What an export finds at its file: nothing (or nothing but blanks and comments), an exchange
+// file, or a file of something else. An exchange file is INI text with at least one set
+// section; any line that is no section, key, comment or blank is not of one.
+enum class ExportTarget { New, ExchangeFile, Other };
+
+ExportTarget exportTargetOf(const QString &path)
+{
+    // Refused here, before anything is read, as every write refuses it.
+    writeTargetOf(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return ExportTarget::New;
+    if (info.size() > picture_sets::kMaxExchangeFileBytes)
+        return ExportTarget::Other;
+    const FileContents contents = readRegularFile(path, picture_sets::kMaxExchangeFileBytes);
+    if (contents.isRefused())
+        fail(cannotReadMessage(path, contents.reason));
+    const DecodedText decoded = decodeTextFile(contents.bytes);
+    if (!decoded.isText() || !looksLikeText(contents.bytes))
+        return ExportTarget::Other;
+    bool inSection = false;
+    bool setSection = false;
+    for (const QString &line : splitLines(decoded.text)) {
+        const QStringView t = QStringView(line).trimmed();
+        if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
+            continue;
+        if (t.startsWith(u'[') && t.endsWith(u']')) {
+            inSection = true;
+            const QString name = t.mid(1, t.size() - 2).trimmed().toString();
+            const QString digits = name.mid(kSectionPrefix.size());
+            setSection = setSection || (name.startsWith(kSectionPrefix, Qt::CaseInsensitive) &&
+                                        !digits.isEmpty() &&
+                                        std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                                            return c >= u'0' && c <= u'9';
+                                        }));
+            continue;
+        }
+        if (!inSection || t.indexOf(u'=') <= 0)
+            return ExportTarget::Other;
+    }
+    if (setSection)
+        return ExportTarget::ExchangeFile;
+    return inSection ? ExportTarget::Other : ExportTarget::New;
 }
 
 // "Graphic 12" gives 12; any other name gives 0.
@@ -145,7 +191,7 @@ Rows read(const ProfileFile &settings, const QString &graphicSection)
 
 int importFile(ProfileFile &settings, const QString &exchangeFile)
 {
-    checkExchangeFile(exchangeFile, true);
+    checkExchangeFile(exchangeFile);
     const QList<ProfileSection> sets = ProfileFile(exchangeFile).readAllSections();
     if (sets.size() > kMaxImportSets)
         fail(QStringLiteral("\"%1\" lists %2 picture sets; an import takes at most %3")
@@ -182,14 +228,16 @@ int importFile(ProfileFile &settings, const QString &exchangeFile)
     return int(sets.size());
 }
 
-QString exportSet(const ProfileFile &settings, int position, const QString &exchangeFile)
+Export exportSet(const ProfileFile &settings, int position, const QString &exchangeFile)
 {
     const QString source = sectionName(position + 1);
     const SectionIndex from(settings.readAllSections());
     if (position < 0 || !from.contains(source))
         fail(QStringLiteral("Out of Range"));
 
-    checkExchangeFile(exchangeFile, false);
+    const ExportTarget found = exportTargetOf(exchangeFile);
+    if (found == ExportTarget::Other)
+        return {Export::Outcome::NotExchangeFile, QString()};
     ProfileFile target(exchangeFile);
     const QList<ProfileSection> present = target.readAllSections();
     qint64 highest = 0;
@@ -205,7 +253,8 @@ QString exportSet(const ProfileFile &settings, int position, const QString &exch
     edit.writeString(section, kAuthorName, from.value(source, kAuthorName, notEntered()));
     edit.writeString(section, kAuthorMail, from.value(source, kAuthorMail, notEntered()));
     edit.commit();
-    return section;
+    return {found == ExportTarget::New ? Export::Outcome::Created : Export::Outcome::AddedTo,
+            section};
 }
 
 void deleteSet(ProfileFile &settings, int position)

@@ -63,11 +63,18 @@ Rows read(const ProfileFile &settings, const QString &graphicSection);
 // settings cannot be written; the settings file then stays as it was.
 int importFile(ProfileFile &settings, const QString &exchangeFile);
 
+struct Export
+{
+    enum class Outcome { Created, AddedTo, NotExchangeFile };
+    Outcome outcome = Outcome::Created;
+    QString section; // the section written; empty when nothing was
+};
+
 // Adds the set at the list position to the exchange file (created when missing) as the
 // section one above the highest numbered set already there, with only the file part of its
-// pattern. Answers the section written. Throws an error naming the file when it cannot be
-// written or is no exchange file.
-QString exportSet(const ProfileFile &settings, int position, const QString &exchangeFile);
+// pattern. A file that is there and holds anything but picture sets is left as it is
+// (NotExchangeFile). Throws an error naming the file when it cannot be read or written.
+Export exportSet(const ProfileFile &settings, int position, const QString &exchangeFile);
 
 // Deletes the set at the list position and moves every later set down one number, in one
 // write. When no set remains, the default-set key is cleared, so that the next start writes

@@ -158,6 +158,16 @@ SkinImport SkinList::importSkin(const QString &descriptionFile)
         return {Outcome::TitleRefused};
     if (listsFile(descriptionFile))
         return {Outcome::ListedAlready};
+    // Sections match without regard to case, so a title like a listed one would take over
+    // that skin's entry. Every name counts towards the list's limit, shown or not.
+    qsizetype used = 0;
+    for (const ProfileSection &section : ProfileFile(listFile()).readAllSections()) {
+        if (section.name != kGeneral && section.name.compare(title, Qt::CaseInsensitive) == 0)
+            return {Outcome::TitleTaken, section.name};
+        used += section.name.size() + 1;
+    }
+    if (used + title.size() + 1 > ProfileFile::kSectionListBytes - 1)
+        return {Outcome::ListFull, title};
 
     ProfileEdit list{ProfileFile(listFile())};
     list.writeString(title, kAuthor, description.readString(kGeneral, kAuthor, kNotAvailable));
@@ -167,8 +177,7 @@ SkinImport SkinList::importSkin(const QString &descriptionFile)
     list.commit();
     refill();
     for (int row = 0; row < count(); ++row) {
-        // Section names match without regard to case: a re-import may land in "[blue]".
-        if (m_entries[row].title.compare(title, Qt::CaseInsensitive) == 0) {
+        if (m_entries[row].title == title) {
             m_selected = row;
             break;
         }
@@ -282,6 +291,12 @@ QString skinImportNotice(const QString &languageFile, const SkinImport &result,
     case Outcome::ListedAlready:
         why = naming(languageFile, u"%1 is listed already.", name);
         break;
+    case Outcome::TitleTaken:
+        why = naming(languageFile, u"A skin titled %1 is listed already.", result.title);
+        break;
+    case Outcome::ListFull:
+        why = naming(languageFile, u"The skin list has no room for %1.", result.title);
+        break;
     }
     // Two lines: the message box shows its text unwrapped.
     return why + u'\n' + messageText(languageFile, u"No skin has been added.");
@@ -301,6 +316,9 @@ QString skinFaultNotice(const QString &languageFile, const SkinEntry &skin, cons
         break;
     case SkinFault::Kind::NotABitmap:
         why = naming(languageFile, u"%1 is not a bitmap.", name);
+        break;
+    case SkinFault::Kind::TooLarge:
+        why = messageText(languageFile, u"Its pictures need too much memory.");
         break;
     }
     return naming(languageFile, u"The skin %1 cannot be shown:", title) + u'\n' + why;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 namespace vorpex {
 
 // One skin of the skin list, with the five fields a row of the options dialog's list keeps.
@@ -35,8 +37,16 @@ struct SkinImport
         NoMainBackground, // no [fMain] section naming a background picture
         TitleRefused,     // no title, or one that cannot be a section of the list file
         ListedAlready,    // a listed skin is described by this very file
+        TitleTaken,       // a listed skin has the title, in this or another letter case
+        ListFull,         // the list could not show the title: its names fill the list's limit
     };
-    Outcome outcome = Outcome::Added;
+    SkinImport(Outcome result = Outcome::Added, QString skinTitle = QString())
+        : outcome(result), title(std::move(skinTitle))
+    {
+    }
+
+    Outcome outcome;
+    QString title; // of the listed skin for TitleTaken, of the description for ListFull
 
     bool added() const { return outcome == Outcome::Added; }
 };
@@ -78,8 +88,9 @@ public:
     QString skinFileOf(int row) const;
     QString skinFileFor(const QString &fileName) const;
 
-    // Adds or replaces the skin that a description file describes, after the checks the
-    // outcomes name; throws when the list file cannot be written. The added row is selected.
+    // Adds the skin that a description file describes, after the checks the outcomes name; a
+    // listed skin is never replaced. Throws when the list file cannot be written. The added
+    // row is selected.
     SkinImport importSkin(const QString &descriptionFile);
     // Whether a listed skin is described by that file.
     bool listsFile(const QString &descriptionFile) const;

@@ -12,16 +12,22 @@
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/word_label.h"
+#include "platform/bmp_decoder.h"
 #include "platform/error.h"
 #include "platform/file_reader.h"
+#include "platform/jpeg_decoder.h"
 #include "platform/paths.h"
 #include "platform/picture_loader.h"
+#include "platform/picture_scale.h"
 #include "platform/text.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -251,7 +257,64 @@ void LoadSkinImage(TImage *image, const QString &skinFile, const QString &key)
     image->loadFromFile(skin.fileOf(key));
 }
 
-std::optional<SkinFault> findSkinFault(const QString &skinFile)
+qint64 skinPictureBudget(qreal devicePixelRatio)
+{
+    const qreal ratio = qMax(devicePixelRatio, qreal(1));
+    return qint64(qreal(kSkinPictureBudgetBytes) * ratio * ratio);
+}
+
+namespace {
+// The pixels a picture's header gives; none when it cannot be read.
+qint64 pixelsOf(const QString &file, PictureKind kind)
+{
+    const FileView view = viewRegularFile(file, kMaxPictureFileBytes);
+    if (!view.isRead())
+        return 0;
+    QSize size;
+    if (kind == PictureKind::Bitmap) {
+        size = bitmapSize(view.bytes());
+    } else if (kind == PictureKind::Jpeg) {
+        size = jpegOutputSize(view.bytes(), {});
+    } else {
+        const QByteArray bytes = view.bytes().toByteArray();
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "ico");
+        size = reader.size();
+    }
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+} // namespace
+
+qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
+                        qreal devicePixelRatio)
+{
+    const QString folder = skinFolderOf(skinFile);
+    qint64 total = 0;
+    for (const ProfileSection &section : description.readAllSections()) {
+        QSet<QString> counted;
+        for (const auto &entry : section.entries) {
+            const QString &name = entry.second;
+            const PictureKind kind = pictureKindOf(name);
+            if (kind != PictureKind::Bitmap && kind != PictureKind::Jpeg &&
+                kind != PictureKind::Icon)
+                continue;
+            QString file = resolvePath(joinPath(folder, name));
+            if (devicePixelRatio > 1) {
+                const QString twice = resolvePath(joinPath(folder, doubleResolutionName(name)));
+                if (fileExists(twice))
+                    file = twice;
+            }
+            if (counted.contains(file))
+                continue;
+            counted.insert(file);
+            total += 4 * pixelsOf(file, kind);
+        }
+    }
+    return total;
+}
+
+std::optional<SkinFault> findSkinFault(const QString &skinFile, qreal devicePixelRatio)
 {
     using Kind = SkinFault::Kind;
     const QString described = resolvePath(skinFile);
@@ -259,6 +322,10 @@ std::optional<SkinFault> findSkinFault(const QString &skinFile)
     if (!contents.isRead() || !looksLikeText(contents.bytes))
         return SkinFault{Kind::MissingOrDamaged, described};
     const ProfileFile description = ProfileFile::fromBytes(skinFile, contents.bytes);
+    // Checked from the headers before any picture is decoded.
+    if (skinPictureBytes(description, skinFile, devicePixelRatio) >
+        skinPictureBudget(devicePixelRatio))
+        return SkinFault{Kind::TooLarge, described};
     const QString background = QStringLiteral("Background");
     const QString mask = QStringLiteral("Background Mask");
     for (const char16_t *window : {u"fMain", u"fOptions", u"fHighScore", u"fMsgBox"}) {

@@ -83,6 +83,7 @@ struct SkinFault
         MissingOrDamaged, // cannot be read, is no text, or is no picture or mask
         NoBackground,     // a description that names no background for a window it skins
         NotABitmap,       // a window background that is no bitmap would show nothing
+        TooLarge,         // its pictures decoded would take more memory than a skin may
     };
     Kind kind = Kind::MissingOrDamaged;
     QString file;
@@ -90,11 +91,22 @@ struct SkinFault
     friend bool operator==(const SkinFault &, const SkinFault &) = default;
 };
 
+// What a skin's pictures may take decoded: a fixed budget at a device pixel ratio of 1, and
+// the square of the ratio times as much above it, where pictures may be that much larger.
+constexpr qint64 kSkinPictureBudgetBytes = 64LL * 1024 * 1024;
+qint64 skinPictureBudget(qreal devicePixelRatio);
+// What the pictures of a skin description take decoded, four bytes a pixel, from their headers
+// alone: each picture named in a section once for that section, as each window decodes its
+// own, and at a ratio above 1 the double-resolution companion where there is one. A picture
+// whose header cannot be read counts nothing here; loading it reports it.
+qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
+                        qreal devicePixelRatio);
+
 // Looks at a skin as the windows would take it, without touching any window: the description
-// file, then for the main window and every other window the file has a section for, the
-// outline and the background. The main window needs its section; the others are drawn plain
-// without theirs. Answers the first fault found.
-std::optional<SkinFault> findSkinFault(const QString &skinFile);
+// file, the memory its pictures take at the ratio, then for the main window and every other
+// window the file has a section for, the outline and the background. The main window needs
+// its section; the others are drawn plain without theirs. Answers the first fault found.
+std::optional<SkinFault> findSkinFault(const QString &skinFile, qreal devicePixelRatio = 1);
 
 // The steps every window's skin starts with: the outline from "Background Mask" (throws
 // "Error Loading Mask"), then the background from "Background" (throws when it cannot be read).

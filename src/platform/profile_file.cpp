@@ -90,6 +90,13 @@ Document load(const QString &path, FileContents::Status *status = nullptr)
 // refused write says why.
 Document loadForWrite(const QString &path)
 {
+    // A file the write would refuse is refused before it is read, with the write's reason;
+    // every write of the run meets it again, and saying so once is enough.
+    try {
+        writeTargetOf(resolvePath(path));
+    } catch (const Error &e) {
+        failOnce(e.message());
+    }
     FileContents::Status status = FileContents::Status::Missing;
     Document doc = load(path, &status);
     if (status == FileContents::Status::Refused) {
@@ -107,10 +114,20 @@ void save(const QString &path, const Document &doc)
     QString text;
     for (const QString &line : doc.lines)
         text += line + doc.lineEnd;
-    // A value Windows-1252 cannot hold turns the file into UTF-8, which holds every character
-    // of the file as it was read too.
-    const std::optional<QByteArray> bytes = encodeText(text, doc.encoding);
-    writeFileAtomically(resolvePath(path), bytes ? *bytes : text.toUtf8());
+    // The file keeps its encoding where it reads back as written. Otherwise it becomes UTF-8:
+    // for a value Windows-1252 cannot hold, and for Windows-1252 bytes that would read as
+    // UTF-8 once the only bytes that are not have gone; a byte-order mark settles text that
+    // starts like one.
+    QByteArray bytes;
+    for (const TextEncoding encoding : {doc.encoding, TextEncoding::Utf8, TextEncoding::Utf8Bom}) {
+        const std::optional<QByteArray> encoded = encodeText(text, encoding);
+        if (!encoded)
+            continue;
+        bytes = *encoded;
+        if (decodeTextFile(bytes).text == text)
+            break;
+    }
+    writeFileAtomically(resolvePath(path), bytes);
 }
 
 // The section named by a header line, or a null string for any other line.

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace vorpex;
+using namespace Qt::Literals::StringLiterals;
 
 class TestSettings : public QObject
 {
@@ -106,6 +107,75 @@ private Q_SLOTS:
                  QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
                             "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"
                             "AccentsAsPlain=0\r\n"));
+    }
+
+    // A quit rewrites the settings file: every value it held reads back the same, in whatever
+    // encoding the file came, also where the bytes left behind would read in another encoding.
+    void quitKeepsEveryValueInEveryEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        const auto utf16 = [](const QString &text, bool bigEndian) {
+            QByteArray bytes;
+            const QString marked = QChar(0xFEFF) + text;
+            for (const QChar c : marked) {
+                const char16_t u = c.unicode();
+                bytes += char(bigEndian ? u >> 8 : u & 0xFF);
+                bytes += char(bigEndian ? u & 0xFF : u >> 8);
+            }
+            return bytes;
+        };
+        const QString text = u"[General]\r\nLanguage File=deutsch.lng\r\nWordlist=Wörter.lst\r\n"
+                             u"[Options]\r\niMinWordLen=4\r\n[Graphic 1]\r\n"
+                             u"Name=Groß€ Galgen\r\nFilename=Bilder\\Gärten*.jpg\r\n"
+                             u"Author Name=Zoë „Ñandú“\r\n"_s;
+        // Windows-1252 for the same text.
+        const QByteArray cp1252 = "[General]\r\nLanguage File=deutsch.lng\r\nWordlist=W\xF6rter"
+                                  ".lst\r\n[Options]\r\niMinWordLen=4\r\n[Graphic 1]\r\n"
+                                  "Name=Gro\xDF\x80 Galgen\r\nFilename=Bilder\\G\xE4rten*.jpg\r\n"
+                                  "Author Name=Zo\xEB \x84\xD1\x61nd\xFA\x93\r\n";
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF" + text.toUtf8());
+        QTest::newRow("UTF-16 LE") << utf16(text, false);
+        QTest::newRow("UTF-16 BE") << utf16(text, true);
+        QTest::newRow("Windows-1252") << cp1252;
+        // The quit replaces the list's name, the one value with bytes that are no UTF-8: what
+        // is left ("Gro\xDF\x80") is valid UTF-8 and would read as "Gro߀".
+        QTest::newRow("Windows-1252, only one value no UTF-8")
+            << QByteArray("[General]\r\nWordlist=W\xF6rter.lst\r\n[Graphic 1]\r\n"
+                          "Name=Gro\xDF\x80 Galgen\r\n");
+        // The mark stands over 8-bit text that starts with the UTF-16 mark's bytes; written
+        // without the UTF-8 mark, the file would read as UTF-16.
+        QTest::newRow("UTF-8 mark followed by FF FE")
+            << QByteArray("\xEF\xBB\xBF\xFF\xFE\r\n" + cp1252);
+    }
+    void quitKeepsEveryValueInEveryEncoding()
+    {
+        QFETCH(QByteArray, before);
+        test::ProgramFolder folder;
+        test::RecordedErrors errors;
+        const QString name = QStringLiteral("vorpex20.ini");
+        folder.write(name, before);
+        const SettingsFile file;
+        const QList<ProfileSection> read = ProfileFile(file.path()).readAllSections();
+        // The fixture itself reads right: its non-ASCII values are there.
+        QCOMPARE(ProfileFile(file.path()).readString(u"Graphic 1"_s, u"Name"_s, {}),
+                 u"Groß€ Galgen"_s);
+
+        Settings values = file.read();
+        values.Wordlist = u"english.lst"_s;
+        values.iMaxWordLen = 9;
+        QCOMPARE(file.writeEach(values, SettingsFile::quitKeys()), QStringList());
+        QVERIFY(folder.read(name) != before);
+
+        const ProfileFile after(file.path());
+        for (const ProfileSection &section : read) {
+            for (const auto &[key, value] : section.entries) {
+                if (key != u"Wordlist")
+                    QCOMPARE(after.readString(section.name, key, u"(missing)"_s), value);
+            }
+        }
+        QCOMPARE(file.read(), values);
+        QVERIFY(errors.messages().isEmpty());
     }
 
     void missingLanguageFileTriggersTheChoiceAgain()

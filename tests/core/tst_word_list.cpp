@@ -37,7 +37,8 @@ public:
 
 const QByteArray kGermanList = "\xC3\x84pfel\nStra\xC3\x9F"
                                "e\n\xC3\x96lkanne\n";
-const QByteArray kGermanLetters = "3\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n";
+// The letters file the program writes names its list after the count.
+const QByteArray kGermanLetters = "3;list=german.lst\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n";
 
 // The text as UTF-16 in that byte order, with its byte-order mark unless told otherwise.
 QByteArray utf16(const QString &text, bool bigEndian, bool mark = true)
@@ -217,6 +218,63 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(QStringLiteral("german.ini")), kGermanLetters);
     }
 
+    // "words.lst" and "words.txt" both have "words.ini" for their letters: the file names the
+    // list it was made for, and a list never takes another list's letters, not even at the
+    // same count.
+    void listsOfOneStemNeverShareLetters()
+    {
+        m_folder->write(QStringLiteral("words.lst"), "Stra\xC3\x9F"
+                                                     "e\nHaus\n");
+        m_folder->write(QStringLiteral("words.txt"), "\xC3\x84rger\nBaum\n");
+        const vorpex::LettersFolders folders(m_folder->path(), m_folder->file(u"own"_qs));
+        const auto loadFrom = [&](const QString &name, RecordingProgress *progress) {
+            return vorpex::loadWordList(m_folder->file(name), folders, progress).value();
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            RecordingProgress lst;
+            QCOMPARE(loadFrom(u"words.lst"_qs, &lst).extraLetters, (QStringList{u"2"_qs, u"ß"_qs}));
+            RecordingProgress txt;
+            QCOMPARE(loadFrom(u"words.txt"_qs, &txt).extraLetters, (QStringList{u"2"_qs, u"Ä"_qs}));
+            // Each keeps its own letters: the second load of each is no scan.
+            QCOMPARE(lst.begun == -1, pass == 1);
+            QCOMPARE(txt.begun == -1, pass == 1);
+        }
+        QCOMPARE(m_folder->read(u"words.ini"_qs), QByteArray("2;list=words.lst\r\n\xC3\x9F\r\n"));
+    }
+
+    // Letters files written before they named their list, or by another program, still count,
+    // and so does a file whose list is gone; only another list's file that is there is left.
+    void lettersFileNamingItsList_data()
+    {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("no list named") << QByteArray("3\r\nQ\r\n") << true << false;
+        QTest::newRow("this list") << QByteArray("3;list=german.lst\r\nQ\r\n") << true << false;
+        QTest::newRow("another list that is there")
+            << QByteArray("3;list=german.txt\r\nQ\r\n") << false << false;
+        QTest::newRow("another list that is gone")
+            << QByteArray("3;list=gone.lst\r\nQ\r\n") << false << true;
+        QTest::newRow("the same name in other case")
+            << QByteArray("3;list=GERMAN.LST\r\nQ\r\n") << false << true;
+    }
+    void lettersFileNamingItsList()
+    {
+        QFETCH(QByteArray, letters);
+        QFETCH(bool, used);
+        QFETCH(bool, rewritten);
+        m_folder->write(QStringLiteral("german.lst"), kGermanList);
+        m_folder->write(QStringLiteral("german.txt"), kGermanList);
+        m_folder->write(QStringLiteral("german.ini"), letters);
+        RecordingProgress progress;
+        const WordListContents contents = load(QStringLiteral("german.lst"), &progress);
+        QCOMPARE(progress.begun == -1, used);
+        QCOMPARE(contents.extraLetters, used ? (QStringList{u"3"_qs, u"Q"_qs})
+                                             : (QStringList{u"3"_qs, u"Ä"_qs, u"ß"_qs, u"Ö"_qs}));
+        QCOMPARE(m_folder->read(QStringLiteral("german.ini")),
+                 rewritten ? kGermanLetters : letters);
+    }
+
     void lettersFileWithMatchingCountIsTrusted()
     {
         // Found by name alone: a letters file made for another list of the same size is used.
@@ -333,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(progress.begun, qint64(0));
         QVERIFY(progress.steps.isEmpty());
         QCOMPARE(progress.finished, qint64(0));
-        QCOMPARE(m_folder->read(QStringLiteral("empty.ini")), QByteArray("0\r\n"));
+        QCOMPARE(m_folder->read(QStringLiteral("empty.ini")), QByteArray("0;list=empty.lst\r\n"));
     }
 
     void missingListThrowsAndWritesNothing()
@@ -448,7 +506,8 @@ private Q_SLOTS:
         QCOMPARE(progress.finished, qint64(100));
         QCOMPARE(contents.words.toStringList(), (QStringList{u"äbc"_qs, u"wxyz"_qs}));
         QCOMPARE(contents.extraLetters, (QStringList{u"2"_qs, u"Ä"_qs}));
-        QCOMPARE(m_folder->read(QStringLiteral("list.ini")), QByteArray("2\r\n\xC3\x84\r\n"));
+        QCOMPARE(m_folder->read(QStringLiteral("list.ini")),
+                 QByteArray("2;list=list.lst\r\n\xC3\x84\r\n"));
     }
 
     void allExtraLettersAreKeptBeyondEight()
@@ -459,7 +518,9 @@ private Q_SLOTS:
                                    u"É"_qs, u"È"_qs, u"Ç"_qs, u"Ñ"_qs, u"Å"_qs};
         QCOMPARE(load(QStringLiteral("nine.lst")).extraLetters, expected);
         QCOMPARE(m_folder->read(QStringLiteral("nine.ini")),
-                 (expected.join(u"\r\n") + u"\r\n").toUtf8());
+                 QString(expected.join(u"\r\n") + u"\r\n")
+                     .replace(0, 1, u"9;list=nine.lst"_qs)
+                     .toUtf8());
         QCOMPARE(load(QStringLiteral("nine.lst")).extraLetters, expected);
     }
 
@@ -646,7 +707,7 @@ private Q_SLOTS:
         QFile frenchLetters(own + u'/' +
                             vorpex::ownLettersFileName(m_folder->file(u"dict/french"_qs)));
         QVERIFY(frenchLetters.open(QIODevice::ReadOnly));
-        QCOMPARE(frenchLetters.readAll(), QByteArray("2\r\n\xC3\x87\r\n\xC3\x80\r\n"));
+        QCOMPARE(frenchLetters.readAll(), QByteArray("2;list=french\r\n\xC3\x87\r\n\xC3\x80\r\n"));
         QCOMPARE(QDir(own).entryList(QDir::Files).size(), 2);
         QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("dict/ini"))));
     }
@@ -659,7 +720,8 @@ private Q_SLOTS:
         vorpex::loadWordList(m_folder->file(QStringLiteral("dict/french")),
                              vorpex::LettersFolders(m_folder->file(QStringLiteral("dict")), own),
                              nullptr);
-        QCOMPARE(m_folder->read(QStringLiteral("dict/ini")), QByteArray("1\r\n\xC3\x87\r\n"));
+        QCOMPARE(m_folder->read(QStringLiteral("dict/ini")),
+                 QByteArray("1;list=french\r\n\xC3\x87\r\n"));
         QVERIFY(!QFile::exists(own));
     }
 

@@ -280,12 +280,32 @@ private Q_SLOTS:
         watch.stop();
         QCOMPARE(questions, QStringList());
         QCOMPARE(m_game->answers->texts(),
-                 (QStringList{u"sets.hgf has been created!"_s, u"sets.hgf has been created!"_s}));
+                 (QStringList{u"sets.hgf has been created!"_s,
+                              u"The picture set has been added to sets.hgf."_s}));
         const ProfileFile exchange(target);
         QCOMPARE(exchange.readSections(), (QStringList{u"Graphic 1"_s, u"Graphic 2"_s}));
         QCOMPARE(exchange.readString(u"Graphic 1"_s, u"Name"_s, {}), u"Chalk"_s);
         QCOMPARE(exchange.readString(u"Graphic 2"_s, u"Name"_s, {}), u"Hangman 1"_s);
         QCOMPARE(exchange.readString(u"Graphic 2"_s, u"Filename"_s, {}), u"hang*.jpg"_s);
+    }
+
+    // A file that holds anything but picture sets is never added to; the notice names it.
+    void exportOntoAnotherKindOfFileIsRefused()
+    {
+        addChalkSet();
+        showDialog();
+        const QByteArray words = "apple\r\nbanana\r\n";
+        m_game->folder.write(u"words.lst"_s, words);
+        list().setCurrentRow(0);
+        QTimer::singleShot(0, this, [this] {
+            dialog().ExportDialog()->selectFile(m_game->folder.file(u"words.lst"_s));
+            static_cast<QDialog *>(dialog().ExportDialog())->accept();
+        });
+        dialog().bExport->click();
+        QCOMPARE(m_game->answers->texts(),
+                 QStringList{u"words.lst is not a picture-set exchange file; nothing has been "
+                             u"exported."_s});
+        QCOMPARE(m_game->folder.read(u"words.lst"_s), words);
     }
 
     // A row shows a "|" of a field as a blank; what Close puts in force, the preview and the

@@ -298,6 +298,14 @@ private Q_SLOTS:
         QTest::newRow("no main window background")
             << QByteArray("[fOptions]\r\nBackground=o.bmp\r\n") << u"Half"_s
             << u"The skin Half cannot be shown:\nbroken.sfn names no background picture."_s;
+        // Checked from the headers: nine pictures of 8192 x 8192 are never decoded.
+        QByteArray huge = "[General]\r\nTitle=Huge\r\n[fMain]\r\nBackground=huge0.bmp\r\n";
+        for (int i = 0; i < 9; ++i)
+            huge += "b" + QByteArray::number(i) + ".Button_Default=huge" + QByteArray::number(i) +
+                    ".bmp\r\n";
+        QTest::newRow("pictures beyond the memory budget")
+            << huge << u"Huge"_s
+            << u"The skin Huge cannot be shown:\nIts pictures need too much memory."_s;
     }
 
     void tickingASkinThatCannotBeDrawnKeepsTheSkinInForce()
@@ -306,6 +314,9 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, notice);
         listThree(u"Green"_s);
+        for (int i = 0; i < 9; ++i)
+            folder().write(u"Skins/Broken/huge"_s + QString::number(i) + u".bmp"_s,
+                           test::bitmapHeaderOnly({8192, 8192}));
         folder().write(u"Skins/Broken/broken.sfn"_s, description);
         folder().write(u"Skins/skins.ini"_s, folder().read(u"Skins/skins.ini"_s) + "[" +
                                                  title.toUtf8() +

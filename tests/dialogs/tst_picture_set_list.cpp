@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 using vorpex::PictureSet;
 using vorpex::ProfileFile;
 namespace sets = vorpex::picture_sets;
+Q_DECLARE_METATYPE(sets::Export::Outcome)
 
 namespace {
 
@@ -380,7 +381,8 @@ private Q_SLOTS:
             << gallows << "[graphic 2]\nName=a\n"_ba << u"Graphic 3"_s
             << QStringList{u"Gallows"_s, u"g*.jpg"_s, u"Ann"_s, u"ann@example.org"_s};
         QTest::newRow("other section names do not count")
-            << gallows << "[Graphic x]\nName=a\n[Mine]\nName=b\n"_ba << u"Graphic 1"_s
+            << gallows << "[Graphic x]\nName=a\n[Mine]\nName=b\n[Graphic 0]\nName=c\n"_ba
+            << u"Graphic 1"_s
             << QStringList{u"Gallows"_s, u"g*.jpg"_s, u"Ann"_s, u"ann@example.org"_s};
     }
 
@@ -397,7 +399,10 @@ private Q_SLOTS:
             m_folder->write(u"out/sets.hgf"_s, existing);
         const QList<vorpex::ProfileSection> before = ProfileFile(target).readAllSections();
 
-        QCOMPARE(sets::exportSet(ProfileFile(settingsPath()), 0, target), section);
+        const sets::Export done = sets::exportSet(ProfileFile(settingsPath()), 0, target);
+        QCOMPARE(done.section, section);
+        QCOMPARE(done.outcome, existing.isNull() ? sets::Export::Outcome::Created
+                                                 : sets::Export::Outcome::AddedTo);
         const ProfileFile exchange(target);
         QStringList values;
         for (const QString &key : {u"Name"_s, u"Filename"_s, u"Author Name"_s, u"Author E-Mail"_s})
@@ -471,7 +476,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QByteArray>("existing");
         QTest::newRow("missing folder") << u"no/such/folder/out.hgf"_s << QByteArray();
-        QTest::newRow("a picture chosen by mistake") << u"picture.hgf"_s << kPictureStart;
     }
 
     void exportThatCannotWriteNamesTheTarget()
@@ -485,6 +489,51 @@ private Q_SLOTS:
             [&] { sets::exportSet(ProfileFile(settingsPath()), 1, m_folder->file(target)); });
         QVERIFY2(message.contains(QFileInfo(target).fileName()), qPrintable(message));
         QCOMPARE(m_folder->read(target), existing);
+        QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
+    }
+
+    // An export adds to a file only when it holds picture sets already, or nothing at all; any
+    // other file is left as it is, whatever its name.
+    void exportOnlyWhereAnExchangeFileBelongs_data()
+    {
+        using Outcome = sets::Export::Outcome;
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("a word list") << "apple\r\nbanana\r\n"_ba << Outcome::NotExchangeFile;
+        QTest::newRow("a picture chosen by mistake") << kPictureStart << Outcome::NotExchangeFile;
+        QTest::newRow("another program's settings")
+            << "[core]\nname=Ann\n"_ba << Outcome::NotExchangeFile;
+        QTest::newRow("a key before the sets")
+            << "x=1\n[Graphic 1]\nName=a\n"_ba << Outcome::NotExchangeFile;
+        QTest::newRow("a line that is no key")
+            << "[Graphic 1]\nName=a\nplain words\n"_ba << Outcome::NotExchangeFile;
+        QTest::newRow("too large for an exchange file")
+            << QByteArray("[Graphic 1]\nName=a\n;" +
+                          QByteArray(int(sets::kMaxExchangeFileBytes), 'x'))
+            << Outcome::NotExchangeFile;
+        QTest::newRow("Windows-1252 exchange file") << "[Graphic 1]\r\nName=Gr\xFC"
+                                                       "n\r\n"_ba
+                                                    << Outcome::AddedTo;
+        QTest::newRow("exchange file with notes")
+            << "; mine\n[Graphic 2]\nName=a\n[Notes]\nx=1\n"_ba << Outcome::AddedTo;
+        QTest::newRow("empty file") << ""_ba << Outcome::Created;
+        QTest::newRow("comments only") << "; sets to come\n\n"_ba << Outcome::Created;
+    }
+    void exportOnlyWhereAnExchangeFileBelongs()
+    {
+        QFETCH(QByteArray, existing);
+        QFETCH(sets::Export::Outcome, outcome);
+        m_folder->write(u"vorpex20.ini"_s, kTwoSets);
+        m_folder->write(u"target.lst"_s, existing);
+        const sets::Export done =
+            sets::exportSet(ProfileFile(settingsPath()), 1, m_folder->file(u"target.lst"_s));
+        QCOMPARE(done.outcome, outcome);
+        if (outcome == sets::Export::Outcome::NotExchangeFile) {
+            QCOMPARE(done.section, QString());
+            QCOMPARE(m_folder->read(u"target.lst"_s), existing);
+        } else {
+            QVERIFY(ProfileFile(m_folder->file(u"target.lst"_s)).sectionExists(done.section));
+        }
         QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
     }
 

@@ -268,23 +268,82 @@ private Q_SLOTS:
         QCOMPARE(list.selected(), 2);
     }
 
-    void reimportReplacesTheFields()
+    // Section names match without regard to case: a title like a listed one, in any case,
+    // would take over that skin's entry. It is refused, naming the listed skin.
+    void titleOfAListedSkinIsRefused_data()
     {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("same case") << QStringLiteral("Blue") << QStringLiteral("Blue");
+        QTest::newRow("other case") << QStringLiteral("bLUE") << QStringLiteral("Blue");
+        QTest::newRow("the default skin") << QStringLiteral("default") << QStringLiteral("Default");
+        QTest::newRow("letters with marks") << QStringLiteral("ÖLBAUM") << QStringLiteral("Ölbaum");
+    }
+    void titleOfAListedSkinIsRefused()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, listed);
         vorpex::test::ProgramFolder folder;
-        folder.write(
-            QStringLiteral("Skins/skins.ini"),
-            listOf({QStringLiteral("Default"), QStringLiteral("Blue")}, QStringLiteral("Default")));
-        folder.write(QStringLiteral("Skins/Blue2/Blue.sfn"),
-                     describing("Blue", "Author=Bob\nAuthor E-Mail=bob@x\n"
-                                        "Author Homepage=http://bob\n"));
+        const QStringList titles{QStringLiteral("Default"), QStringLiteral("Blue"),
+                                 QStringLiteral("Ölbaum")};
+        const QByteArray before = listOf(titles, QStringLiteral("Default"));
+        folder.write(QStringLiteral("Skins/skins.ini"), before);
+        const QString file = folder.file(QStringLiteral("Skins/Other/other.sfn"));
+        folder.write(QStringLiteral("Skins/Other/other.sfn"),
+                     describing(title.toUtf8(), "Author=Bob\n"));
         SkinList list(folder.path());
         list.fill();
-        list.importSkin(folder.file(QStringLiteral("Skins/Blue2/Blue.sfn")));
-        QCOMPARE(titlesOf(list), (QStringList{QStringLiteral("Default"), QStringLiteral("Blue")}));
-        QCOMPARE(list.entries()[1],
-                 (SkinEntry{QStringLiteral("Blue"), QStringLiteral("Bob"), QStringLiteral("bob@x"),
-                            QStringLiteral("http://bob"), QStringLiteral("blue2\\blue.sfn")}));
-        QCOMPARE(list.selected(), 1);
+        const SkinImport result = list.importSkin(file);
+        QCOMPARE(result.outcome, Outcome::TitleTaken);
+        QCOMPARE(result.title, listed);
+        QCOMPARE(folder.read(QStringLiteral("Skins/skins.ini")), before);
+        QCOMPARE(titlesOf(list), titles);
+        QCOMPARE(vorpex::skinImportNotice(QString(), result, file),
+                 u"A skin titled " + listed + u" is listed already.\nNo skin has been added.");
+    }
+
+    // The list reads the names of its sections up to a limit; a title past it would be stored
+    // but never shown, so it is not taken.
+    void titleTheListCannotShowIsRefused_data()
+    {
+        QTest::addColumn<int>("free"); // bytes of the limit left before the import
+        QTest::addColumn<bool>("added");
+        QTest::newRow("title fits exactly") << 5 << true;
+        QTest::newRow("one byte short") << 4 << false;
+        QTest::newRow("list full") << 0 << false;
+    }
+    void titleTheListCannotShowIsRefused()
+    {
+        QFETCH(int, free);
+        QFETCH(bool, added);
+        vorpex::test::ProgramFolder folder;
+        // "General" takes 8 bytes with its NUL, each skin its name and a NUL.
+        QStringList titles;
+        int left = ProfileFile::kSectionListBytes - 1 - 8 - free;
+        for (int i = 0; left > 0; ++i) {
+            int size = qMin(left - 1, 99);
+            if (left - size - 1 > 0 && left - size - 1 < 5)
+                size -= 5; // no last name too short for its number
+            titles.append(QString::number(i).rightJustified(size, u's'));
+            left -= size + 1;
+        }
+        QCOMPARE(left, 0);
+        const QByteArray before = listOf(titles, titles.first());
+        folder.write(QStringLiteral("Skins/skins.ini"), before);
+        folder.write(QStringLiteral("Skins/Red/red.sfn"), describing("Reds"));
+        SkinList list(folder.path());
+        list.fill();
+        QCOMPARE(list.count(), titles.size());
+        const SkinImport result = list.importSkin(folder.file(QStringLiteral("Skins/Red/red.sfn")));
+        QCOMPARE(result.added(), added);
+        if (added) {
+            QCOMPARE(titlesOf(list).last(), QStringLiteral("Reds"));
+            QCOMPARE(list.selected(), titles.size());
+        } else {
+            QCOMPARE(result.outcome, Outcome::ListFull);
+            QCOMPARE(folder.read(QStringLiteral("Skins/skins.ini")), before);
+            QVERIFY(vorpex::skinImportNotice(QString(), result, QString()).contains(u"Reds"));
+        }
     }
 
     void refusedTitles_data()

@@ -570,7 +570,7 @@ private Q_SLOTS:
         }
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - english.lst [3]"_s);
         QCOMPARE(game.folder.read(u"english.ini"_s),
-                 QByteArray("3\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n"));
+                 QByteArray("3;list=english.lst\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n"));
 
         // A second list with fewer extra letters leaves only its own buttons.
         game.folder.write(u"other.lst"_s, QByteArray("Kühe\nhouse\n"));
@@ -602,7 +602,8 @@ private Q_SLOTS:
         QCOMPARE(game.main->game().WordList().toStringList(),
                  (QStringList{u"Bär"_s, u"horse"_s, u"zebra"_s}));
         QCOMPARE(game.main->lCaption->text(), u"Vorpex v2.0 - animals.txt [3]"_s);
-        QCOMPARE(game.folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
+        QCOMPARE(game.folder.read(u"lists/animals.ini"_s),
+                 QByteArray("3;list=animals.txt\r\n\xC3\x84\r\n"));
         QVERIFY(!QFile::exists(game.folder.file(u"animals.ini"_s)));
 
         // The list in use chosen again loads nothing; cancelling chooses nothing.

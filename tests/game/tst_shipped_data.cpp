@@ -106,6 +106,8 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("graphic has been added."),
           QStringLiteral("graphics have been added."),
           QStringLiteral("has been created!"),
+          QStringLiteral("The picture set has been added to %1."),
+          QStringLiteral("%1 is not a picture-set exchange file; nothing has been exported."),
           QStringLiteral("Skin has been added."),
           QStringLiteral("The last skin cannot be deleted."),
           QStringLiteral("The title of the skin in %1 cannot be used."),
@@ -376,7 +378,10 @@ private Q_SLOTS:
              {"The picture set \"%1\" has no pictures.", "%1 cannot be read.",
               "%1 is not a text file.", "%1 names no background picture.", "%1 is listed already.",
               "The skin %1 cannot be shown:", "%1 is missing or damaged.", "%1 is not a bitmap.",
-              "The title of the skin in %1 cannot be used."}) {
+              "The title of the skin in %1 cannot be used.",
+              "The picture set has been added to %1.",
+              "%1 is not a picture-set exchange file; nothing has been exported.",
+              "A skin titled %1 is listed already.", "The skin list has no room for %1."}) {
             const QString text =
                 file.readString(QStringLiteral("Messages"), QString::fromUtf8(key), {});
             QVERIFY2(text.count(u"%1") == 1,

@@ -15,9 +15,11 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_picture_sets.h"
 #include "dialogs/options_skins.h"
+#include "dialogs/skin_list.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
+#include "localisation/skin.h"
 #include "platform/fonts.h"
 #include "support/msg_box_answerer.h"
 #include "support/test_support.h"
@@ -290,8 +292,19 @@ private:
             {p.fOptions->bImport->text(), o.graphicsAdded(1), MsgNotice},
             {p.fOptions->bImport->text(), o.graphicsAdded(12), MsgNotice},
             {p.fOptions->bExport->text(), o.created(u"chalkboard.hgf"_s), MsgNotice},
+            {p.fOptions->bExport->text(), o.addedTo(u"chalkboard.hgf"_s), MsgNotice},
+            {o.CapError, o.notExchangeFile(u"english.lst"_s), MsgNotice},
             {p.fOptions->bImportSkin->text(), u' ' + o.MsgSkinAdded, MsgNotice},
             {p.fOptions->bImportSkin->text(), o.skinTitleRefused(u"seaside.sfn"_s), MsgNotice},
+            {p.fOptions->bImportSkin->text(),
+             skinImportNotice(p.fMain->languageFile(),
+                              SkinImport(SkinImport::Outcome::TitleTaken, u"Parchment"_s),
+                              u"parchment2.sfn"_s),
+             MsgNotice},
+            {o.CapError,
+             skinFaultNotice(p.fMain->languageFile(), SkinEntry{u"Parchment"_s, {}, {}, {}, {}},
+                             SkinFault{SkinFault::Kind::TooLarge, u"parchment.sfn"_s}),
+             MsgNotice},
         };
         for (const auto &a : asked)
             ShowMsgBox(a.caption, a.text, a.mode, true);

@@ -461,6 +461,72 @@ private Q_SLOTS:
             LoadSkinOutlineAndBackground(section(), m_window->PlasmaForm);
     }
 
+    // A skin's pictures together are checked against the memory budget from their headers,
+    // before any is decoded: the nine button pictures of 8192 x 8192 a hostile skin may name
+    // are never decoded.
+    void pictureBudget_data()
+    {
+        QTest::addColumn<QSize>("buttonSize"); // of each of the nine button pictures
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("companions"); // @2x pictures of the buttons at twice the size
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("small buttons") << QSize(64, 32) << 1.0 << false << false;
+        QTest::newRow("nine of 8192 x 8192") << QSize(8192, 8192) << 1.0 << false << true;
+        QTest::newRow("nine of 8192 x 8192 at twice the scale")
+            << QSize(8192, 8192) << 2.0 << false << true;
+        // Nine of 1024 x 1820 with the background: just over the budget at 1x, a quarter of it
+        // at 2x; their companions at 2x take it just over again.
+        QTest::newRow("over the budget at 1x") << QSize(1024, 1820) << 1.0 << false << true;
+        QTest::newRow("within the budget at 2x") << QSize(1024, 1820) << 2.0 << false << false;
+        // At 2x the companions count: four times the pixels of the designed ones.
+        QTest::newRow("companions over the budget at 2x")
+            << QSize(1024, 1820) << 2.0 << true << true;
+        QTest::newRow("companions not counted at 1x") << QSize(64, 32) << 1.0 << true << false;
+    }
+    void pictureBudget()
+    {
+        QFETCH(QSize, buttonSize);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, companions);
+        QFETCH(bool, tooLarge);
+        writeFile(QStringLiteral("back.bmp"), test::solidBmp(kBackSize, kBackColour));
+        writeFile(QStringLiteral("back.msk"), encodeMaskData(cornersCut(kBackSize)));
+        QByteArray description = "[fMain]\r\nBackground=back.bmp\r\nBackground Mask=back.msk\r\n";
+        for (int i = 0; i < 9; ++i) {
+            const QByteArray name = "button" + QByteArray::number(i);
+            writeFile(QString::fromLatin1(name + ".bmp"), test::bitmapHeaderOnly(buttonSize));
+            if (companions)
+                writeFile(QString::fromLatin1(name + "@2x.bmp"),
+                          test::bitmapHeaderOnly(buttonSize * 2));
+            description +=
+                "bButton" + QByteArray::number(i) + ".Button_Default=" + name + ".bmp\r\n";
+        }
+        // Named twice in one section, a picture is decoded once.
+        description += "bExtra.Button_Default=button0.bmp\r\n";
+        writeSkin(description);
+        test::RecordedErrors errors;
+        const std::optional<SkinFault> fault = findSkinFault(skinFile(), ratio);
+        if (tooLarge) {
+            QVERIFY(fault.has_value());
+            QCOMPARE(fault->kind, SkinFault::Kind::TooLarge);
+            QCOMPARE(fault->file, skinFile());
+        } else {
+            QVERIFY2(!fault, fault ? qPrintable(fault->file) : "");
+        }
+        QCOMPARE(errors.messages(), QStringList());
+    }
+
+    // The budget counts what the windows hold: each window decodes its own pictures.
+    void pictureBytesCountEachWindowsPictures()
+    {
+        writeFile(QStringLiteral("a.bmp"), test::bitmapHeaderOnly({100, 10}));
+        writeFile(QStringLiteral("b.jpg"), test::encodeJpeg(test::colourQuarters(20, 10)));
+        writeSkin("[fMain]\r\nBackground=a.bmp\r\nx=a.bmp\r\ny=b.jpg\r\nz=clBlack\r\n"
+                  "[fOptions]\r\nBackground=a.bmp\r\nw=gone.bmp\r\n");
+        const ProfileFile description(skinFile());
+        QCOMPARE(skinPictureBytes(description, skinFile(), 1), qint64(4 * (1000 + 200 + 1000)));
+    }
+
     void jpegBackgroundLeavesThePictureEmpty()
     {
         applyGoodSkin();

@@ -176,4 +176,23 @@ double shareUnlikeEnlargement(const QImage &designed, const QImage &doubled)
     return double(unlike) / (double(b.width()) * b.height());
 }
 
+QByteArray bitmapHeaderOnly(QSize size)
+{
+    QByteArray bytes(54, '\0');
+    auto put32 = [&](int at, qint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((quint32(value) >> (8 * i)) & 0xFF);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 54 + size.width() * size.height() * 3);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, size.width());
+    put32(22, size.height());
+    bytes[26] = 1;
+    bytes[28] = 24;
+    return bytes;
+}
+
 } // namespace vorpex::test

@@ -35,6 +35,9 @@ QByteArray encodeWithQt(const QImage &image, const char *format);
 
 // A bitmap file of one colour.
 QByteArray solidBmp(QSize size, QColor colour);
+// The 54 bytes of a bitmap's headers announcing that size, with no pixels: all a check of the
+// headers looks at.
+QByteArray bitmapHeaderOnly(QSize size);
 
 // How far a picture drawn at twice the size is from the designed one: the mean difference
 // per colour channel once the finer picture is reduced by averaging each 2 x 2 block.
