@@ -73,7 +73,8 @@ private Q_SLOTS:
         QCOMPARE(loaded.size(), 1);
         QCOMPARE(session.game().WordListFile(), chosen);
         QCOMPARE(session.game().WordList().size(), 3);
-        QCOMPARE(folder.read(u"lists/animals.ini"_s), QByteArray("3\r\n\xC3\x84\r\n"));
+        QCOMPARE(folder.read(u"lists/animals.ini"_s),
+                 QByteArray("3;list=animals.txt\r\n\xC3\x84\r\n"));
         QVERIFY(!QFile::exists(folder.file(u"animals.ini"_s)));
         // The same list again, or no list, does nothing.
         QVERIFY(!session.openWordList(chosen));

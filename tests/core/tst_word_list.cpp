@@ -228,7 +228,7 @@ private Q_SLOTS:
         m_folder->write(QStringLiteral("words.txt"), "\xC3\x84rger\nBaum\n");
         const vorpex::LettersFolders folders(m_folder->path(), m_folder->file(u"own"_qs));
         const auto loadFrom = [&](const QString &name, RecordingProgress *progress) {
-            return vorpex::loadWordList(m_folder->file(name), folders, progress).value();
+            return vorpex::loadWordList(m_folder->file(name), folders, progress);
         };
         for (int pass = 0; pass < 2; ++pass) {
             RecordingProgress lst;

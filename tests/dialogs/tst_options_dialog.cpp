@@ -360,7 +360,7 @@ private Q_SLOTS:
 
     void storedNameInOtherCaseSelectsNoEntry()
     {
-        main().setLanguageFile(m_game->folder.file(u"English.lng"_s));
+        main().session().setLanguageFile(m_game->folder.file(u"English.lng"_s));
         showDialog();
         QCOMPARE(dialog().cbLanguage->currentIndex(), -1);
         QCOMPARE(dialog().bClose->text(), u"Schließen"_s);
@@ -451,8 +451,9 @@ private Q_SLOTS:
         grades->hidePopup();
     }
 
-    // From the main window: Profi chosen, closed, and the next word scores 10 and -20.
-    void optionsButtonPutsTheGradeIntoForceForTheNextWord()
+    // From the main window during a word: Profi chosen and closed, and the word's next letters
+    // score 10 and -20 at once, as the next word's do.
+    void optionsButtonPutsTheGradeIntoForceAtOnce()
     {
         m_game->startWord();
         QTimer::singleShot(0, &dialog(), [this] {
@@ -461,15 +462,14 @@ private Q_SLOTS:
         });
         main().bOptions->click();
         QCOMPARE(settings().GradeOfDifficulty, 2);
-        // The open word keeps its points: Normal's 10 for a wrong letter.
         m_game->press(u'x');
-        QCOMPARE(main().game().score(), -10);
+        QCOMPARE(main().game().score(), -20);
         main().bStart->click(); // gives up
         m_game->startWord();
         m_game->press(u'x');
-        QCOMPARE(main().game().score(), -30);
+        QCOMPARE(main().game().score(), -40);
         m_game->press(u'h');
-        QCOMPARE(main().game().score(), -20);
+        QCOMPARE(main().game().score(), -30);
     }
 };
 

@@ -97,8 +97,7 @@ QString runWriter(Writer writer, const QString &dir, const Fixture &fixture)
             writeAll(list, "Straße\r\nHaus\r\n");
             const auto contents = loadWordList(list, LettersFolders(dir), nullptr);
             // The letters are found whether or not they could be kept: play goes on.
-            QVERIFY(contents);
-            QCOMPARE(contents->extraLetters, QStringList({u"2"_s, u"ß"_s}));
+            QCOMPARE(contents.extraLetters, QStringList({u"2"_s, u"ß"_s}));
             break;
         }
         case Writer::DrawHistory: {

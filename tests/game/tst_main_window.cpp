@@ -723,7 +723,7 @@ private Q_SLOTS:
         game.startWord();
         game.folder.write(u"german.lng"_s, "[Translations]\nfMain.bStart.Caption=Neues Wort\n"
                                            "[Buttons]\nNext Word=Neues Wort\nGive Up=Aufgeben\n");
-        game.main->setLanguageFile(game.folder.file(u"german.lng"_s));
+        game.session->setLanguageFile(game.folder.file(u"german.lng"_s));
         QCOMPARE(game.main->bStart->text(), u"Aufgeben"_s);
         game.main->bStart->click();
         QVERIFY(!game.main->game().isWordOpen());
@@ -958,7 +958,7 @@ private Q_SLOTS:
         QCOMPARE(m.lMissesLeft->text(), u"2 misses left"_s);
         game.folder.write(u"german.lng"_s, "[Messages]\n%1 misses left=Noch %1 Fehlversuche\n"
                                            "1 miss left=Noch 1 Fehlversuch\n");
-        m.setLanguageFile(game.folder.file(u"german.lng"_s));
+        m.session().setLanguageFile(game.folder.file(u"german.lng"_s));
         QCOMPARE(m.lMissesLeft->text(), u"Noch 2 Fehlversuche"_s);
         game.press(u'z');
         QCOMPARE(m.lMissesLeft->text(), u"Noch 1 Fehlversuch"_s);
