@@ -198,6 +198,9 @@ keys() { xdotool key --delay "$e2e_key_delay" "$@"; }
 # Types TEXT, letter by letter, DELAY milliseconds apart.
 type_text() {
   if LC_ALL=C grep -q '[^ -~]' <<<"$1"; then e2e_map_letters "$1"; fi
+  # Text goes into a window just shown (a file dialog, the name prompt); a slow program, such as
+  # one built with the sanitizers, gives its field the focus a moment after the window maps.
+  settle
   xdotool type --delay "${2:-$e2e_key_delay}" "$1"
 }
 # Gives each letter of TEXT that no key bears a free key of its own, for good. xdotool would
