@@ -80,7 +80,7 @@ QString chooseLanguageFile(Settings &values, const SettingsFile &file, const QSt
 PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file)
 {
     if (!values.DefaultGraphic.isEmpty())
-        return {values.DefaultGraphic, picturePattern(file, values.DefaultGraphic)};
+        return {values.DefaultGraphic, file.picturePattern(values.DefaultGraphic)};
 
     const std::span<const PictureSetEntry> sets = SettingsFile::builtInPictureSets();
     values.DefaultGraphic = sets.front().section;
@@ -88,11 +88,6 @@ PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file)
     // first start waits for one write to the disk instead of nine.
     guarded([&] { file.writePictureSets(values, sets); });
     return {values.DefaultGraphic, sets.front().pattern};
-}
-
-QString picturePattern(const SettingsFile &file, const QString &section)
-{
-    return file.picturePattern(section);
 }
 
 QString chooseSkinFile(const QString &folder)

@@ -31,7 +31,6 @@ struct PictureSetChoice
     QString pattern;
 };
 PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file);
-QString picturePattern(const SettingsFile &file, const QString &section);
 // The current skin's description file, from the skin list, or the default skin's path.
 QString chooseSkinFile(const QString &folder);
 

@@ -209,9 +209,9 @@ private Q_SLOTS:
         const PictureSetChoice first = choosePictureSet(values, file);
         QCOMPARE(first.section, QStringLiteral("Graphic 1"));
         QCOMPARE(first.pattern, QStringLiteral("images\\hang*.jpg"));
-        QCOMPARE(picturePattern(file, QStringLiteral("Graphic 1")),
+        QCOMPARE(file.picturePattern(QStringLiteral("Graphic 1")),
                  QStringLiteral("images\\hang*.jpg"));
-        QCOMPARE(picturePattern(file, QStringLiteral("Graphic 2")),
+        QCOMPARE(file.picturePattern(QStringLiteral("Graphic 2")),
                  QStringLiteral("images\\hang1*.jpg"));
         QCOMPARE(ProfileFile(file.path())
                      .readString(QStringLiteral("Graphic 2"), QStringLiteral("Author Name"), {}),

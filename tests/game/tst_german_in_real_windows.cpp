@@ -10,6 +10,7 @@
 #include "game/program_windows.h"
 #include "support/test_support.h"
 #include "support/text_fit.h"
+#include "support/widget_probe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace vorpex;
+using vorpex::test::whenExposed;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -29,24 +31,6 @@ void screenshot(const QString &name)
     const QString folder = QStringLiteral(VORPEX_GENERATED_DIR "/../screenshots/german");
     QDir().mkpath(folder);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + u".png"_s);
-}
-
-// Runs a check once the window is up on the screen; gives up after a while, so that a window
-// that never shows cannot hang the test.
-void whenExposed(QWidget *window, const std::function<void()> &check)
-{
-    auto *timer = new QTimer(window);
-    timer->setInterval(20);
-    int tries = 0;
-    QObject::connect(timer, &QTimer::timeout, window, [=]() mutable {
-        if (!window->isVisible() && ++tries < 250)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (window->isVisible() && QTest::qWaitForWindowExposed(window))
-            check();
-    });
-    timer->start();
 }
 
 } // namespace

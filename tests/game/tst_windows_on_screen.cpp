@@ -12,6 +12,7 @@
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "support/test_support.h"
+#include "support/widget_probe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <functional>
 
 using namespace vorpex;
+using vorpex::test::whenExposed;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,24 +39,6 @@ void screenshot(const QString &skin, const QString &window)
     QDir().mkpath(folder);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + skin + u'-' + window +
                                                          u".png"_s);
-}
-
-// Runs a check once the window is up on the screen; gives up after a while, so that a window
-// that never shows cannot hang the test.
-void whenExposed(QWidget *window, const std::function<void()> &check)
-{
-    auto *timer = new QTimer(window);
-    timer->setInterval(20);
-    int tries = 0;
-    QObject::connect(timer, &QTimer::timeout, window, [=]() mutable {
-        if (!window->isVisible() && ++tries < 250)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (window->isVisible() && QTest::qWaitForWindowExposed(window))
-            check();
-    });
-    timer->start();
 }
 
 QString describe(const QRect &r)

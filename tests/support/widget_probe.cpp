@@ -1,7 +1,9 @@
 #include "support/widget_probe.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 namespace vorpex::test {
 
@@ -53,6 +55,24 @@ bool PaintCounter::eventFilter(QObject *, QEvent *event)
     if (event->type() == QEvent::Paint)
         ++m_count;
     return false;
+}
+
+// Runs a check once the window is up on the screen; gives up after a while, so that a window
+// that never shows cannot hang the test.
+void whenExposed(QWidget *window, const std::function<void()> &check)
+{
+    auto *timer = new QTimer(window);
+    timer->setInterval(20);
+    int tries = 0;
+    QObject::connect(timer, &QTimer::timeout, window, [=]() mutable {
+        if (!window->isVisible() && ++tries < 250)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (window->isVisible() && QTest::qWaitForWindowExposed(window))
+            check();
+    });
+    timer->start();
 }
 
 } // namespace vorpex::test

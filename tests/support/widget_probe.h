@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace vorpex::test {
@@ -19,6 +21,10 @@ int countColor(const QImage &image, QColor color);
 
 // The colour of one pixel of what a widget draws now.
 QColor pixelOf(QWidget *widget, QPoint pos);
+
+// Runs a check once the window is up on the screen; gives up after a while, so that a window
+// that never shows cannot hang the test.
+void whenExposed(QWidget *window, const std::function<void()> &check);
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject
