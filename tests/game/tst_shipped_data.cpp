@@ -157,22 +157,22 @@ private:
         // Every letter the language writes, in lower case.
         const char16_t *alphabet;
         // The grid its list plays with.
-        const char *grid = "latin";
+        const char *grid;
     };
     static constexpr Shipped kShipped[] = {
-        {"english", "english.lng", "english.lst", u"abcdefghijklmnopqrstuvwxyz"},
-        {"german", "german.lng", "german.lst", u"abcdefghijklmnopqrstuvwxyzäöüß"},
-        {"danish", "danish.lng", "danish.lst", u"abcdefghijklmnopqrstuvwxyzæøåé"},
-        {"swedish", "swedish.lng", "swedish.lst", u"abcdefghijklmnopqrstuvwxyzåäöé"},
-        {"norwegian", "noregian.lng", "noregian.lst", u"abcdefghijklmnopqrstuvwxyzæøåé"},
-        {"italian", "italian.lng", "italian.lst", u"abcdefghijklmnopqrstuvwxyzàèéìíòóù"},
-        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ"},
-        {"spanish", "spanish.lng", "spanish.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúñü"},
+        {"english", "english.lng", "english.lst", u"abcdefghijklmnopqrstuvwxyz", "latin"},
+        {"german", "german.lng", "german.lst", u"abcdefghijklmnopqrstuvwxyzäöüß", "latin"},
+        {"danish", "danish.lng", "danish.lst", u"abcdefghijklmnopqrstuvwxyzæøåé", "latin"},
+        {"swedish", "swedish.lng", "swedish.lst", u"abcdefghijklmnopqrstuvwxyzåäöé", "latin"},
+        {"norwegian", "noregian.lng", "noregian.lst", u"abcdefghijklmnopqrstuvwxyzæøåé", "latin"},
+        {"italian", "italian.lng", "italian.lst", u"abcdefghijklmnopqrstuvwxyzàèéìíòóù", "latin"},
+        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ", "latin"},
+        {"spanish", "spanish.lng", "spanish.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúñü", "latin"},
         {"portuguese", "portuguese.lng", "portuguese.lst",
-         u"abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú"},
-        {"dutch", "dutch.lng", "dutch.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúàèëïöüç"},
+         u"abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú", "latin"},
+        {"dutch", "dutch.lng", "dutch.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúàèëïöüç", "latin"},
         // Polish writes no q, v or x.
-        {"polish", "polish.lng", "polish.lst", u"abcdefghijklmnoprstuwyząćęłńóśźż"},
+        {"polish", "polish.lng", "polish.lst", u"abcdefghijklmnoprstuwyząćęłńóśźż", "latin"},
         {"ukrainian", "ukrainian.lng", "ukrainian.lst", u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя",
          "ukrainian"},
         {"russian", "russian.lng", "russian.lst", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
