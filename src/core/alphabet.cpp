@@ -83,9 +83,8 @@ QString languageNamedIn(const QString &listFileName)
 
 bool holdsAnyOf(const std::u32string &letters, std::u32string_view wanted)
 {
-    return std::any_of(letters.begin(), letters.end(), [&](char32_t c) {
-        return wanted.find(c) != std::u32string_view::npos;
-    });
+    return std::any_of(letters.begin(), letters.end(),
+                       [&](char32_t c) { return wanted.find(c) != std::u32string_view::npos; });
 }
 
 } // namespace

@@ -68,8 +68,8 @@ void GameModel::setWordList(CompactWordList words, const QStringList &extraLette
 {
     m_words = std::move(words);
     m_extraLetters = extraLetters;
-    m_alphabet = alphabet.isEmpty() ? alphabetOfLetters(m_extraLetters, m_settings.Wordlist)
-                                    : alphabet;
+    m_alphabet =
+        alphabet.isEmpty() ? alphabetOfLetters(m_extraLetters, m_settings.Wordlist) : alphabet;
     m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain, m_alphabet);
     countPlayable();
     m_wordListLoaded = true;

@@ -53,16 +53,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alphabet");
         QTest::addColumn<QString>("listLetters");
         QTest::addColumn<QString>("grid");
-        QTest::newRow("latin") << Alphabet::kLatin << QString()
-                               << u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+        QTest::newRow("latin") << Alphabet::kLatin << QString() << u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
         QTest::newRow("latin with extra letters")
             << Alphabet::kLatin << u"ÄÖ"_s << u"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖ"_s;
         QTest::newRow("russian") << Alphabet::kRussian << QString()
                                  << u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_s;
-        QTest::newRow("ukrainian") << Alphabet::kUkrainian << QString()
-                                   << u"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ"_s;
-        QTest::newRow("bulgarian") << Alphabet::kBulgarian << QString()
-                                   << u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ"_s;
+        QTest::newRow("ukrainian")
+            << Alphabet::kUkrainian << QString() << u"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ"_s;
+        QTest::newRow("bulgarian")
+            << Alphabet::kBulgarian << QString() << u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ"_s;
         QTest::newRow("greek") << Alphabet::kGreek << QString() << u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"_s;
         // A language of no grid of its own (Serbian): the letters the list uses, a letter
         // made with a mark after its plain one.
@@ -77,8 +76,8 @@ private Q_SLOTS:
         QFETCH(QString, alphabet);
         QFETCH(QString, listLetters);
         QFETCH(QString, grid);
-        const ExtraLetterSet set = ExtraLetterSet::fromList(letterItems(listLetters), false,
-                                                            alphabet);
+        const ExtraLetterSet set =
+            ExtraLetterSet::fromList(letterItems(listLetters), false, alphabet);
         QCOMPARE(fromCodePoints(set.gridLetters()), grid);
         QVERIFY(set.gridLetters().size() <= Alphabet::kMaxLetters);
     }
@@ -158,28 +157,24 @@ private Q_SLOTS:
                                  << Alphabet::kLatin;
         QTest::newRow("german") << QStringList{u"Äpfel"_s, u"Straße"_s} << u"words.lst"_s
                                 << Alphabet::kLatin;
-        QTest::newRow("ukrainian by its letters")
-            << QStringList{u"мама"_s, u"кіт"_s, u"хліб"_s} << u"words.lst"_s
-            << Alphabet::kUkrainian;
-        QTest::newRow("russian by its letters") << QStringList{u"мыло"_s, u"ёж"_s}
-                                                << u"words.lst"_s << Alphabet::kRussian;
-        QTest::newRow("bulgarian by its letters") << QStringList{u"къща"_s, u"мама"_s}
-                                                  << u"words.lst"_s << Alphabet::kBulgarian;
+        QTest::newRow("ukrainian by its letters") << QStringList{u"мама"_s, u"кіт"_s, u"хліб"_s}
+                                                  << u"words.lst"_s << Alphabet::kUkrainian;
+        QTest::newRow("russian by its letters")
+            << QStringList{u"мыло"_s, u"ёж"_s} << u"words.lst"_s << Alphabet::kRussian;
+        QTest::newRow("bulgarian by its letters")
+            << QStringList{u"къща"_s, u"мама"_s} << u"words.lst"_s << Alphabet::kBulgarian;
         QTest::newRow("russian by its name") << QStringList{u"мама"_s, u"папа"_s}
-                                             << u"/usr/share/dict/russian"_s
-                                             << Alphabet::kRussian;
+                                             << u"/usr/share/dict/russian"_s << Alphabet::kRussian;
         QTest::newRow("a name its letters do not fit")
             << QStringList{u"кіт"_s} << u"russian.lst"_s << Alphabet::kUkrainian;
         QTest::newRow("serbian: the letters used")
             << QStringList{u"љубав"_s, u"ћерка"_s} << u"words.lst"_s << Alphabet::kCyrillic;
         QTest::newRow("greek") << QStringList{u"γάτα"_s, u"σκύλος"_s} << u"words.lst"_s
                                << Alphabet::kGreek;
-        QTest::newRow("mostly cyrillic")
-            << QStringList{u"молоко"_s, u"хлеб"_s, u"мыло"_s, u"cat"_s} << u"words.lst"_s
-            << Alphabet::kRussian;
-        QTest::newRow("mostly latin")
-            << QStringList{u"cat"_s, u"house"_s, u"garden"_s, u"мыло"_s} << u"words.lst"_s
-            << Alphabet::kLatin;
+        QTest::newRow("mostly cyrillic") << QStringList{u"молоко"_s, u"хлеб"_s, u"мыло"_s, u"cat"_s}
+                                         << u"words.lst"_s << Alphabet::kRussian;
+        QTest::newRow("mostly latin") << QStringList{u"cat"_s, u"house"_s, u"garden"_s, u"мыло"_s}
+                                      << u"words.lst"_s << Alphabet::kLatin;
     }
     void alphabetOfList()
     {
@@ -196,8 +191,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("playable");
         QTest::newRow("cyrillic with latin and greek words")
-            << QStringList{u"молоко"_s, u"хлеб"_s, u"мыло"_s, u"cat"_s, u"γάτα"_s,
-                           u"тaкси"_s /* a Latin a inside */, u"ёж-2"_s}
+            << QStringList{u"молоко"_s, u"хлеб"_s, u"мыло"_s,
+                           u"cat"_s,    u"γάτα"_s, u"тaкси"_s /* a Latin a inside */,
+                           u"ёж-2"_s}
             << QStringList{u"молоко"_s, u"хлеб"_s, u"мыло"_s, u"ёж-2"_s};
         QTest::newRow("latin with cyrillic and greek words")
             << QStringList{u"cat"_s, u"house"_s, u"Äpfel"_s, u"мыло"_s, u"γάτα"_s}

@@ -100,15 +100,14 @@ private Q_SLOTS:
                                << QString() << 3 << 26;
         QTest::newRow("latin with a greek word")
             << QStringList{u"cat"_s, u"Äpfel"_s, u"γάτα"_s}
-            << QStringList{u"3"_s, u"Ä"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s} << u"latin"_s << 2
-            << 27;
+            << QStringList{u"3"_s, u"Ä"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s} << u"latin"_s << 2 << 27;
         QTest::newRow("russian told by its letters, with a latin word")
             << QStringList{u"мыло"_s, u"cat"_s}
             << QStringList{u"2"_s, u"М"_s, u"Ы"_s, u"Л"_s, u"О"_s} << QString() << 1 << 33;
         QTest::newRow("greek named, with a cyrillic word")
             << QStringList{u"γάτα"_s, u"σκύλος"_s, u"кот"_s}
-            << QStringList{u"3"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s, u"Σ"_s, u"Κ"_s, u"Ύ"_s,
-                           u"Λ"_s, u"Ο"_s, u"К"_s, u"О"_s, u"Т"_s}
+            << QStringList{u"3"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s, u"Σ"_s, u"Κ"_s,
+                           u"Ύ"_s, u"Λ"_s, u"Ο"_s, u"К"_s, u"О"_s, u"Т"_s}
             << u"greek"_s << 2 << 24;
     }
     void playableCountLeavesOtherScriptsOut()

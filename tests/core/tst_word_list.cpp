@@ -303,8 +303,8 @@ private Q_SLOTS:
             << ukrainian << QByteArray("3\r\n\xD0\x9C\r\n") << false << u"ukrainian"_qs
             << ukrainianLetters;
         QTest::newRow("an alphabet of no name known: scanned again")
-            << ukrainian << QByteArray("3;list=words.lst;alphabet=klingon\r\n\xD0\x9C\r\n")
-            << false << u"ukrainian"_qs << ukrainianLetters;
+            << ukrainian << QByteArray("3;list=words.lst;alphabet=klingon\r\n\xD0\x9C\r\n") << false
+            << u"ukrainian"_qs << ukrainianLetters;
         QTest::newRow("latin without the key: used")
             << kGermanList << QByteArray("3\r\nQ\r\n") << true << u"latin"_qs
             << QByteArray("3\r\nQ\r\n");

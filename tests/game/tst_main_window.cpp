@@ -598,12 +598,11 @@ private Q_SLOTS:
                                  << u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_s
                                  << u"Vorpex v2.0 - words.lst [2]"_s;
         QTest::newRow("greek") << QStringList{u"θάλασσα"_s, u"κόσμος"_s}
-                               << u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"_s
-                               << u"Vorpex v2.0 - words.lst [2]"_s;
+                               << u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"_s << u"Vorpex v2.0 - words.lst [2]"_s;
         // The title counts the words that can be played.
         QTest::newRow("bulgarian with a latin word")
-            << QStringList{u"къща"_s, u"мама"_s, u"cat"_s}
-            << u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ"_s << u"Vorpex v2.0 - words.lst [2]"_s;
+            << QStringList{u"къща"_s, u"мама"_s, u"cat"_s} << u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ"_s
+            << u"Vorpex v2.0 - words.lst [2]"_s;
     }
     void gridFollowsTheListsAlphabet()
     {
@@ -680,8 +679,8 @@ private Q_SLOTS:
         game.main->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
         game.startWord();
-        QTest::sendKeyEvent(QTest::Click, game.main.get(), Qt::Key(upperChar(toCodePoints(typed).front())),
-                            typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, game.main.get(),
+                            Qt::Key(upperChar(toCodePoints(typed).front())), typed, Qt::NoModifier);
         QTRY_COMPARE(game.main->lWord->text(), display);
     }
 

@@ -166,7 +166,8 @@ private:
         {"swedish", "swedish.lng", "swedish.lst", u"abcdefghijklmnopqrstuvwxyzåäöé", "latin"},
         {"norwegian", "noregian.lng", "noregian.lst", u"abcdefghijklmnopqrstuvwxyzæøåé", "latin"},
         {"italian", "italian.lng", "italian.lst", u"abcdefghijklmnopqrstuvwxyzàèéìíòóù", "latin"},
-        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ", "latin"},
+        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ",
+         "latin"},
         {"spanish", "spanish.lng", "spanish.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúñü", "latin"},
         {"portuguese", "portuguese.lng", "portuguese.lst",
          u"abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú", "latin"},
@@ -175,8 +176,7 @@ private:
         {"polish", "polish.lng", "polish.lst", u"abcdefghijklmnoprstuwyząćęłńóśźż", "latin"},
         {"ukrainian", "ukrainian.lng", "ukrainian.lst", u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя",
          "ukrainian"},
-        {"russian", "russian.lng", "russian.lst", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
-         "russian"},
+        {"russian", "russian.lng", "russian.lst", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian"},
         {"greek", "greek.lng", "greek.lst", u"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς", "greek"},
     };
 
