@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays Russian and Greek in a real X window, in each shipped skin: the language's own list
+# Plays Russian and Greek in a real X window, in each shipped skin, and Ukrainian in one: the language's own list
 # opens with its letters file naming the alphabet; then a word of a list of one word is won
 # with the keyboard (ё typed, a final sigma typed for σ, a plain α for ά) and lost with the
 # "Hangman 2" set, which takes two wrong letters. With VORPEX_SHOTS set, screenshots of the
@@ -59,3 +59,4 @@ play russian_default Default russian.lng russian.lst ёжик ёж ик аб
 play russian_parchment Parchment russian.lng russian.lst ёжик ёж ик аб
 play greek_default Default greek.lng greek.lst θάλασσα θα λς βγ
 play greek_parchment Parchment greek.lng greek.lst θάλασσα θα λς βγ
+play ukrainian_default Default ukrainian.lng ukrainian.lst їжак їж ак бв
