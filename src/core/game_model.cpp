@@ -63,11 +63,15 @@ void GameModel::setWordListFile(const QString &path)
     m_settings.Wordlist = path;
 }
 
-void GameModel::setWordList(CompactWordList words, const QStringList &extraLetters)
+void GameModel::setWordList(CompactWordList words, const QStringList &extraLetters,
+                            const QString &alphabet)
 {
     m_words = std::move(words);
     m_extraLetters = extraLetters;
-    m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
+    m_alphabet =
+        alphabet.isEmpty() ? alphabetOfLetters(m_extraLetters, m_settings.Wordlist) : alphabet;
+    m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain, m_alphabet);
+    countPlayable();
     m_wordListLoaded = true;
     m_history.open(WordListIdentity::of(resolvePath(m_settings.Wordlist), m_words.size()));
     Q_EMIT wordListChanged();
@@ -82,25 +86,38 @@ void GameModel::applyAccentsOption()
 {
     if (m_wordOpen || !m_wordListLoaded || m_extra.accentsAsPlain() == m_settings.AccentsAsPlain)
         return;
-    m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
+    m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain, m_alphabet);
+    countPlayable();
     Q_EMIT wordListChanged();
+}
+
+void GameModel::countPlayable()
+{
+    m_playableCount = m_words.size();
+    // Only a list that mixes scripts has lines the title must not count; any other list
+    // counts every line, as it always has.
+    if (m_extra.alphabet().isLatin() && !holdsNonLatinLetters(m_extraLetters))
+        return;
+    const WordLengthLimits unlimited;
+    m_playableCount = 0;
+    for (qsizetype i = 0; i < m_words.size(); ++i)
+        m_playableCount += isPlayableLine(m_words.utf8At(i), unlimited, m_extra) ? 1 : 0;
 }
 
 void GameModel::clearWordList()
 {
     m_words.clear();
     m_extraLetters.clear();
+    m_alphabet.clear();
     m_extra = {};
+    m_playableCount = 0;
     m_wordListLoaded = false;
     Q_EMIT wordListChanged();
 }
 
 std::u32string GameModel::buttonLetters() const
 {
-    std::u32string letters;
-    for (int i = 0; i < kLetterButtons; ++i)
-        letters += char32_t(U'A' + i);
-    return letters + m_extra.buttonLetters();
+    return m_extra.gridLetters();
 }
 
 QString GameModel::DisplayWord() const

@@ -66,12 +66,18 @@ public:
     const ExtraLetterSet &extraLetterSet() const { return m_extra; }
     bool hasWordList() const { return m_wordListLoaded; }
     void setWordListFile(const QString &path);
-    void setWordList(CompactWordList words, const QStringList &extraLetters);
+    // The alphabet as a letters file names it; without one, the extra letters tell it.
+    void setWordList(CompactWordList words, const QStringList &extraLetters,
+                     const QString &alphabet = QString());
+    // The words that can be played: those of a list that mixes scripts with a letter of
+    // another script than its grid's are left out.
+    qsizetype playableCount() const { return m_playableCount; }
     void clearWordList();
     // Where the words drawn from each list are remembered, so that none comes again before
     // its list is used up; no file remembers nothing past this run.
     void setDrawHistoryFile(const QString &file);
-    // The letters of the letter buttons: A to Z, then the extra letters that have buttons.
+    // The letters of the letter buttons: A to Z, then the extra letters that have buttons;
+    // or the letters of the list's own alphabet.
     std::u32string buttonLetters() const;
 
     // The word in play, or the last one played.
@@ -151,6 +157,9 @@ private:
 
     CompactWordList m_words;
     QStringList m_extraLetters;
+    QString m_alphabet;
+    qsizetype m_playableCount = 0;
+    void countPlayable();
     DrawHistory m_history;
     ExtraLetterSet m_extra;
     bool m_wordListLoaded = false;

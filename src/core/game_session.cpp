@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace vorpex {
 
@@ -81,7 +82,23 @@ void GameSession::start()
 void GameSession::setLanguageFile(const QString &path)
 {
     m_languageFile = path;
+    if (m_playsDefaultList) {
+        guarded([&] {
+            const QString list = joinPath(programFolder(), defaultWordListName(m_languageFile));
+            m_pendingList = list == m_game.WordListFile() ? QString() : list;
+        });
+    }
     Q_EMIT languageFileChanged(m_languageFile);
+}
+
+bool GameSession::startWord()
+{
+    if (!m_pendingList.isEmpty() && !m_loading && !m_game.isWordOpen()) {
+        m_game.clearWordList();
+        m_game.setWordListFile(std::exchange(m_pendingList, QString()));
+        loadWordList();
+    }
+    return m_game.startWord();
 }
 
 void GameSession::setSkinFile(const QString &path)
@@ -105,6 +122,8 @@ bool GameSession::openWordList(const QString &path)
 {
     if (m_loading || path.isEmpty() || path == m_game.WordListFile())
         return false;
+    m_playsDefaultList = false;
+    m_pendingList.clear();
     m_game.clearWordList();
     m_game.setWordListFile(path);
     loadWordList();
@@ -124,7 +143,7 @@ void GameSession::loadWordList()
     const QString besideList = QFileInfo(resolvePath(path)).absolutePath();
     WordListContents contents = vorpex::loadWordList(
         path, LettersFolders(besideList, settings::ownLettersFolder()), &progress);
-    m_game.setWordList(std::move(contents.words), contents.extraLetters);
+    m_game.setWordList(std::move(contents.words), contents.extraLetters, contents.alphabet);
     Q_EMIT wordListLoaded();
 }
 

@@ -31,7 +31,13 @@ public:
     const QString &languageFile() const { return m_languageFile; }
     const QString &skinFile() const { return m_skinFile; }
     // A language chosen by the player (the options dialog has written it to the settings).
+    // While the list in play is a language's default list, the new language's default list
+    // plays from the next word; a list the player opened stays.
     void setLanguageFile(const QString &path);
+    // The list that plays from the next word, or empty.
+    const QString &pendingWordList() const { return m_pendingList; }
+    // Starts a word, from the list a language change has chosen when there is one.
+    bool startWord();
     // A skin ticked by the player; the skin list keeps it.
     void setSkinFile(const QString &path);
 
@@ -70,6 +76,9 @@ private:
     QString m_skinFile;
     bool m_loading = false;
     bool m_cancelled = false;
+    // Whether the list in play is the default list of a language, not one the player opened.
+    bool m_playsDefaultList = true;
+    QString m_pendingList;
 };
 
 } // namespace vorpex

@@ -1,5 +1,6 @@
 #include "core/word_list.h"
 
+#include "core/alphabet.h"
 #include "core/extra_letter_collector.h"
 #include "platform/atomic_file.h"
 #include "platform/error.h"
@@ -126,6 +127,9 @@ bool isCount(QStringView line)
 // The first line may name the list the file was made for after the count ("3;list=x.lst"). A
 // program that knows only the count never uses that line otherwise.
 const QString kListKey = QStringLiteral(";list=");
+// Last on that line, the alphabet of the grid ("3;list=x.lst;alphabet=russian"), written for
+// any list with Cyrillic or Greek letters. A file without it is a Latin list's.
+const QString kAlphabetKey = QStringLiteral(";alphabet=");
 
 // The list's file name as its letters file records it, on one line.
 QString ownerNameOf(const QString &wordList)
@@ -143,6 +147,7 @@ struct LettersFile
     enum class Kind { Missing, Letters, Foreign } kind = Kind::Missing;
     qint64 count = -1; // -1 when the count is too large to be any list's
     QStringList letters;
+    QString alphabet;
 
     bool fits(qsizetype words) const { return kind == Kind::Letters && count == words; }
 };
@@ -171,8 +176,13 @@ LettersFile inspectLettersFile(const QString &resolved, const QString &wordList)
     QStringList lines;
     QStringView line;
     QString owner;
+    QString alphabet;
     while (cursor.next(&line)) {
         if (lines.isEmpty()) {
+            if (const qsizetype key = line.lastIndexOf(kAlphabetKey); key >= 0) {
+                alphabet = line.mid(key + kAlphabetKey.size()).toString();
+                line = line.left(key);
+            }
             const qsizetype key = line.indexOf(kListKey);
             if (key >= 0) {
                 owner = line.mid(key + kListKey.size()).toString();
@@ -195,17 +205,22 @@ LettersFile inspectLettersFile(const QString &resolved, const QString &wordList)
     const qint64 count = lines.takeFirst().toLongLong(&ok);
     result.count = ok && !othersList ? count : -1;
     result.letters = std::move(lines);
+    result.alphabet = alphabet;
     return result;
 }
 
 // A letters file that cannot be written only costs the next load a scan.
-bool writeLettersFile(const QString &resolved, const QStringList &items, const QString &wordList)
+bool writeLettersFile(const QString &resolved, const QStringList &items, const QString &wordList,
+                      const QString &alphabet)
 {
+    const bool namesAlphabet = alphabet != Alphabet::kLatin || holdsNonLatinLetters(items);
     QByteArray bytes;
     for (qsizetype i = 0; i < items.size(); ++i) {
         bytes += items[i].toUtf8();
         if (i == 0)
             bytes += (kListKey + ownerNameOf(wordList)).toUtf8();
+        if (i == 0 && namesAlphabet)
+            bytes += (kAlphabetKey + alphabet).toUtf8();
         bytes += "\r\n";
     }
     try {
@@ -323,8 +338,9 @@ class ListBuilder
 {
 public:
     ListBuilder(const ListText &text, Answering &answering, ExtraLetterCollector *collector,
-                WordListProgress *progress)
-        : m_text(text), m_answering(answering), m_collector(collector), m_progress(progress)
+                WordListProgress *progress, ScriptCounter *scripts = nullptr)
+        : m_text(text), m_answering(answering), m_collector(collector), m_progress(progress),
+          m_scripts(scripts)
     {
     }
 
@@ -374,6 +390,8 @@ private:
                 }
                 if (m_collector)
                     m_collector->addUtf8Line(words.utf8At(words.size() - 1));
+                if (m_scripts)
+                    m_scripts->addUtf8Line(words.utf8At(words.size() - 1));
             }
             if (!lineDone(cursor.position()))
                 break;
@@ -390,6 +408,8 @@ private:
                 words.endLine(utf16ToUtf8(line, out));
                 if (m_collector)
                     m_collector->addUtf8Line(words.utf8At(words.size() - 1));
+                if (m_scripts)
+                    m_scripts->addUtf8Line(words.utf8At(words.size() - 1));
             }
             if (!lineDone(m_text.start + 2 * cursor.position()))
                 break;
@@ -415,6 +435,7 @@ private:
     Answering &m_answering;
     ExtraLetterCollector *m_collector;
     WordListProgress *m_progress;
+    ScriptCounter *m_scripts;
     qint64 m_step = 1;
     qint64 m_nextMark = 1;
     qint64 m_lines = 0;
@@ -484,29 +505,41 @@ WordListContents loadWordList(const QString &path, const LettersFolders &folders
 
     WordListContents contents;
     for (LettersFile *stored : {&beside, &own}) {
-        if (stored->fits(text.words)) {
-            contents.words = ListBuilder(text, answering, nullptr, nullptr).build();
-            contents.extraLetters = std::move(stored->letters);
-            contents.extraLetters.prepend(QString::number(contents.words.size()));
-            return contents;
-        }
+        if (!stored->fits(text.words))
+            continue;
+        QStringList items = std::move(stored->letters);
+        items.prepend(QString::number(text.words));
+        // Without the alphabet only a Latin list's letters are enough: which script most
+        // letters are in needs them counted. An alphabet of no name known is counted anew.
+        const QString alphabet = stored->alphabet.isEmpty() ? Alphabet::kLatin : stored->alphabet;
+        if (Alphabet::named(alphabet).name() != alphabet ||
+            (stored->alphabet.isEmpty() && holdsNonLatinLetters(items)))
+            continue;
+        contents.words = ListBuilder(text, answering, nullptr, nullptr).build();
+        contents.extraLetters = std::move(items);
+        contents.extraLetters[0] = QString::number(contents.words.size());
+        contents.alphabet = alphabet;
+        return contents;
     }
 
     ExtraLetterCollector collector;
+    ScriptCounter scripts;
     const qint64 size = text.bytes.size();
     if (progress)
         progress->begin(size);
-    contents.words = ListBuilder(text, answering, &collector, progress).build();
+    contents.words = ListBuilder(text, answering, &collector, progress, &scripts).build();
     if (progress)
         progress->finish(size);
     contents.extraLetters = collector.letterTexts();
     contents.extraLetters.prepend(QString::number(contents.words.size()));
+    contents.alphabet = chooseAlphabet(scripts.majority(), contents.extraLetters, listPath);
 
-    const bool written = beside.kind != LettersFile::Kind::Foreign &&
-                         writeLettersFile(besidePath, contents.extraLetters, listPath);
+    const bool written =
+        beside.kind != LettersFile::Kind::Foreign &&
+        writeLettersFile(besidePath, contents.extraLetters, listPath, contents.alphabet);
     if (!written && !ownPath.isEmpty() && own.kind != LettersFile::Kind::Foreign &&
         QDir().mkpath(folders.own))
-        writeLettersFile(ownPath, contents.extraLetters, listPath);
+        writeLettersFile(ownPath, contents.extraLetters, listPath, contents.alphabet);
     return contents;
 }
 

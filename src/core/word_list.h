@@ -40,6 +40,9 @@ struct WordListContents
     // Item 0 is the number of words as decimal text, then the extra letters in order of first
     // appearance: the lines of the letters file.
     QStringList extraLetters;
+    // The alphabet of the grid, as Alphabet names it: the script of most of the list's
+    // letters, and for Cyrillic the language its letters or its name tell.
+    QString alphabet;
 };
 
 // Reports a load. begin(), step() and finish() report a load that scans the list for its

@@ -50,14 +50,18 @@ char32_t plainLetterOf(char32_t c)
     return isAsciiLetter(first) ? asciiUpper(first) : 0;
 }
 
-ExtraLetterSet::ExtraLetterSet(std::u32string letters, bool accentsAsPlain)
-    : m_accentsAsPlain(accentsAsPlain)
+ExtraLetterSet::ExtraLetterSet(std::u32string letters, bool accentsAsPlain, Alphabet alphabet)
+    : m_accentsAsPlain(accentsAsPlain), m_alphabet(std::move(alphabet))
 {
     for (const char32_t letter : letters) {
         const char32_t folded = QChar::toCaseFolded(letter);
         if (!isExtraLetter(letter) || m_buttonFor.contains(folded))
             continue;
         m_letters.push_back(letter);
+        if (!m_alphabet.isLatin() || m_alphabet.isForeign(letter)) {
+            m_buttonFor.insert(folded, m_alphabet.isLatin() ? 0 : m_alphabet.letterFor(letter));
+            continue;
+        }
         const char32_t plain = plainLetterOf(letter);
         const bool ownButton = m_buttonLetters.size() < kButtons && !(accentsAsPlain && plain != 0);
         if (ownButton)
@@ -66,7 +70,8 @@ ExtraLetterSet::ExtraLetterSet(std::u32string letters, bool accentsAsPlain)
     }
 }
 
-ExtraLetterSet ExtraLetterSet::fromList(const QStringList &extraLetters, bool accentsAsPlain)
+ExtraLetterSet ExtraLetterSet::fromList(const QStringList &extraLetters, bool accentsAsPlain,
+                                        const QString &alphabet)
 {
     std::u32string letters;
     for (qsizetype i = 1; i < extraLetters.size(); ++i) {
@@ -74,11 +79,27 @@ ExtraLetterSet ExtraLetterSet::fromList(const QStringList &extraLetters, bool ac
         if (!cps.empty())
             letters.push_back(upperChar(cps.front()));
     }
-    return ExtraLetterSet(std::move(letters), accentsAsPlain);
+    Alphabet grid = Alphabet::named(alphabet, letters);
+    return ExtraLetterSet(std::move(letters), accentsAsPlain, std::move(grid));
+}
+
+std::u32string ExtraLetterSet::gridLetters() const
+{
+    if (!m_alphabet.isLatin())
+        return m_alphabet.letters();
+    std::u32string letters;
+    for (char32_t c = U'A'; c <= U'Z'; ++c)
+        letters += c;
+    return letters + m_buttonLetters;
 }
 
 char32_t ExtraLetterSet::buttonFor(char32_t c) const
 {
+    if (!m_alphabet.isLatin()) {
+        // The list's own letters are worked out once; a typed one may be any.
+        const auto known = m_buttonFor.constFind(QChar::toCaseFolded(c));
+        return known != m_buttonFor.cend() ? *known : m_alphabet.letterFor(c);
+    }
     if (isAsciiLetter(c))
         return asciiUpper(c);
     return m_buttonFor.value(QChar::toCaseFolded(c), 0);
@@ -116,6 +137,8 @@ bool isPlayableLine(QByteArrayView utf8, const WordLengthLimits &limits,
         ++characters;
         units += c >= 0x10000 ? 2 : 1;
         if (isAsciiLetter(c)) {
+            if (!extra.alphabet().isLatin())
+                return false;
             anyHidden = true;
         } else if (extra.contains(c)) {
             // An extra letter no button guesses: the word could never be solved.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/alphabet.h"
 #include "core/compact_word_list.h"
 #include "core/drawn_words.h"
 
@@ -22,22 +23,29 @@ char32_t plainLetterOf(char32_t c);
 // and which letter button guesses each of them. The first eight get buttons of their own;
 // a letter with marks beyond them is guessed with the button of its plain letter and shows as
 // itself. With accents counted as plain letters, every letter with marks is guessed with its
-// plain letter's button and the buttons go to the letters that have none.
+// plain letter's button and the buttons go to the letters that have none. Letters of another
+// script than the list's alphabet get no button; a list of a grid of its own (Cyrillic, Greek)
+// is guessed with that grid's letters alone.
 class ExtraLetterSet
 {
 public:
     static constexpr size_t kButtons = 8;
 
     ExtraLetterSet() = default;
-    ExtraLetterSet(std::u32string letters, bool accentsAsPlain);
+    ExtraLetterSet(std::u32string letters, bool accentsAsPlain, Alphabet alphabet = {});
     // Items 1 onward of the list's extra letters; characters that are no extra letter (an
-    // older letters file may hold a typographic apostrophe) are left out.
-    static ExtraLetterSet fromList(const QStringList &extraLetters, bool accentsAsPlain = false);
+    // older letters file may hold a typographic apostrophe) are left out. The alphabet is
+    // named as a letters file names it.
+    static ExtraLetterSet fromList(const QStringList &extraLetters, bool accentsAsPlain = false,
+                                   const QString &alphabet = QString());
 
     const std::u32string &letters() const { return m_letters; }
     bool accentsAsPlain() const { return m_accentsAsPlain; }
     // The letters that get buttons of their own, in list order.
     const std::u32string &buttonLetters() const { return m_buttonLetters; }
+    const Alphabet &alphabet() const { return m_alphabet; }
+    // Every letter of the grid in order: A to Z and the button letters, or the alphabet's own.
+    std::u32string gridLetters() const;
     // An extra letter of the list, without regard to case.
     bool contains(char32_t c) const { return m_buttonFor.contains(QChar::toCaseFolded(c)); }
     // The upper-case letter of the button that guesses the character, or 0 when none does.
@@ -47,6 +55,7 @@ private:
     std::u32string m_letters;
     std::u32string m_buttonLetters;
     bool m_accentsAsPlain = false;
+    Alphabet m_alphabet;
     // By case-folded letter: the letter of its button, or 0.
     QHash<char32_t, char32_t> m_buttonFor;
 };

@@ -423,6 +423,13 @@ void TfMain::rebuildExtraButtons()
 {
     removeExtraButtons();
     const std::u32string letters = game().buttonLetters();
+    // The first buttons show the grid's alphabet, A to Z or the list's own; the rest hide.
+    for (qsizetype i = 0; i < LetterButtons.size(); ++i) {
+        const bool used = size_t(i) < letters.size();
+        if (used)
+            LetterButtons[i]->setText(u'&' + fromCodePoint(letters[size_t(i)]));
+        LetterButtons[i]->setVisible(used);
+    }
     for (size_t i = GameModel::kLetterButtons; i < letters.size(); ++i) {
         const int column = int(i) - GameModel::kLetterButtons;
         TButton3D *b = makeLetterButton(u'&' + fromCodePoint(letters[i]), 27 + column,
@@ -447,7 +454,7 @@ void TfMain::wordListLoaded()
 void TfMain::showWordListTitle()
 {
     // A long list name ends in "…" before the minimise spot.
-    showElided(lCaption, wordListTitle(game().WordListFile(), int(game().WordList().size())),
+    showElided(lCaption, wordListTitle(game().WordListFile(), int(game().playableCount())),
                pbMinimize->x() - kCaptionGap - lCaption->x());
 }
 
@@ -604,7 +611,7 @@ void TfMain::bStartClick()
     if (game().isWordOpen())
         game().giveUp();
     else
-        game().startWord();
+        m_session.startWord();
 }
 
 void TfMain::SpeedBtnClick(TButton3D *button)

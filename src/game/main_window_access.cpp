@@ -103,7 +103,8 @@ void TfMain::keyPressEvent(QKeyEvent *event)
     if (typed.empty() || typed.front() < 0x20) {
         const int key = event->key();
         if ((key >= Qt::Key_A && key <= Qt::Key_Z) ||
-            (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7))
+            (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7) ||
+            scriptOf(char32_t(key)) == Script::Greek || scriptOf(char32_t(key)) == Script::Cyrillic)
             typed = std::u32string(1, char32_t(key));
         else
             typed.clear();

@@ -87,6 +87,47 @@ class TestGameModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The title counts every line of a list in one script, and only the words that can be
+    // played of one that mixes scripts; the grid is the script of most letters.
+    void playableCountLeavesOtherScriptsOut_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("letters");
+        QTest::addColumn<QString>("alphabet");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("latin") << QStringList{u"cat"_s, u"dog"_s, u"-"_s} << QStringList{u"3"_s}
+                               << QString() << 3 << 26;
+        QTest::newRow("latin with a greek word")
+            << QStringList{u"cat"_s, u"Äpfel"_s, u"γάτα"_s}
+            << QStringList{u"3"_s, u"Ä"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s} << u"latin"_s << 2 << 27;
+        QTest::newRow("russian told by its letters, with a latin word")
+            << QStringList{u"мыло"_s, u"cat"_s}
+            << QStringList{u"2"_s, u"М"_s, u"Ы"_s, u"Л"_s, u"О"_s} << QString() << 1 << 33;
+        QTest::newRow("greek named, with a cyrillic word")
+            << QStringList{u"γάτα"_s, u"σκύλος"_s, u"кот"_s}
+            << QStringList{u"3"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s, u"Σ"_s, u"Κ"_s,
+                           u"Ύ"_s, u"Λ"_s, u"Ο"_s, u"К"_s, u"О"_s, u"Т"_s}
+            << u"greek"_s << 2 << 24;
+    }
+    void playableCountLeavesOtherScriptsOut()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, letters);
+        QFETCH(QString, alphabet);
+        QFETCH(int, count);
+        QFETCH(int, buttons);
+        Game game({u"house"_s});
+        game.model->setWordList(CompactWordList::fromLines(lines), letters, alphabet);
+        QCOMPARE(game.model->playableCount(), qsizetype(count));
+        QCOMPARE(game.model->buttonLetters().size(), size_t(buttons));
+        // Settings that change the grid between words count again.
+        Settings accents = game.model->settings();
+        accents.AccentsAsPlain = true;
+        game.model->setSettings(accents);
+        QCOMPARE(game.model->playableCount(), qsizetype(count));
+    }
+
     // The points of a guess follow the grade in force: per revealed position for a right
     // letter, once for a wrong one.
     void guessScores_data()

@@ -174,6 +174,77 @@ private Q_SLOTS:
         QCOMPARE(skin.size(), 1);
         QCOMPARE(session.skinFile(), folder.file(u"Skins/parchment/skin.ini"_s));
     }
+
+    // Choosing another language while its default list plays brings the new language's list
+    // at the next word, with its own grid; a list the player opened is never replaced.
+    void languageChangeOffersItsList_data()
+    {
+        QTest::addColumn<bool>("playerOpenedList");
+        QTest::addColumn<bool>("wordOpen");
+        QTest::newRow("default list, between words") << false << false;
+        QTest::newRow("default list, during a word") << false << true;
+        QTest::newRow("opened list") << true << false;
+    }
+    void languageChangeOffersItsList()
+    {
+        QFETCH(bool, playerOpenedList);
+        QFETCH(bool, wordOpen);
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lng"_s, "[General]\r\nDefault Wordlist=english.lst\r\n");
+        folder.write(u"english.lst"_s, "house\n");
+        folder.write(u"own.lst"_s, "garden\n");
+        folder.write(u"russian.lng"_s, "[General]\r\nDefault Wordlist=russian.lst\r\n");
+        folder.write(u"russian.lst"_s, "\xD0\xBC\xD1\x8B\xD0\xBB\xD0\xBE\n"); // мыло
+        GameSession session;
+        session.start();
+        session.loadWordListIfNeeded();
+        if (playerOpenedList)
+            QVERIFY(session.openWordList(folder.file(u"own.lst"_s)));
+        const QString before = session.game().WordListFile();
+        if (wordOpen)
+            QVERIFY(session.startWord());
+
+        session.setLanguageFile(folder.file(u"russian.lng"_s));
+        const QString expected = playerOpenedList ? before : folder.file(u"russian.lst"_s);
+        QCOMPARE(session.pendingWordList(), playerOpenedList ? QString() : expected);
+        // The word in play, and the list it came from, stay until the next word.
+        QCOMPARE(session.game().WordListFile(), before);
+        QCOMPARE(session.game().isWordOpen(), wordOpen);
+        session.game().giveUp();
+
+        QVERIFY(session.startWord());
+        QCOMPARE(session.game().WordListFile(), expected);
+        QVERIFY(session.pendingWordList().isEmpty());
+        if (playerOpenedList) {
+            QCOMPARE(session.game().round().CurrentWord(), u"garden"_s);
+            return;
+        }
+        QCOMPARE(session.game().round().CurrentWord(), u"мыло"_s);
+        QCOMPARE(session.game().extraLetterSet().alphabet().name(), u"russian"_s);
+        QCOMPARE(session.game().buttonLetters().size(), size_t(33));
+        QVERIFY(errors.messages().isEmpty());
+    }
+
+    // Choosing the language of the list in play again before the next word keeps that list.
+    void languageChosenBackKeepsTheList()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lng"_s, "[General]\r\nDefault Wordlist=english.lst\r\n");
+        folder.write(u"english.lst"_s, "house\n");
+        folder.write(u"greek.lng"_s, "[General]\r\nDefault Wordlist=greek.lst\r\n");
+        folder.write(u"greek.lst"_s, "\xCE\xB3\xCE\xAC\xCF\x84\xCE\xB1\n"); // γάτα
+        GameSession session;
+        session.start();
+        session.loadWordListIfNeeded();
+        session.setLanguageFile(folder.file(u"greek.lng"_s));
+        QCOMPARE(session.pendingWordList(), folder.file(u"greek.lst"_s));
+        session.setLanguageFile(folder.file(u"english.lng"_s));
+        QVERIFY(session.pendingWordList().isEmpty());
+        QVERIFY(session.startWord());
+        QCOMPARE(session.game().round().CurrentWord(), u"house"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGameSession)

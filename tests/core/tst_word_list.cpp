@@ -275,6 +275,64 @@ private Q_SLOTS:
                  rewritten ? kGermanLetters : letters);
     }
 
+    // A Cyrillic or Greek list's letters file names its grid's alphabet last on its first
+    // line; a letters file without the key, as every Latin list's and those made for the
+    // design, still counts, except where its letters cannot tell the alphabet.
+    void lettersFileAndItsAlphabet_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QByteArray>("letters"); // empty: none there
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<QString>("alphabet");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray ukrainian = "\xD0\xBC\xD0\xB0\xD0\xBC\xD0\xB0\n"  // мама
+                                     "\xD0\xBA\xD1\x96\xD1\x82\n"          // кіт
+                                     "\xD1\x85\xD0\xBB\xD1\x96\xD0\xB1\n"; // хліб
+        const QByteArray ukrainianLetters =
+            "3;list=words.lst;alphabet=ukrainian\r\n\xD0\x9C\r\n\xD0\x90\r\n\xD0\x9A\r\n"
+            "\xD0\x86\r\n\xD0\xA2\r\n\xD0\xA5\r\n\xD0\x9B\r\n\xD0\x91\r\n";
+        QTest::newRow("scanned: the key written")
+            << ukrainian << QByteArray() << false << u"ukrainian"_qs << ukrainianLetters;
+        QTest::newRow("with the key: used as it says")
+            << ukrainian << QByteArray("3;list=words.lst;alphabet=russian\r\nQ\r\n") << true
+            << u"russian"_qs << QByteArray("3;list=words.lst;alphabet=russian\r\nQ\r\n");
+        QTest::newRow("with the key and no list named")
+            << ukrainian << QByteArray("3;alphabet=greek\r\nQ\r\n") << true << u"greek"_qs
+            << QByteArray("3;alphabet=greek\r\nQ\r\n");
+        QTest::newRow("cyrillic letters without the key: scanned again")
+            << ukrainian << QByteArray("3\r\n\xD0\x9C\r\n") << false << u"ukrainian"_qs
+            << ukrainianLetters;
+        QTest::newRow("an alphabet of no name known: scanned again")
+            << ukrainian << QByteArray("3;list=words.lst;alphabet=klingon\r\n\xD0\x9C\r\n") << false
+            << u"ukrainian"_qs << ukrainianLetters;
+        QTest::newRow("latin without the key: used")
+            << kGermanList << QByteArray("3\r\nQ\r\n") << true << u"latin"_qs
+            << QByteArray("3\r\nQ\r\n");
+        QTest::newRow("latin scanned: no key written")
+            << kGermanList << QByteArray() << false << u"latin"_qs
+            << QByteArray("3;list=words.lst\r\n\xC3\x84\r\n\xC3\x9F\r\n\xC3\x96\r\n");
+    }
+    void lettersFileAndItsAlphabet()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, letters);
+        QFETCH(bool, used);
+        QFETCH(QString, alphabet);
+        QFETCH(QByteArray, written);
+        m_folder->write(u"words.lst"_qs, list);
+        if (!letters.isEmpty())
+            m_folder->write(u"words.ini"_qs, letters);
+        RecordingProgress progress;
+        const WordListContents contents = load(u"words.lst"_qs, &progress);
+        QCOMPARE(progress.begun == -1, used);
+        QCOMPARE(contents.alphabet, alphabet);
+        QCOMPARE(m_folder->read(u"words.ini"_qs), written);
+        // What was written reads back the same, without a scan.
+        RecordingProgress again;
+        QCOMPARE(load(u"words.lst"_qs, &again).alphabet, alphabet);
+        QCOMPARE(again.begun, qint64(-1));
+    }
+
     void lettersFileWithMatchingCountIsTrusted()
     {
         // Found by name alone: a letters file made for another list of the same size is used.

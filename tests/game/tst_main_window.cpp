@@ -12,6 +12,7 @@
 #include "game/word_list_dialog.h"
 #include "platform/profile_file.h"
 #include "platform/tag.h"
+#include "platform/text.h"
 #include "support/game_fixture.h"
 
 #include <QApplication>
@@ -584,6 +585,103 @@ private Q_SLOTS:
                 ++extraButtonsOnWindow;
         }
         QCOMPARE(extraButtonsOnWindow, 1);
+    }
+
+    // A list of another script shows its alphabet on the same buttons, in the same places;
+    // buttons the alphabet does not need hide, and a Latin list brings A to Z back.
+    void gridFollowsTheListsAlphabet_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("russian") << QStringList{u"мыло"_s, u"ёж"_s}
+                                 << u"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_s
+                                 << u"Vorpex v2.0 - words.lst [2]"_s;
+        QTest::newRow("greek") << QStringList{u"θάλασσα"_s, u"κόσμος"_s}
+                               << u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"_s << u"Vorpex v2.0 - words.lst [2]"_s;
+        // The title counts the words that can be played.
+        QTest::newRow("bulgarian with a latin word")
+            << QStringList{u"къща"_s, u"мама"_s, u"cat"_s} << u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯ"_s
+            << u"Vorpex v2.0 - words.lst [2]"_s;
+    }
+    void gridFollowsTheListsAlphabet()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(QString, grid);
+        QFETCH(QString, title);
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s}));
+        TfMain &main = *game.main;
+        game.folder.write(u"words.lst"_s, list.join(u'\n').toUtf8());
+        main.game().setWordListFile(game.folder.file(u"words.lst"_s));
+        game.session->loadWordList();
+        QCOMPARE(main.lCaption->text(), title);
+
+        const std::u32string letters = toCodePoints(grid);
+        QList<TButton3D *> shown;
+        for (TButton3D *b : main.LetterButtons + main.ExtraButtons) {
+            if (!b->isHidden())
+                shown.append(b);
+        }
+        QCOMPARE(shown.size(), qsizetype(letters.size()));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i]->text(), u'&' + fromCodePoint(letters[size_t(i)]));
+            QCOMPARE(tagOf(shown[i]), int(i) + 1);
+        }
+        // The fourth row's first button stands where an extra letter's does.
+        if (letters.size() > 26)
+            QCOMPARE(shown[26]->geometry(), QRect(10, 125, 25, 25));
+
+        // Every letter of a word is guessed with its button, and wins it.
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        game.startWord();
+        const WordRound &round = main.game().round();
+        for (int i = 0; i < round.length(); ++i) {
+            const char32_t letter = round.buttonLetterAt(i);
+            QVERIFY(letters.find(letter) != std::u32string::npos);
+            if (main.game().letterUse(letter) == LetterUse::Unused)
+                shown[qsizetype(letters.find(letter))]->click();
+        }
+        QVERIFY(round.isSolved());
+        QCOMPARE(main.game().WordsWon(), 1);
+
+        // Back to a Latin list: A to Z, every button shown.
+        main.game().setWordListFile(game.folder.file(u"english.lst"_s));
+        game.session->loadWordList();
+        QCOMPARE(main.LetterButtons.size(), 26);
+        for (int i = 0; i < 26; ++i) {
+            QCOMPARE(main.LetterButtons[i]->text(), u'&' + QChar(u'A' + i));
+            QVERIFY(!main.LetterButtons[i]->isHidden());
+        }
+        QVERIFY(main.ExtraButtons.isEmpty());
+    }
+
+    // Typing a letter of the list's script guesses it; a Greek final sigma guesses Σ, a
+    // letter with tonos its plain letter.
+    void keyboardTypesTheListsScript_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("russian") << u"ёж"_s << u"ж"_s << u"_ ж "_s;
+        QTest::newRow("russian yo") << u"ёж"_s << u"ё"_s << u"ё _ "_s;
+        QTest::newRow("greek final sigma") << u"κόσμος"_s << u"ς"_s << u"_ _ σ _ _ ς "_s;
+        QTest::newRow("greek tonos") << u"κόσμος"_s << u"ό"_s << u"_ ό _ _ ο _ "_s;
+    }
+    void keyboardTypesTheListsScript()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, typed);
+        QFETCH(QString, display);
+        test::RecordedErrors errors;
+        GameFixture game(words({word}));
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        game.startWord();
+        QTest::sendKeyEvent(QTest::Click, game.main.get(),
+                            Qt::Key(upperChar(toCodePoints(typed).front())), typed, Qt::NoModifier);
+        QTRY_COMPARE(game.main->lWord->text(), display);
     }
 
     void chosenListLoadsWithItsLettersFileBesideIt()

@@ -184,6 +184,13 @@ private Q_SLOTS:
         QCOMPARE(main.game().WrongPoints(), 20);
         if (!queuedOutcome)
             QCOMPARE(skinWhileOpen, parchment);
+        // The English list played: the German one plays from the next word.
+        QCOMPARE(main.session().pendingWordList(), folder.file(u"german.lst"_s));
+        QCOMPARE(main.game().WordListFile(), folder.file(u"english.lst"_s));
+        main.bStartClick();
+        QCOMPARE(main.game().WordListFile(), folder.file(u"german.lst"_s));
+        QVERIFY(main.game().isWordOpen());
+        QVERIFY2(main.lCaption->text().contains(u"german.lst"), qPrintable(main.lCaption->text()));
         QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 

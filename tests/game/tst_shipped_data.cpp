@@ -1,3 +1,6 @@
+#include "core/alphabet.h"
+#include "core/extra_letter_collector.h"
+#include "core/word_round.h"
 #include "platform/profile_file.h"
 #include "platform/text.h"
 
@@ -153,24 +156,28 @@ private:
         const char *wordList;
         // Every letter the language writes, in lower case.
         const char16_t *alphabet;
+        // The grid its list plays with.
+        const char *grid;
     };
     static constexpr Shipped kShipped[] = {
-        {"english", "english.lng", "english.lst", u"abcdefghijklmnopqrstuvwxyz"},
-        {"german", "german.lng", "german.lst", u"abcdefghijklmnopqrstuvwxyzäöüß"},
-        {"danish", "danish.lng", "danish.lst", u"abcdefghijklmnopqrstuvwxyzæøåé"},
-        {"swedish", "swedish.lng", "swedish.lst", u"abcdefghijklmnopqrstuvwxyzåäöé"},
-        {"norwegian", "noregian.lng", "noregian.lst", u"abcdefghijklmnopqrstuvwxyzæøåé"},
-        {"italian", "italian.lng", "italian.lst", u"abcdefghijklmnopqrstuvwxyzàèéìíòóù"},
-        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ"},
-        {"spanish", "spanish.lng", "spanish.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúñü"},
+        {"english", "english.lng", "english.lst", u"abcdefghijklmnopqrstuvwxyz", "latin"},
+        {"german", "german.lng", "german.lst", u"abcdefghijklmnopqrstuvwxyzäöüß", "latin"},
+        {"danish", "danish.lng", "danish.lst", u"abcdefghijklmnopqrstuvwxyzæøåé", "latin"},
+        {"swedish", "swedish.lng", "swedish.lst", u"abcdefghijklmnopqrstuvwxyzåäöé", "latin"},
+        {"norwegian", "noregian.lng", "noregian.lst", u"abcdefghijklmnopqrstuvwxyzæøåé", "latin"},
+        {"italian", "italian.lng", "italian.lst", u"abcdefghijklmnopqrstuvwxyzàèéìíòóù", "latin"},
+        {"french", "french.lng", "french.lst", u"abcdefghijklmnopqrstuvwxyzàâæçéèêëîïôœùûüÿ",
+         "latin"},
+        {"spanish", "spanish.lng", "spanish.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúñü", "latin"},
         {"portuguese", "portuguese.lng", "portuguese.lst",
-         u"abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú"},
-        {"dutch", "dutch.lng", "dutch.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúàèëïöüç"},
+         u"abcdefghijklmnopqrstuvwxyzáâãàçéêíóôõú", "latin"},
+        {"dutch", "dutch.lng", "dutch.lst", u"abcdefghijklmnopqrstuvwxyzáéíóúàèëïöüç", "latin"},
         // Polish writes no q, v or x.
-        {"polish", "polish.lng", "polish.lst", u"abcdefghijklmnoprstuwyząćęłńóśźż"},
-        {"ukrainian", "ukrainian.lng", nullptr, u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"},
-        {"russian", "russian.lng", nullptr, u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"},
-        {"greek", "greek.lng", nullptr, u"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς"},
+        {"polish", "polish.lng", "polish.lst", u"abcdefghijklmnoprstuwyząćęłńóśźż", "latin"},
+        {"ukrainian", "ukrainian.lng", "ukrainian.lst", u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя",
+         "ukrainian"},
+        {"russian", "russian.lng", "russian.lst", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian"},
+        {"greek", "greek.lng", "greek.lst", u"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς", "greek"},
     };
 
     // Every shipped language file.
@@ -187,11 +194,12 @@ private:
         QTest::addColumn<QString>("languageFile");
         QTest::addColumn<QString>("wordList");
         QTest::addColumn<QString>("alphabet");
+        QTest::addColumn<QString>("grid");
         for (const Shipped &s : kShipped) {
             if (s.wordList)
                 QTest::newRow(s.name)
                     << QString::fromLatin1(s.languageFile) << QString::fromLatin1(s.wordList)
-                    << QString::fromUtf16(s.alphabet);
+                    << QString::fromUtf16(s.alphabet) << QString::fromLatin1(s.grid);
         }
     }
 
@@ -303,6 +311,7 @@ private Q_SLOTS:
     void wordListFollowsTheRules()
     {
         QFETCH(QString, wordList);
+        QFETCH(QString, grid);
         const QByteArray bytes = readBytes(dataFile(wordList));
         QVERIFY2(vorpex::isValidUtf8(bytes), qPrintable(wordList));
         const QStringList lines = listLines(vorpex::decodeText(bytes));
@@ -310,6 +319,18 @@ private Q_SLOTS:
 
         QSet<QString> seen;
         std::set<char32_t> extraLetters;
+        vorpex::ExtraLetterCollector collector;
+        vorpex::ScriptCounter scripts;
+        for (const QString &line : lines) {
+            collector.addLine(line);
+            scripts.addUtf8Line(line.toUtf8());
+        }
+        QStringList letterItems = collector.letterTexts();
+        letterItems.prepend(QString::number(lines.size()));
+        const QString chosen = vorpex::chooseAlphabet(scripts.majority(), letterItems, wordList);
+        QCOMPARE(chosen, grid);
+        const vorpex::ExtraLetterSet buttons =
+            vorpex::ExtraLetterSet::fromList(letterItems, false, chosen);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString &word = lines.at(i);
             const QString where = wordList + u':' + QString::number(i + 1) + u" \"" + word + u'"';
@@ -317,6 +338,8 @@ private Q_SLOTS:
             QVERIFY2(!seen.contains(word.toCaseFolded()), qPrintable(where + u" repeats"));
             seen.insert(word.toCaseFolded());
 
+            QVERIFY2(vorpex::isPlayableLine(word, vorpex::WordLengthLimits(), buttons),
+                     qPrintable(where + u" cannot be played with the " + grid + u" grid"));
             const std::u32string codePoints = vorpex::toCodePoints(word);
             QVERIFY2(codePoints.size() >= 4 && codePoints.size() <= 12,
                      qPrintable(where + u" has a length outside 4 to 12"));
@@ -327,11 +350,13 @@ private Q_SLOTS:
                     extraLetters.insert(upper);
             }
         }
-        // Only eight extra letters get a button; a ninth could never be guessed.
+        // Only eight extra letters of a Latin list get a button; a ninth could only be guessed
+        // with its plain letter. A grid of its own guesses every letter of its alphabet.
         QString letters;
         for (const char32_t c : extraLetters)
             letters += vorpex::fromCodePoint(c);
-        QVERIFY2(extraLetters.size() <= 8, qPrintable(letters));
+        if (grid == vorpex::Alphabet::kLatin)
+            QVERIFY2(extraLetters.size() <= 8, qPrintable(letters));
     }
 
     // A letter of a neighbouring language (a Russian ы in a Ukrainian word, a Latin o among
@@ -414,7 +439,7 @@ private Q_SLOTS:
     {
         const QStringList names = QDir(kDataDir).entryList(
             {QStringLiteral("*.lng"), QStringLiteral("*.lst")}, QDir::Files, QDir::Name);
-        QCOMPARE(names.size(), 25);
+        QCOMPARE(names.size(), 28);
         for (const QString &name : names) {
             const QString copy = QStringLiteral(VORPEX_APP_DIR "/") + name;
             QVERIFY2(QFileInfo(copy).isFile(), qPrintable(copy + u" missing"));
