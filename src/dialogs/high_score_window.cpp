@@ -1,6 +1,7 @@
 #include "dialogs/high_score_window.h"
 
 #include "controls/button3d.h"
+#include "controls/caption_contrast.h"
 #include "controls/fitted_text.h"
 #include "controls/highscore3d.h"
 #include "controls/owner_draw_combo_box.h"
@@ -145,9 +146,22 @@ QString TfHighScore::buttonGroup(const TButton3D &button) const
 void TfHighScore::skinLoaded(const SkinSection *)
 {
     cbDifficulty->setListColours(listColoursOver(pfHighscore->picture(), cbDifficulty->geometry()));
-    // The page lies where the skin puts the table.
+    // The page lies where the skin puts the table, the page buttons level with Close.
     StatisticsPage->move(HighScore3D->pos());
-    StatisticsPage->setColours(listColoursOver(pfHighscore->picture(), StatisticsPage->geometry()));
+    for (TButton3D *b : {bStatistics, bReset})
+        b->move(b->x(), bClose->y() + (bClose->height() - b->height()) / 2);
+    const QImage &picture = pfHighscore->picture();
+    const ListColours colours = listColoursOver(picture, StatisticsPage->geometry());
+    // The bars take the colour of the caption strip, the skin's own colour, made to read.
+    const QRect strip = QRect(0, 0, picture.width(), PaintBox1->height()) & picture.rect();
+    QColor accent = colours.highlight;
+    if (!strip.isEmpty())
+        accent = picture.copy(strip)
+                     .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .pixelColor(0, 0);
+    QImage under(1, 1, QImage::Format_RGB32);
+    under.fill(colours.base);
+    StatisticsPage->setColours(colours, readableCaptionColour(accent, under, under.rect()));
 }
 
 void TfHighScore::FormShow()
@@ -259,7 +273,8 @@ void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect
 {
     const ListColours &colours = cbDifficulty->listColours();
     painter.fillRect(rect, colours.base);
-    painter.setPen(index == m_grade ? colours.text : colours.dimmed);
+    // The lists dim the grades not in play; the statistics page shows every grade alike.
+    painter.setPen(index == m_grade || m_page == Page::Statistics ? colours.text : colours.dimmed);
     for (const FittedText &t : difficultyLineTexts(index, rect, focused))
         drawFittedText(painter, t);
     if (focused) {

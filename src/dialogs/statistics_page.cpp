@@ -37,9 +37,10 @@ void TStatisticsBar::setBar(int misses, int count, int longest)
     update();
 }
 
-void TStatisticsBar::setColours(const ListColours &colours)
+void TStatisticsBar::setColours(const ListColours &colours, const QColor &accent)
 {
     m_colours = colours;
+    m_accent = accent;
     update();
 }
 
@@ -56,7 +57,7 @@ void TStatisticsBar::paintEvent(QPaintEvent *)
     const int length =
         m_longest > 0 ? std::max(2, int(qint64(room) * m_count / m_longest)) : 2;
     const QRect bar(kMissesWidth, 1, length, std::max(1, h - 2));
-    painter.fillRect(bar, m_count > 0 ? m_colours.highlight : m_colours.dimmed);
+    painter.fillRect(bar, m_count > 0 ? m_accent : m_colours.dimmed);
     painter.drawText(QRect(bar.right() + 5, 0, kCountWidth, h), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::number(m_count));
 }
@@ -95,14 +96,15 @@ QLabel *TStatisticsPage::label(bool bold, Qt::Alignment alignment)
     return l;
 }
 
-void TStatisticsPage::setColours(const ListColours &colours)
+void TStatisticsPage::setColours(const ListColours &colours, const QColor &accent)
 {
     m_colours = colours;
+    m_accent = accent;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colours.text);
     setPalette(p);
     for (TStatisticsBar *bar : std::as_const(m_bars))
-        bar->setColours(colours);
+        bar->setColours(colours, accent);
     update();
 }
 
@@ -136,7 +138,7 @@ void TStatisticsPage::showTally(const WordTally &tally, const QString &caption, 
     const int rows = std::max<int>(std::max(missesLimit, 0) + 1, int(tally.wonByMisses.size()));
     while (m_bars.size() < rows) {
         auto *bar = new TStatisticsBar(this);
-        bar->setColours(m_colours);
+        bar->setColours(m_colours, m_accent);
         m_bars.append(bar);
     }
     while (m_bars.size() > rows)

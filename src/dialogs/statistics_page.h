@@ -18,7 +18,7 @@ class TStatisticsBar : public QWidget
 public:
     explicit TStatisticsBar(QWidget *parent = nullptr);
     void setBar(int misses, int count, int longest);
-    void setColours(const ListColours &colours);
+    void setColours(const ListColours &colours, const QColor &accent);
     int misses() const { return m_misses; }
     int count() const { return m_count; }
 
@@ -30,6 +30,7 @@ private:
     int m_count = 0;
     int m_longest = 0;
     ListColours m_colours;
+    QColor m_accent;
 };
 
 // The statistics page of the high-score window: the figures of one grade or of all grades and
@@ -46,7 +47,8 @@ public:
     // were won with more (a picture set that allowed more).
     void showTally(const WordTally &tally, const QString &caption, int missesLimit,
                    const StatisticsTexts &texts);
-    void setColours(const ListColours &colours);
+    // The bars take the accent, a colour of the skin that reads on the page's tone.
+    void setColours(const ListColours &colours, const QColor &accent);
 
     const QList<TStatisticsBar *> &bars() const { return m_bars; }
     // The figure's name and value labels, in reading order.
@@ -60,7 +62,7 @@ private:
     QLabel *label(bool bold, Qt::Alignment alignment);
 
     ListColours m_colours;
-    QString m_caption;
+    QColor m_accent;
     QLabel *m_title = nullptr;
     QList<QLabel *> m_figures;
     QLabel *m_chartTitle = nullptr;
