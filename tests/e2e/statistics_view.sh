@@ -39,7 +39,6 @@ JSON
 prepare() {
   local skin=$1 language=$2 history=$3
   fresh_folder "$work/app-$skin-$language-$history"
-  rm -f "$folder/statistics.json"
   printf 'apple\n' > "$folder/english.lst"
   printf '[General]\r\nLanguage File=%s\r\n' "$language" > "$folder/vorpex20.ini"
   if [ "$skin" = Seaside ]; then
