@@ -251,8 +251,10 @@ private:
             for (const FittedText &t :
                  h.difficultyLineTexts(index, h.cbDifficulty->currentLineRect(), true))
                 check.fitted(w, h.cbDifficulty->objectName(), t);
-            for (QLabel *l : h.StatisticsPage->findChildren<QLabel *>())
-                check.label(w, l, l->text());
+            for (QLabel *l : h.StatisticsPage->findChildren<QLabel *>()) {
+                if (l->isVisible())
+                    check.label(w, l, l->text());
+            }
         }
     }
 
@@ -558,12 +560,18 @@ private Q_SLOTS:
             p.fHighScore->cbDifficulty->hidePopup();
             p.fHighScore->hide();
 
+            // Before the first word, then after an evening's play.
+            p.fHighScore->setMissesLimit(12);
+            p.fHighScore->showPage(TfHighScore::Page::Statistics);
+            p.fHighScore->show();
+            QVERIFY(QTest::qWaitForWindowExposed(p.fHighScore.get()));
+            checkStatistics(check, *p.fHighScore);
+            p.fHighScore->hide();
             StatisticsKeeper &kept = p.session->statistics();
             for (int word = 0; word < 12; ++word)
                 kept.recordWord(word % 4, WordOutcome::Won, word, 3);
             kept.recordWord(3, WordOutcome::Lost, 12, 0);
             kept.recordGame(3, {-99999, 0, 1});
-            p.fHighScore->setMissesLimit(12);
             p.fHighScore->showPage(TfHighScore::Page::Statistics);
             p.fHighScore->show();
             QVERIFY(QTest::qWaitForWindowExposed(p.fHighScore.get()));
