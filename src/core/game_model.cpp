@@ -208,6 +208,8 @@ bool GameModel::startWord()
     } catch (const Error &) {
     }
     m_round = WordRound(m_words.at(*drawn.index), m_extra);
+    m_wordMisses = 0;
+    m_wordHints = 0;
     m_wordOpen = true;
     m_hasWord = true;
     Q_EMIT displayWordChanged(DisplayWord());
@@ -227,6 +229,7 @@ void GameModel::guess(char32_t letter)
         addToScore(qint64(revealed) * m_points.right);
         Q_EMIT displayWordChanged(DisplayWord());
     } else {
+        ++m_wordMisses;
         addToScore(-qint64(m_points.wrong));
         if (!advanceStage()) {
             endWord(WordEnd::Lost);
@@ -247,6 +250,7 @@ void GameModel::hint()
     const std::optional<int> position = m_round.randomHiddenPosition(m_random);
     if (!position)
         return;
+    ++m_wordHints;
     // As a click on the letter's button: it may win the word before the hint is paid for.
     const char32_t letter = m_round.buttonLetterAt(*position);
     if (buttonLetters().find(letter) != std::u32string::npos)

@@ -108,6 +108,9 @@ public:
     int shownPicture() const { return m_shownPicture; }
     // The wrong letters the word in play can still take; none when no word is open.
     std::optional<int> missesLeft() const;
+    // The wrong letters guessed and the hints bought in the word in play, or the last one.
+    int wordMisses() const { return m_wordMisses; }
+    int wordHints() const { return m_wordHints; }
 
     // The rules. Each does nothing when its moment has not come (a guess with no word open).
     // Starts a word; false when none could be drawn (drawFailed tells why).
@@ -173,6 +176,8 @@ private:
     int m_wordsWon = 0;
     int m_stage = 0;
     int m_shownPicture = 0;
+    int m_wordMisses = 0;
+    int m_wordHints = 0;
     std::optional<GameResult> m_offeredAtQuit;
 };
 

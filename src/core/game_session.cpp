@@ -60,6 +60,8 @@ GameSession::GameSession(QObject *parent)
     : QObject(parent), m_game([](const QString &file) { return loadPicture(file); },
                               [](const QString &message) { reportError(message); })
 {
+    // Before any window: a word is counted before its notice keeps the player waiting.
+    m_statistics.follow(m_game);
 }
 
 void GameSession::start()
@@ -73,6 +75,8 @@ void GameSession::start()
     m_game.setSettings(settings);
     m_game.setPictureSet(pictureSet.section, pictureSet.pattern);
     m_game.setDrawHistoryFile(settings::drawHistoryPath());
+    m_statistics.open(settings::statisticsPath());
+    m_lastName = settings.LastName;
     m_skinFile = chooseSkinFile(folder);
     if (!fileExists(m_languageFile))
         m_languageFile = joinPath(folder, QStringLiteral("english.lng"));
@@ -99,6 +103,14 @@ bool GameSession::startWord()
         loadWordList();
     }
     return m_game.startWord();
+}
+
+void GameSession::setLastName(const QString &name)
+{
+    m_lastName = name;
+    Settings values = m_game.settings();
+    values.LastName = name;
+    SettingsFile(m_settingsFile).write(values, &Settings::LastName);
 }
 
 void GameSession::setSkinFile(const QString &path)

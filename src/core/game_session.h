@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game_model.h"
+#include "core/statistics_keeper.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,13 @@ public:
 
     GameModel &game() { return m_game; }
     const GameModel &game() const { return m_game; }
+    // The statistics of play, counted from the game as its words and games end.
+    StatisticsKeeper &statistics() { return m_statistics; }
+
+    // The name last entered in a top-ten list, offered at the next entry. Setting it writes the
+    // settings file at once; throws an error that names the file when that fails.
+    const QString &lastName() const { return m_lastName; }
+    void setLastName(const QString &name);
 
     // Start-up: the settings file of the program folder is read, the language file, picture
     // set and skin chosen (the first start writes its choices back), and the list the language
@@ -71,6 +79,8 @@ Q_SIGNALS:
 
 private:
     GameModel m_game;
+    StatisticsKeeper m_statistics;
+    QString m_lastName;
     QString m_settingsFile;
     QString m_languageFile;
     QString m_skinFile;

@@ -29,10 +29,12 @@ constexpr SettingRange kAnyNumber{INT_MIN, INT_MAX};
 constexpr SettingRange kWordLength{1, 99};
 
 // Every key of the settings file outside the picture-set sections.
-constexpr std::array<Declaration, 10> kDeclarations{{
+constexpr std::array<Declaration, 11> kDeclarations{{
     {u"General", u"Language File", &Settings::LanguageFile, u"", 0, kAnyNumber, false},
     {u"General", u"Default Graphic", &Settings::DefaultGraphic, u"", 0, kAnyNumber, false},
     {u"General", u"Wordlist", &Settings::Wordlist, u"", 0, kAnyNumber, true},
+    // Written as the name is entered, so a quit that fails to write keeps it.
+    {u"General", u"Last Name", &Settings::LastName, u"", 0, kAnyNumber, false},
     {u"Options", u"SetWordLength", &Settings::SetWordLength, nullptr, 0, {0, 1}, true},
     {u"Options", u"iMinWordLen", &Settings::iMinWordLen, nullptr, 3, kWordLength, true},
     {u"Options", u"iMaxWordLen", &Settings::iMaxWordLen, nullptr, 5, kWordLength, true},

@@ -19,6 +19,7 @@ struct Settings
     QString LanguageFile;   // "Language File": a bare file name in the program folder
     QString DefaultGraphic; // "Default Graphic": the section of the picture set in use
     QString Wordlist;       // "Wordlist": the list in play, written on quit and never read back
+    QString LastName;       // "Last Name": the name last entered in a top-ten list
     // [Options]
     bool SetWordLength;
     int iMinWordLen;

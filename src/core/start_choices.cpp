@@ -1,5 +1,7 @@
 #include "core/start_choices.h"
 
+#include "core/statistics_keeper.h"
+
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
@@ -13,6 +15,11 @@ const QString kGeneral = QStringLiteral("General");
 QString settings::drawHistoryPath()
 {
     return joinPath(programFolder(), QStringLiteral("drawnwords.json"));
+}
+
+QString settings::statisticsPath()
+{
+    return joinPath(programFolder(), StatisticsFile::fileName());
 }
 
 QString settings::ownLettersFolder()

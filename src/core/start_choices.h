@@ -11,6 +11,8 @@ namespace vorpex {
 namespace settings {
 // The words drawn from each list.
 QString drawHistoryPath();
+// The statistics of play.
+QString statisticsPath();
 // The letters files of lists beside which the player cannot write.
 QString ownLettersFolder();
 } // namespace settings

@@ -1,6 +1,7 @@
 #include "dialogs/high_score_window.h"
 
 #include "controls/button3d.h"
+#include "controls/caption_contrast.h"
 #include "controls/fitted_text.h"
 #include "controls/highscore3d.h"
 #include "controls/owner_draw_combo_box.h"
@@ -8,9 +9,12 @@
 #include "controls/plasma_form.h"
 #include "controls/spoken_text.h"
 #include "controls/window_move.h"
+#include "core/language_file.h"
+#include "core/statistics_keeper.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/difficulty_line.h"
 #include "dialogs/msg_box.h"
+#include "dialogs/statistics_page.h"
 #include "localisation/skin.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -28,6 +32,12 @@ namespace {
 
 constexpr int kClosed = 1;
 constexpr int kGradeItemHeight = 16;
+// The page buttons take the skin's small buttons, beside the designed Close.
+constexpr int kSmallButtonGroup = 2;
+constexpr QRect kStatisticsButton{314, 396, 96, 38};
+constexpr QRect kResetButton{40, 396, 96, 38};
+// The line of an empty table that says so, under the table's caption.
+constexpr QRect kEmptyLine{0, 120, 417, 40};
 
 } // namespace
 
@@ -74,8 +84,32 @@ TfHighScore::TfHighScore(const QString &skinFile, QWidget *parent)
     cbDifficulty->setItemToolTip([this](int index, const QRect &rect) {
         return elidedTextsToolTip(difficultyLineTexts(index, rect, false));
     });
+    bStatistics = addComponent(new TButton3D(this), QStringLiteral("bStatistics"));
+    setTag(bStatistics, kSmallButtonGroup);
+    bStatistics->setFont(designFont(11, true));
+    bStatistics->setText(QStringLiteral("Statistics"));
+    bStatistics->setGeometry(kStatisticsButton);
+    bReset = addComponent(new TButton3D(this), QStringLiteral("bReset"));
+    setTag(bReset, kSmallButtonGroup);
+    bReset->setFont(designFont(11, true));
+    bReset->setText(QStringLiteral("Reset"));
+    bReset->setGeometry(kResetButton);
+    bReset->hide();
+    lEmpty = new QLabel(HighScore3D);
+    lEmpty->setObjectName(QStringLiteral("lEmpty"));
+    lEmpty->setFont(designFont(11, true));
+    lEmpty->setTextFormat(Qt::PlainText);
+    lEmpty->setAlignment(Qt::AlignCenter);
+    lEmpty->setWordWrap(true);
+    lEmpty->setGeometry(kEmptyLine);
+    StatisticsPage = new TStatisticsPage(this);
+    StatisticsPage->move(HighScore3D->pos());
+    StatisticsPage->hide();
 
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
+    connect(bStatistics, &QPushButton::clicked, this,
+            [this] { guarded([this] { bStatisticsClick(); }); });
+    connect(bReset, &QPushButton::clicked, this, [this] { guarded([this] { bResetClick(); }); });
     connect(PaintBox1, &TPaintBox::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
                 guarded([&] { PaintBox1MouseDown(b, m, p); });
@@ -112,22 +146,68 @@ QString TfHighScore::buttonGroup(const TButton3D &button) const
 void TfHighScore::skinLoaded(const SkinSection *)
 {
     cbDifficulty->setListColours(listColoursOver(pfHighscore->picture(), cbDifficulty->geometry()));
+    // The page lies where the skin puts the table, the page buttons level with Close.
+    StatisticsPage->move(HighScore3D->pos());
+    for (TButton3D *b : {bStatistics, bReset})
+        b->move(b->x(), bClose->y() + (bClose->height() - b->height()) / 2);
+    const QImage &picture = pfHighscore->picture();
+    const ListColours colours = listColoursOver(picture, StatisticsPage->geometry());
+    // The bars take the colour of the caption strip, the skin's own colour, made to read.
+    const QRect strip = QRect(0, 0, picture.width(), PaintBox1->height()) & picture.rect();
+    QColor accent = colours.highlight;
+    if (!strip.isEmpty())
+        accent = picture.copy(strip)
+                     .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .pixelColor(0, 0);
+    QImage under(1, 1, QImage::Format_RGB32);
+    under.fill(colours.base);
+    StatisticsPage->setColours(colours, readableCaptionColour(accent, under, under.rect()));
 }
 
 void TfHighScore::FormShow()
 {
-    const HighScoreTexts texts =
-        HighScoreTexts::read(ProfileFile::readOnce(m_languageFile), lCaption->text());
-    lCaption->setText(texts.Caption);
+    const ProfileFile language = ProfileFile::readOnce(m_languageFile);
+    m_texts = HighScoreTexts::read(language, lCaption->text());
+    m_statisticsTexts = StatisticsTexts::read(language);
+    lCaption->setText(m_texts.Caption);
     lCaption->adjustSize();
     setWindowTitle(lCaption->text());
-    bClose->setText(texts.Close);
-    cbDifficulty->clear();
-    cbDifficulty->addItems(texts.Grades);
-    m_table.setCaptions(texts.ListFor, texts.Grades);
+    bClose->setText(m_texts.Close);
+    bReset->setText(m_statisticsTexts.Reset);
+    m_table.setCaptions(m_texts.ListFor, m_texts.Grades);
+    lEmpty->setText(m_statisticsTexts.EmptyList);
+    applyPage();
+}
 
+void TfHighScore::showPage(Page page)
+{
+    m_page = page;
+    if (isVisible())
+        applyPage();
+}
+
+void TfHighScore::applyPage()
+{
+    const bool statistics = m_page == Page::Statistics;
+    HighScore3D->setVisible(!statistics);
+    StatisticsPage->setVisible(statistics);
+    bReset->setVisible(statistics);
+    bStatistics->setText(statistics ? m_statisticsTexts.HighScores : m_statisticsTexts.Statistics);
+
+    cbDifficulty->clear();
+    cbDifficulty->addItems(m_texts.Grades);
+    if (statistics) {
+        cbDifficulty->addItem(m_statisticsTexts.AllGrades);
+        cbDifficulty->setAccessibleName(m_statisticsTexts.StatisticsFor);
+        for (int g = 0; g < cbDifficulty->count(); ++g)
+            cbDifficulty->setItemData(g, cbDifficulty->itemText(g), Qt::AccessibleTextRole);
+        // All grades first: after an evening's play that is what the player looks for.
+        cbDifficulty->setCurrentIndex(kGradeCount);
+        showStatistics(kGradeCount);
+        return;
+    }
     // A reader hears each line of the grade list as it is drawn: the grade and its best entry.
-    cbDifficulty->setAccessibleName(texts.ListFor);
+    cbDifficulty->setAccessibleName(m_texts.ListFor);
     for (int g = 0; g < cbDifficulty->count(); ++g) {
         const QStringList entries = g < kGradeCount ? m_table.entries(g) : QStringList();
         QString line = cbDifficulty->itemText(g);
@@ -145,13 +225,47 @@ void TfHighScore::showGrade(int grade)
 {
     HighScore3D->setItems(m_table.entries(grade));
     HighScore3D->setTable_Caption(m_table.caption(grade));
+    lEmpty->setVisible(m_table.entries(grade).isEmpty());
+}
+
+void TfHighScore::showStatistics(int index)
+{
+    const PlayStatistics none;
+    const PlayStatistics &s = m_statistics ? m_statistics->statistics() : none;
+    const bool overall = index < 0 || index >= kGradeCount;
+    const QString name = overall ? m_statisticsTexts.AllGrades : cbDifficulty->itemText(index);
+    StatisticsPage->showTally(overall ? s.overall() : s.grade(index),
+                              highScoreTableCaption(m_statisticsTexts.StatisticsFor, name),
+                              m_missesLimit, m_statisticsTexts);
+    bReset->setEnabled(m_statistics && !s.isEmpty());
 }
 
 void TfHighScore::cbDifficultyChange()
 {
-    const int grade = cbDifficulty->currentIndex();
-    if (grade >= 0)
-        showGrade(grade);
+    const int index = cbDifficulty->currentIndex();
+    if (index < 0)
+        return;
+    if (m_page == Page::Statistics)
+        showStatistics(index);
+    else
+        showGrade(index);
+}
+
+void TfHighScore::bStatisticsClick()
+{
+    showPage(m_page == Page::Statistics ? Page::HighScores : Page::Statistics);
+}
+
+void TfHighScore::bResetClick()
+{
+    if (!m_statistics)
+        return;
+    const QString question = languageText(ProfileFile::readOnce(m_languageFile), lng::MsgCaption,
+                                          QStringLiteral("Question"));
+    if (ShowMsgBox(question, m_statisticsTexts.ResetQuestion, MsgYesNo, false) != ChoiceYesOk)
+        return;
+    m_statistics->reset();
+    showStatistics(cbDifficulty->currentIndex());
 }
 
 void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect &rect,
@@ -159,7 +273,8 @@ void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect
 {
     const ListColours &colours = cbDifficulty->listColours();
     painter.fillRect(rect, colours.base);
-    painter.setPen(index == m_grade ? colours.text : colours.dimmed);
+    // The lists dim the grades not in play; the statistics page shows every grade alike.
+    painter.setPen(index == m_grade || m_page == Page::Statistics ? colours.text : colours.dimmed);
     for (const FittedText &t : difficultyLineTexts(index, rect, focused))
         drawFittedText(painter, t);
     if (focused) {
@@ -173,8 +288,10 @@ QList<FittedText> TfHighScore::difficultyLineTexts(int index, const QRect &rect,
 {
     QFont font = cbDifficulty->font();
     font.setUnderline(focused);
-    const QStringList entries =
-        index >= 0 && index < kGradeCount ? m_table.entries(index) : QStringList();
+    // The statistics page lists the grades alone.
+    const QStringList entries = m_page == Page::HighScores && index >= 0 && index < kGradeCount
+                                    ? m_table.entries(index)
+                                    : QStringList();
     return difficultyLineFittedTexts(rect, cbDifficulty->itemText(index), entries, font);
 }
 
@@ -189,12 +306,18 @@ void TfHighScore::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPo
 }
 
 bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QString &capTop10,
-                                 const QString &msgEnterName)
+                                 const QString &lastName)
 {
     bool named = false;
     const auto askName = [&] {
-        const QString name = ShowInputBox(capTop10, msgEnterName, QString());
+        const ProfileFile language = ProfileFile::readOnce(m_languageFile);
+        const QStringList grades = HighScoreTexts::read(language, QString()).Grades;
+        const QString prompt = StatisticsTexts::read(language).rank(
+            result.score, highScorePlace(m_table.entries(grade), result), grades.value(grade));
+        const QString name = ShowInputBox(capTop10, prompt, lastName);
         named = !isBlankName(name);
+        if (named)
+            Q_EMIT nameEntered(cleanHighScoreName(name));
         return name;
     };
     try {

@@ -13,6 +13,7 @@
 #include "controls/window_move.h"
 #include "controls/word_label.h"
 #include "core/quit_settings.h"
+#include "core/statistics_texts.h"
 #include "core/word_list.h"
 #include "dialogs/msg_box.h"
 #include "game/word_list_dialog.h"
@@ -298,6 +299,10 @@ void TfMain::FormShow()
 {
     m_session.loadWordListIfNeeded();
     LoadMsgText();
+    if (m_session.statistics().takeResetNotice())
+        ShowMsgBox(kTitle,
+                   StatisticsTexts::read(languageFile()).fileReset(m_session.statistics().file()),
+                   MsgNotice, false);
 }
 
 bool TfMain::FormCloseQuery()
@@ -365,6 +370,8 @@ void TfMain::connectSession()
     connect(&m_session, &GameSession::languageFileChanged, this, &TfMain::languageChanged);
     connect(&m_session, &GameSession::skinFileChanged, this, &TfMain::skinChanged);
     connect(&m_session, &GameSession::wordListLoaded, this, &TfMain::wordListLoaded);
+    connect(&m_session.statistics(), &StatisticsKeeper::writeFailed, this,
+            [](const QString &message) { reportError(message); });
     // The load's progress shows in the message box; closing the box cancels the load.
     connect(&m_session, &GameSession::loadingStarted, this, [this](int maximum) {
         ShowProgressBox(kTitle, m_texts.MsgLoadingWordList, maximum, false);
@@ -659,6 +666,8 @@ void TfMain::showMissesLeft()
 void TfMain::LoadMsgText()
 {
     m_texts = MessageTexts::read(languageFile());
+    // The statistics have no button of their own: the high-score button tells their key.
+    bHighscore->setToolTip(StatisticsTexts::read(languageFile()).KeyTip);
     showCommandButtons();
     showMissesLeft();
     // A translation of the window gives the caption the language file's title; the title of

@@ -118,6 +118,8 @@ public:
 Q_SIGNALS:
     void optionsRequested();
     void highScoresRequested();
+    // F7: the high-score window on its statistics page.
+    void statisticsRequested();
     void aboutRequested();
 
 protected:

@@ -93,6 +93,12 @@ char32_t TfMain::letterOf(const TButton3D *button) const
 
 void TfMain::keyPressEvent(QKeyEvent *event)
 {
+    // A function key, so that no letter of any list is taken from the guesses.
+    if (event->key() == Qt::Key_F7 && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        Q_EMIT statisticsRequested();
+        return;
+    }
     // A typed letter, with or without Alt, guesses as a click on its button does; Ctrl and
     // Meta combinations are left to the system.
     if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {

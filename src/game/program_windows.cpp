@@ -6,6 +6,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
+#include "platform/error.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -81,7 +82,20 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
     highScores.setPlacedOver(&main);
     highScores.setLanguageFile(main.languageFile());
     highScores.setGrade(main.game().GradeOfDifficulty());
-    QObject::connect(&main, &TfMain::highScoresRequested, &highScores, &QDialog::exec);
+    highScores.setStatistics(&main.session().statistics());
+    const auto open = [&main, &highScores](TfHighScore::Page page) {
+        highScores.setMissesLimit(main.game().pictures().missesLeft(0));
+        highScores.showPage(page);
+        highScores.exec();
+    };
+    QObject::connect(&main, &TfMain::highScoresRequested, &highScores,
+                     [open] { open(TfHighScore::Page::HighScores); });
+    QObject::connect(&main, &TfMain::statisticsRequested, &highScores,
+                     [open] { open(TfHighScore::Page::Statistics); });
+    QObject::connect(&highScores, &TfHighScore::nameEntered, &main.session(),
+                     [&main](const QString &name) {
+                         guarded([&] { main.session().setLastName(name); });
+                     });
     QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,
                      &TfHighScore::setSkinFile);
     QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,
@@ -90,7 +104,7 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
     QObject::connect(&main.game(), &GameModel::gameEnded, &highScores,
                      [&main, &highScores](int grade, const GameResult &result) {
                          highScores.CheckHighScore(grade, result, main.texts().CapTop10,
-                                                   main.texts().MsgEnterName);
+                                                   main.session().lastName());
                      });
 }
 

@@ -7,7 +7,10 @@
 #include "controls/paint_box.h"
 #include "controls/plasma_form.h"
 #include "dialogs/high_score_window.h"
+#include "core/statistics_keeper.h"
 #include "dialogs/msg_box.h"
+#include "dialogs/statistics_page.h"
+#include "support/msg_box_answerer.h"
 #include "support/test_pictures.h"
 #include "support/test_support.h"
 #include "support/widget_probe.h"
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -333,11 +337,11 @@ private Q_SLOTS:
         InputBoxAnswer answer(&box, typed, ok);
         const bool stored =
             w.CheckHighScore(1, GameResult{score, 3, 4}, QStringLiteral("You entered the TOP 10"),
-                             QStringLiteral("Please enter your name"));
+                             QString());
         QCOMPARE(answer.asked, asked);
         if (asked) {
             QCOMPARE(answer.caption, QStringLiteral("You entered the TOP 10"));
-            QCOMPARE(answer.prompt, QStringLiteral("Please enter your name"));
+            QCOMPARE(answer.prompt, QStringLiteral("50 points: 1st place in Normal"));
             QCOMPARE(answer.startText, QString());
         }
         QCOMPARE(stored, !file.isEmpty());
@@ -346,6 +350,121 @@ private Q_SLOTS:
         QCOMPARE(m_folder->read(QStringLiteral("score.nf1")), file);
         QCOMPARE(w.highScores().entries(1).size(), file.isEmpty() ? 0 : 1);
         QVERIFY(m_errors->messages().isEmpty());
+    }
+
+    void theNamePromptTellsTheRankAndOffersTheLastName_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("english") << QString() << u"112 points: 3rd place in Normal"_s;
+        QTest::newRow("german") << u"german.lng"_s << u"112 Punkte: 3. Platz in Normal"_s;
+    }
+    void theNamePromptTellsTheRankAndOffersTheLastName()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, prompt);
+        if (!language.isEmpty())
+            m_values.languageFile = QStringLiteral(VORPEX_SOURCE_DIR "/data/") + language;
+        m_folder->write(u"score.nf1"_s, "Ann|5/5|200|\r\nBob|4/5|150|\r\nCy|1/5|20|\r\n");
+        TfHighScore &w = createWindow();
+        TfMsgBox &box = createMsgBox();
+        QSignalSpy entered(&w, &TfHighScore::nameEntered);
+
+        InputBoxAnswer answer(&box, QString(), true);
+        QVERIFY(w.CheckHighScore(1, GameResult{112, 3, 4}, u"Top"_s, u"Carla"_s));
+        QCOMPARE(answer.prompt, prompt);
+        QCOMPARE(answer.startText, u"Carla"_s);
+        QCOMPARE(w.highScores().entries(1).at(2), u"Carla|3/4|112|"_s);
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered.first().first().toString(), u"Carla"_s);
+    }
+
+    void anEmptyListSaysSo()
+    {
+        m_folder->write(u"score.nf1"_s, "Ann|5/5|200|\r\n");
+        TfHighScore &w = createWindow();
+        showWindow();
+        QVERIFY(!w.lEmpty->isVisible());
+        w.cbDifficulty->setCurrentIndex(0);
+        w.cbDifficultyChange();
+        QVERIFY(w.lEmpty->isVisible());
+        QCOMPARE(w.lEmpty->text(), u"No one has entered this list yet."_s);
+    }
+
+    void theStatisticsPageShowsTheFiguresAndSpeaksEachBar()
+    {
+        StatisticsKeeper keeper;
+        for (int i = 0; i < 12; ++i)
+            keeper.recordWord(1, WordOutcome::Won, 3, 0);
+        keeper.recordWord(0, WordOutcome::Won, 1, 2);
+        keeper.recordWord(0, WordOutcome::Lost, 12, 0);
+        TfHighScore &w = createWindow();
+        w.setStatistics(&keeper);
+        w.setMissesLimit(12);
+        w.showPage(TfHighScore::Page::Statistics);
+        showWindow();
+        QVERIFY(w.StatisticsPage->isVisible() && !w.HighScore3D->isVisible());
+        QVERIFY(w.bReset->isVisible());
+        // All grades first, then each grade of the list.
+        QCOMPARE(w.cbDifficulty->count(), 5);
+        QCOMPARE(w.cbDifficulty->currentIndex(), 4);
+        const QList<TStatisticsBar *> &bars = w.StatisticsPage->bars();
+        QCOMPARE(bars.size(), 13);
+        QCOMPARE(bars[3]->accessibleName(), u"3 misses: 12 words"_s);
+        QCOMPARE(bars[1]->accessibleName(), u"1 miss: 1 word"_s);
+        QCOMPARE(bars[0]->accessibleName(), u"0 misses: 0 words"_s);
+        QVERIFY(bars[3]->width() > 0 && bars[3]->isVisible());
+        QCOMPARE(w.StatisticsPage->figureLabels().at(1)->text(), u"14"_s);
+
+        w.cbDifficulty->setCurrentIndex(0);
+        w.cbDifficultyChange();
+        QCOMPARE(w.StatisticsPage->figureLabels().at(1)->text(), u"2"_s);
+        QCOMPARE(w.StatisticsPage->bars()[3]->accessibleName(), u"3 misses: 0 words"_s);
+
+        // The page button leads back to the lists.
+        w.bStatistics->click();
+        QVERIFY(!w.StatisticsPage->isVisible() && w.HighScore3D->isVisible());
+        QCOMPARE(w.cbDifficulty->count(), 4);
+    }
+
+    void anEmptyHistorySaysSo()
+    {
+        StatisticsKeeper keeper;
+        TfHighScore &w = createWindow();
+        w.setStatistics(&keeper);
+        w.setMissesLimit(2);
+        w.showPage(TfHighScore::Page::Statistics);
+        showWindow();
+        QVERIFY(w.StatisticsPage->emptyNotice()->isVisible());
+        QCOMPARE(w.StatisticsPage->bars().size(), 3);
+        QVERIFY(!w.StatisticsPage->bars().first()->isVisible());
+        QVERIFY(!w.bReset->isEnabled());
+    }
+
+    void resetAsksFirst_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void resetAsksFirst()
+    {
+        QFETCH(bool, yes);
+        StatisticsKeeper keeper;
+        keeper.open(m_folder->file(u"statistics.json"_s));
+        keeper.recordWord(1, WordOutcome::Won, 0, 0);
+        TfHighScore &w = createWindow();
+        TfMsgBox &box = createMsgBox();
+        w.setStatistics(&keeper);
+        w.showPage(TfHighScore::Page::Statistics);
+        showWindow();
+        test::MsgBoxAnswerer answerer(&box);
+        answerer.queue(yes ? test::MsgBoxAnswerer::FirstButton : test::MsgBoxAnswerer::SecondButton);
+        w.bReset->click();
+        QCOMPARE(answerer.texts(), QStringList{u"Do you really want to reset the statistics?"_s});
+        QCOMPARE(keeper.statistics().isEmpty(), yes);
+        QCOMPARE(StatisticsFile(keeper.file()).read().statistics.isEmpty(), yes);
+        QCOMPARE(w.StatisticsPage->figureLabels().at(1)->text(), yes ? u"0"_s : u"1"_s);
     }
 
     void checkThatCannotWriteTheFileReportsAndKeepsTheEntry()
@@ -360,8 +479,7 @@ private Q_SLOTS:
         m_errors->clear();
 
         InputBoxAnswer answer(&box, QStringLiteral("Player"), true);
-        QVERIFY(w.CheckHighScore(1, GameResult{50, 3, 4}, QStringLiteral("Top"),
-                                 QStringLiteral("Name")));
+        QVERIFY(w.CheckHighScore(1, GameResult{50, 3, 4}, QStringLiteral("Top"), QString()));
         QCOMPARE(m_errors->messages().size(), 1);
         QVERIFY(m_errors->messages().first().contains(QStringLiteral("score.nf1")));
         QCOMPARE(w.highScores().entries(1), QStringList{QStringLiteral("Player|3/4|50|")});

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSet>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace vorpex;
@@ -517,6 +518,22 @@ private Q_SLOTS:
         QTest::keyClick(game.main.get(), Qt::Key(Qt::Key_A), Qt::KeyboardModifiers(modifiers));
         QTest::qWait(150);
         QCOMPARE(game.main->game().score(), 30);
+    }
+
+    // F7 is no letter of any list: it opens the statistics, also while a word is open, and
+    // guesses nothing.
+    void f7AsksForTheStatistics()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"Banana"_s}));
+        game.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.main.get()));
+        game.startWord();
+        QSignalSpy asked(game.main.get(), &TfMain::statisticsRequested);
+        QTest::keyClick(game.main.get(), Qt::Key_F7);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(game.main->game().score(), 0);
+        QVERIFY(game.main->bHighscore->toolTip().contains(u"F7"_s));
     }
 
     void keyboardTypesExtraLetters_data()

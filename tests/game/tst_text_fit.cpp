@@ -10,12 +10,14 @@
 #include "controls/panel3d.h"
 #include "controls/word_label.h"
 #include "core/gallows.h"
+#include "core/statistics_texts.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_picture_sets.h"
 #include "dialogs/options_skins.h"
 #include "dialogs/skin_list.h"
+#include "dialogs/statistics_page.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
@@ -231,6 +233,29 @@ private:
         // Back to the grade in force, as the window opens.
         h.cbDifficulty->setCurrentIndex(1);
         h.cbDifficultyChange();
+        check.button(w, h.bStatistics);
+        // The empty list's line, whether or not this grade's list is empty.
+        check.label(w, h.lEmpty, h.lEmpty->text());
+    }
+
+    // The statistics page with every figure in five digits, and the chart of a picture set
+    // of twelve misses.
+    static void checkStatistics(test::TextFitCheck &check, TfHighScore &h)
+    {
+        const QString w = u"fHighScore"_s;
+        check.button(w, h.bStatistics);
+        check.button(w, h.bReset);
+        for (int index = 0; index < h.cbDifficulty->count(); ++index) {
+            h.cbDifficulty->setCurrentIndex(index);
+            h.cbDifficultyChange();
+            for (const FittedText &t :
+                 h.difficultyLineTexts(index, h.cbDifficulty->currentLineRect(), true))
+                check.fitted(w, h.cbDifficulty->objectName(), t);
+            for (QLabel *l : h.StatisticsPage->findChildren<QLabel *>()) {
+                if (l->isVisible())
+                    check.label(w, l, l->text());
+            }
+        }
     }
 
     static void checkMsgBox(test::TextFitCheck &check, TfMsgBox &box)
@@ -308,9 +333,21 @@ private:
         };
         for (const auto &a : asked)
             ShowMsgBox(a.caption, a.text, a.mode, true);
+        const StatisticsTexts st = StatisticsTexts::read(p.fMain->languageFile());
+        ShowMsgBox(o.CapQuestion, st.ResetQuestion, MsgYesNo, true);
+        ShowMsgBox(title, st.fileReset(u"/home/player/.local/share/vorpex/statistics.json"_s),
+                   MsgNotice, true);
+        // The widest prompt: a five-digit score in tenth place of the grade of the longest name.
+        QString longestGrade;
+        for (int g = 0; g < p.fOptions->cbGradeOfDifficulty->count(); ++g) {
+            const QString grade = p.fOptions->cbGradeOfDifficulty->itemText(g);
+            if (textWidth(p.fMsgBox->lText->font(), grade) >
+                textWidth(p.fMsgBox->lText->font(), longestGrade))
+                longestGrade = grade;
+        }
         answers.queue(test::MsgBoxAnswerer::SecondButton);
-        ShowInputBox(m.CapTop10, m.MsgEnterName, QString());
-        QCOMPARE(shown, int(std::size(asked)) + 1);
+        ShowInputBox(m.CapTop10, st.rank(99999, 9, longestGrade), QString());
+        QCOMPARE(shown, int(std::size(asked)) + 3);
 
         ShowProgressBox(title, m.MsgLoadingWordList, 100, false);
         checkMsgBox(check, *p.fMsgBox);
@@ -521,6 +558,25 @@ private Q_SLOTS:
             p.fHighScore->cbDifficulty->showPopup();
             screenshot(p.fHighScore->cbDifficulty->view()->window(), shot + u" cbDifficulty"_s);
             p.fHighScore->cbDifficulty->hidePopup();
+            p.fHighScore->hide();
+
+            // Before the first word, then after an evening's play.
+            p.fHighScore->setMissesLimit(12);
+            p.fHighScore->showPage(TfHighScore::Page::Statistics);
+            p.fHighScore->show();
+            QVERIFY(QTest::qWaitForWindowExposed(p.fHighScore.get()));
+            checkStatistics(check, *p.fHighScore);
+            p.fHighScore->hide();
+            StatisticsKeeper &kept = p.session->statistics();
+            for (int word = 0; word < 12; ++word)
+                kept.recordWord(word % 4, WordOutcome::Won, word, 3);
+            kept.recordWord(3, WordOutcome::Lost, 12, 0);
+            kept.recordGame(3, {-99999, 0, 1});
+            p.fHighScore->showPage(TfHighScore::Page::Statistics);
+            p.fHighScore->show();
+            QVERIFY(QTest::qWaitForWindowExposed(p.fHighScore.get()));
+            checkStatistics(check, *p.fHighScore);
+            screenshot(p.fHighScore.get(), shot + u" statistics"_s);
             p.fHighScore->hide();
         } else if (window == u"fMsgBox") {
             // The options dialog's own notices are asked in its language, with its captions.

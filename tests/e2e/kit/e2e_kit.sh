@@ -102,7 +102,7 @@ fresh_folder() {
   folder=$1
   mkdir -p "$folder"
   cp -r "$app_dir"/. "$folder"/
-  rm -f "$folder"/vorpex20.ini "$folder"/score.nf? "$folder"/*.ini "$folder"/drawnwords.json
+  rm -f "$folder"/vorpex20.ini "$folder"/score.nf? "$folder"/*.ini "$folder"/drawnwords.json "$folder"/statistics.json
   use_folder "$folder"
 }
 # Lets the next program live in FOLDER (already filled) and log to its log.txt.
