@@ -42,7 +42,7 @@ void GameModel::setSettings(const Settings &settings)
     next.GradeOfDifficulty = normalisedGrade(next.GradeOfDifficulty);
     const bool gradeMoved = next.GradeOfDifficulty != m_settings.GradeOfDifficulty;
     m_settings = next;
-    applyAccentsOption();
+    applyListOptions();
 
     m_points = pointsOf(m_settings);
     Q_EMIT settingsChanged(m_settings);
@@ -68,6 +68,8 @@ void GameModel::setWordList(CompactWordList words, const QStringList &extraLette
     m_words = std::move(words);
     m_extraLetters = extraLetters;
     m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
+    m_filter = WordFilter{m_settings.EverydayWords, capitalisesNouns(m_words)};
+    m_playableCount = vorpex::playableCount(m_words, m_extra, m_filter);
     m_wordListLoaded = true;
     m_history.open(WordListIdentity::of(resolvePath(m_settings.Wordlist), m_words.size()));
     Q_EMIT wordListChanged();
@@ -78,11 +80,15 @@ void GameModel::setDrawHistoryFile(const QString &file)
     m_history = DrawHistory(file);
 }
 
-void GameModel::applyAccentsOption()
+void GameModel::applyListOptions()
 {
-    if (m_wordOpen || !m_wordListLoaded || m_extra.accentsAsPlain() == m_settings.AccentsAsPlain)
+    if (m_wordOpen || !m_wordListLoaded ||
+        (m_extra.accentsAsPlain() == m_settings.AccentsAsPlain &&
+         m_filter.enabled == m_settings.EverydayWords))
         return;
     m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
+    m_filter.enabled = m_settings.EverydayWords;
+    m_playableCount = vorpex::playableCount(m_words, m_extra, m_filter);
     Q_EMIT wordListChanged();
 }
 
@@ -91,6 +97,7 @@ void GameModel::clearWordList()
     m_words.clear();
     m_extraLetters.clear();
     m_extra = {};
+    m_playableCount = 0;
     m_wordListLoaded = false;
     Q_EMIT wordListChanged();
 }
@@ -116,7 +123,7 @@ QList<GameModel::PositionLook> GameModel::positionLooks() const
     if (!m_hasWord)
         return looks;
     for (int i = 0; i < m_round.length(); ++i) {
-        if (!isHiddenCharacter(m_round.characterAt(i), m_extra))
+        if (m_round.isOpenAtStart(i))
             looks.append(PositionLook::Open);
         else if (m_round.isShown(i))
             looks.append(PositionLook::Found);
@@ -172,13 +179,13 @@ bool GameModel::advanceStage()
 
 bool GameModel::startWord()
 {
-    applyAccentsOption();
+    applyListOptions();
     resetStage();
     m_used.clear();
     Q_EMIT lettersCleared();
     const WordLengthLimits limits{m_settings.SetWordLength, m_settings.iMinWordLen,
                                   m_settings.iMaxWordLen};
-    const DrawResult drawn = drawWord(m_words, limits, m_extra, m_history.drawn(), m_random);
+    const DrawResult drawn = drawWord(m_words, limits, m_extra, m_history.drawn(), m_random, m_filter);
     if (!drawn.index) {
         Q_EMIT drawFailed(drawn.failure);
         return false;

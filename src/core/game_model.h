@@ -45,7 +45,8 @@ public:
 
     // The play options of the settings file. Grade, points and limits are in force at once:
     // a grade changed during a word scores its next letters at the new grade's points, and
-    // the game ends in that grade's list. The accents option waits for the next word.
+    // the game ends in that grade's list. The accents option and the word filter wait for the
+    // next word.
     const Settings &settings() const { return m_settings; }
     void setSettings(const Settings &settings);
     int GradeOfDifficulty() const { return m_settings.GradeOfDifficulty; }
@@ -64,6 +65,9 @@ public:
     // Item 0 is the word count of the letters file; items 1 onward the extra letters.
     const QStringList &ExtraLetters() const { return m_extraLetters; }
     const ExtraLetterSet &extraLetterSet() const { return m_extra; }
+    // The words of the list that can be drawn with the letters and the word filter in force,
+    // whatever the length limits.
+    qsizetype playableCount() const { return m_playableCount; }
     bool hasWordList() const { return m_wordListLoaded; }
     void setWordListFile(const QString &path);
     void setWordList(CompactWordList words, const QStringList &extraLetters);
@@ -145,14 +149,16 @@ private:
     GallowsPictures m_pictures;
     QRandomGenerator m_random;
 
-    // With the accents option, letters with marks are guessed with their plain letter: it
-    // takes effect between words.
-    void applyAccentsOption();
+    // The accents option (letters with marks guessed with their plain letter) and the word
+    // filter take effect between words.
+    void applyListOptions();
 
     CompactWordList m_words;
     QStringList m_extraLetters;
     DrawHistory m_history;
     ExtraLetterSet m_extra;
+    WordFilter m_filter;
+    qsizetype m_playableCount = 0;
     bool m_wordListLoaded = false;
 
     WordRound m_round;

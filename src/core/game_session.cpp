@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 namespace vorpex {
@@ -75,7 +76,15 @@ void GameSession::start()
     m_skinFile = chooseSkinFile(folder);
     if (!fileExists(m_languageFile))
         m_languageFile = joinPath(folder, QStringLiteral("english.lng"));
-    guarded([&] { m_game.setWordListFile(joinPath(folder, defaultWordListName(m_languageFile))); });
+    guarded([&] {
+        const QString languageList = joinPath(folder, defaultWordListName(m_languageFile));
+        m_game.setWordListFile(languageList);
+        if (settings.ReopenWordlist && !settings.Wordlist.isEmpty() &&
+            resolvePath(settings.Wordlist) != resolvePath(languageList)) {
+            m_game.setWordListFile(settings.Wordlist);
+            m_fallbackList = languageList;
+        }
+    });
 }
 
 void GameSession::setLanguageFile(const QString &path)
@@ -105,6 +114,7 @@ bool GameSession::openWordList(const QString &path)
 {
     if (m_loading || path.isEmpty() || path == m_game.WordListFile())
         return false;
+    m_fallbackList.clear();
     m_game.clearWordList();
     m_game.setWordListFile(path);
     loadWordList();
@@ -113,9 +123,30 @@ bool GameSession::openWordList(const QString &path)
 
 void GameSession::loadWordList()
 {
-    const QString path = m_game.WordListFile();
     if (m_loading)
         return;
+    // Only the first load of a reopened list falls back.
+    const QString fallback = std::exchange(m_fallbackList, QString());
+    if (fallback.isEmpty()) {
+        loadListInPlay();
+        return;
+    }
+    QString reason;
+    try {
+        loadListInPlay();
+        return;
+    } catch (const Error &e) {
+        reason = e.message();
+    }
+    const QString reopened = m_game.WordListFile();
+    m_game.setWordListFile(fallback);
+    Q_EMIT wordListNotReopened(reopened, reason);
+    loadListInPlay();
+}
+
+void GameSession::loadListInPlay()
+{
+    const QString path = m_game.WordListFile();
     m_game.clearWordList();
     m_loading = true;
     m_cancelled = false;

@@ -21,6 +21,7 @@ MessageTexts MessageTexts::read(const ProfileFile &file)
         {lng::Messages, &MessageTexts::MsgEmptyList},
         {lng::Messages, &MessageTexts::MsgNoWordFits},
         {lng::Messages, &MessageTexts::MsgQuitUnsaved},
+        {lng::Messages, &MessageTexts::MsgListNotReopened},
         {lng::MsgCaption, &MessageTexts::CapNewGame},
         {lng::MsgCaption, &MessageTexts::CapQuit},
         {lng::MsgCaption, &MessageTexts::CapLost},
@@ -47,6 +48,11 @@ QString MessageTexts::missesLeft(int left) const
     if (left == 1)
         return MsgOneMissLeft;
     return QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left));
+}
+
+QString MessageTexts::listNotReopened(const QString &list, const QString &reason) const
+{
+    return QString(MsgListNotReopened).replace(QStringLiteral("%1"), list) + u'\n' + reason;
 }
 
 QStringList MessageTexts::wordListFilters() const

@@ -15,11 +15,16 @@ public:
 
     // The list chosen when the dialog was last accepted.
     QString chosenFile() const;
+    // Shows a folder with nothing in the name field, so that a typed name is the whole path.
+    void startIn(const QString &folder);
 
 public Q_SLOTS:
     void accept() override;
 
 private:
+    // A name typed without the extension of an existing list opens it too.
+    void enableOpenForTypedList();
+
     QString m_chosen;
 };
 
