@@ -24,8 +24,11 @@ public Q_SLOTS:
 private:
     // A name typed without the extension of an existing list opens it too.
     void enableOpenForTypedList();
+    // The path the name field stands for, as the player typed it; empty when none.
+    QString typedPath() const;
 
     QString m_chosen;
+    QString m_typed;
 };
 
 } // namespace vorpex
