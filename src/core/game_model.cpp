@@ -185,7 +185,8 @@ bool GameModel::startWord()
     Q_EMIT lettersCleared();
     const WordLengthLimits limits{m_settings.SetWordLength, m_settings.iMinWordLen,
                                   m_settings.iMaxWordLen};
-    const DrawResult drawn = drawWord(m_words, limits, m_extra, m_history.drawn(), m_random, m_filter);
+    const DrawResult drawn =
+        drawWord(m_words, limits, m_extra, m_history.drawn(), m_random, m_filter);
     if (!drawn.index) {
         Q_EMIT drawFailed(drawn.failure);
         return false;

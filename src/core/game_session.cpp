@@ -12,8 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 namespace vorpex {
 

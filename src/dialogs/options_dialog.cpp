@@ -270,7 +270,7 @@ void TfOptions::createListOptions()
     std::tie(chbEverydayWords, lEverydayWords) =
         option(u"chbEverydayWords", u"lEverydayWords", u"Everyday words only", 393);
     std::tie(chbReopenWordlist, lReopenWordlist) = option(
-        u"chbReopenWordlist", u"lReopenWordlist", u"Reopen my last word list", 393 + kListOptionHeight);
+        u"chbReopenWordlist", u"lReopenWordlist", u"Reopen my last list", 393 + kListOptionHeight);
 }
 
 void TfOptions::connectHandlers()

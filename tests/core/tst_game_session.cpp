@@ -71,8 +71,8 @@ private Q_SLOTS:
         QTest::newRow("gone") << u"lists/gone.txt"_s << true << u"english.lst"_s << 1 << english;
         QTest::newRow("refused") << u"lists/picture.bin"_s << true << u"english.lst"_s << 1
                                  << english;
-        QTest::newRow("turned off") << u"lists/animals.txt"_s << false << u"english.lst"_s << 0
-                                    << english;
+        QTest::newRow("turned off")
+            << u"lists/animals.txt"_s << false << u"english.lst"_s << 0 << english;
         QTest::newRow("none kept") << QString() << true << u"english.lst"_s << 0 << english;
     }
     void startReopensTheLastList()

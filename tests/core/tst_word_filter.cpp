@@ -58,15 +58,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("capitalises");
         QTest::newRow("English: names only")
             << QStringList{u"apple"_s, u"Anne"_s, u"Anne's"_s, u"Bob's"_s, u"Carl's"_s,
-                           u"bake"_s, u"cake"_s, u"dog"_s, u"egg"_s, u"fish"_s}
+                           u"bake"_s,  u"cake"_s, u"dog"_s,    u"egg"_s,   u"fish"_s}
             << false;
         QTest::newRow("German: its nouns")
-            << QStringList{u"Apfel"_s, u"Äpfel"_s, u"backen"_s, u"Kuchen"_s, u"laufen"_s,
-                           u"schön"_s, u"gehen"_s, u"und"_s}
+            << QStringList{u"Apfel"_s,  u"Äpfel"_s, u"backen"_s, u"Kuchen"_s,
+                           u"laufen"_s, u"schön"_s, u"gehen"_s,  u"und"_s}
             << true;
         QTest::newRow("abbreviations do not make a list German")
-            << QStringList{u"NATO"_s, u"USA"_s, u"EU"_s, u"UN"_s, u"house"_s, u"tree"_s,
-                           u"sun"_s, u"moon"_s, u"Paris"_s}
+            << QStringList{u"NATO"_s, u"USA"_s, u"EU"_s,   u"UN"_s,   u"house"_s,
+                           u"tree"_s, u"sun"_s, u"moon"_s, u"Paris"_s}
             << false;
         QTest::newRow("empty list") << QStringList{} << false;
     }

@@ -319,8 +319,7 @@ private Q_SLOTS:
             << QStringList{u"M"_s, u"A"_s, u"Ð"_s, u"R"_s};
         QTest::newRow("Danish: í with I")
             << danish << QStringLiteral(u"ØÆÅÈÉÄÖÐ") << QStringLiteral(u"smørrebrød míl")
-            << QStringList{u"S"_s, u"M"_s, u"Ø"_s, u"R"_s, u"E"_s, u"B"_s, u"D"_s, u"I"_s,
-                           u"L"_s};
+            << QStringList{u"S"_s, u"M"_s, u"Ø"_s, u"R"_s, u"E"_s, u"B"_s, u"D"_s, u"I"_s, u"L"_s};
         QTest::newRow("Catalan: the middle dot shows")
             << catalan << QStringLiteral(u"ÀÍÓÇÒÉÚÈ") << QStringLiteral(u"col·lecció")
             << QStringList{u"C"_s, u"O"_s, u"L"_s, u"E"_s, u"I"_s, u"Ó"_s};
@@ -337,8 +336,8 @@ private Q_SLOTS:
             << QStringLiteral(u"\u0323\u0302Đ") << QStringLiteral(u"Đ")
             << QStringLiteral(u"đe\u0323\u0302m") << QStringList{u"Đ"_s, u"E"_s, u"M"_s};
         QTest::newRow("eight letters keep their buttons")
-            << QStringLiteral(u"ÉÈÊÀÇÏÔŁ") << QStringLiteral(u"ÉÈÊÀÇÏÔŁ")
-            << QStringLiteral(u"łé") << QStringList{u"Ł"_s, u"É"_s};
+            << QStringLiteral(u"ÉÈÊÀÇÏÔŁ") << QStringLiteral(u"ÉÈÊÀÇÏÔŁ") << QStringLiteral(u"łé")
+            << QStringList{u"Ł"_s, u"É"_s};
     }
     void buttonsGoWhereTheyAreNeeded()
     {
