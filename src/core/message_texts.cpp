@@ -1,5 +1,6 @@
 #include "core/message_texts.h"
 
+#include "core/gallows.h"
 #include "core/language_file.h"
 #include "platform/profile_file.h"
 
@@ -50,9 +51,10 @@ QString MessageTexts::missesLeft(int left) const
     return QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left));
 }
 
-QString MessageTexts::listNotReopened(const QString &list, const QString &reason) const
+QString MessageTexts::listNotReopened(const QString &list) const
 {
-    return QString(MsgListNotReopened).replace(QStringLiteral("%1"), list) + u'\n' + reason;
+    // The notice box shows three lines: a long path gives way to the words.
+    return QString(MsgListNotReopened).replace(QStringLiteral("%1"), shortenedPath(list, 40));
 }
 
 QStringList MessageTexts::wordListFilters() const

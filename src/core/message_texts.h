@@ -42,8 +42,8 @@ struct MessageTexts
     static MessageTexts read(const QString &languageFile);
     // The misses-left line for a number of wrong letters still allowed.
     QString missesLeft(int left) const;
-    // The notice of a list not reopened, with the reason on a line of its own.
-    QString listNotReopened(const QString &list, const QString &reason) const;
+    // The notice of a list not reopened.
+    QString listNotReopened(const QString &list) const;
     // The file types of the word-list dialog: each name with its pattern.
     QStringList wordListFilters() const;
 };

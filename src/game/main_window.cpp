@@ -368,10 +368,9 @@ void TfMain::connectSession()
     connect(&m_session, &GameSession::languageFileChanged, this, &TfMain::languageChanged);
     connect(&m_session, &GameSession::skinFileChanged, this, &TfMain::skinChanged);
     connect(&m_session, &GameSession::wordListLoaded, this, &TfMain::wordListLoaded);
-    connect(&m_session, &GameSession::wordListNotReopened, this,
-            [this](const QString &list, const QString &reason) {
-                ShowMsgBox(kTitle, m_texts.listNotReopened(list, reason), MsgNotice, false);
-            });
+    connect(&m_session, &GameSession::wordListNotReopened, this, [this](const QString &list) {
+        ShowMsgBox(kTitle, m_texts.listNotReopened(list), MsgNotice, false);
+    });
     // The load's progress shows in the message box; closing the box cancels the load.
     connect(&m_session, &GameSession::loadingStarted, this, [this](int maximum) {
         ShowProgressBox(kTitle, m_texts.MsgLoadingWordList, maximum, false);
