@@ -63,13 +63,14 @@ void GameModel::setWordListFile(const QString &path)
     m_settings.Wordlist = path;
 }
 
-void GameModel::setWordList(CompactWordList words, const QStringList &extraLetters)
+void GameModel::setWordList(CompactWordList words, const QStringList &extraLetters,
+                            const std::function<void()> &keepAnswering)
 {
     m_words = std::move(words);
     m_extraLetters = extraLetters;
     m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain);
     m_filter = WordFilter{m_settings.EverydayWords, capitalisesNouns(m_words)};
-    m_playableCount = vorpex::playableCount(m_words, m_extra, m_filter);
+    m_playableCount = vorpex::playableCount(m_words, m_extra, m_filter, keepAnswering);
     m_wordListLoaded = true;
     m_history.open(WordListIdentity::of(resolvePath(m_settings.Wordlist), m_words.size()));
     Q_EMIT wordListChanged();

@@ -70,7 +70,9 @@ public:
     qsizetype playableCount() const { return m_playableCount; }
     bool hasWordList() const { return m_wordListLoaded; }
     void setWordListFile(const QString &path);
-    void setWordList(CompactWordList words, const QStringList &extraLetters);
+    // Counting a long list's playable words calls keepAnswering (when given) now and then.
+    void setWordList(CompactWordList words, const QStringList &extraLetters,
+                     const std::function<void()> &keepAnswering = {});
     void clearWordList();
     // Where the words drawn from each list are remembered, so that none comes again before
     // its list is used up; no file remembers nothing past this run.

@@ -155,7 +155,9 @@ void GameSession::loadListInPlay()
     const QString besideList = QFileInfo(resolvePath(path)).absolutePath();
     WordListContents contents = vorpex::loadWordList(
         path, LettersFolders(besideList, settings::ownLettersFolder()), &progress);
-    m_game.setWordList(std::move(contents.words), contents.extraLetters);
+    // Still loading: the window answers while the words are counted, and starts nothing.
+    m_game.setWordList(std::move(contents.words), contents.extraLetters,
+                       [] { QCoreApplication::processEvents(); });
     Q_EMIT wordListLoaded();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace vorpex {
 
 namespace {
@@ -66,10 +68,13 @@ bool isEverydayWord(QByteArrayView utf8, bool keepCapitalised)
 
 bool capitalisesNouns(const CompactWordList &words)
 {
-    // Possessives and abbreviations would count names twice.
+    // Possessives and abbreviations would count names twice. Some thousands of lines spread
+    // over the list tell as well as millions, in no time.
+    constexpr qsizetype kSample = 20'000;
+    const qsizetype stride = std::max<qsizetype>(1, words.size() / kSample);
     qsizetype counted = 0;
     qsizetype capitalised = 0;
-    for (qsizetype i = 0; i < words.size(); ++i) {
+    for (qsizetype i = 0; i < words.size(); i += stride) {
         const QByteArrayView line = trimmed(words.utf8At(i));
         if (line.isEmpty() || !isEverydayWord(line, true))
             continue;

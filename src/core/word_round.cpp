@@ -199,12 +199,16 @@ bool isPlayableLine(const QString &line, const WordLengthLimits &limits,
 }
 
 qsizetype playableCount(const CompactWordList &words, const ExtraLetterSet &extra,
-                        const WordFilter &filter)
+                        const WordFilter &filter, const std::function<void()> &keepAnswering)
 {
+    constexpr qsizetype kLinesBetweenAnswers = 16'384;
     const WordLengthLimits unlimited;
     qsizetype count = 0;
-    for (qsizetype i = 0; i < words.size(); ++i)
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (keepAnswering && i % kLinesBetweenAnswers == kLinesBetweenAnswers - 1)
+            keepAnswering();
         count += isPlayableLine(words.utf8At(i), unlimited, extra, filter) ? 1 : 0;
+    }
     return count;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,9 +102,10 @@ bool isPlayableLine(QByteArrayView utf8, const WordLengthLimits &limits,
                     const ExtraLetterSet &extra, const WordFilter &filter = {});
 bool isPlayableLine(const QString &line, const WordLengthLimits &limits,
                     const ExtraLetterSet &extra, const WordFilter &filter = {});
-// How many lines of a list can be drawn, whatever the length limits.
+// How many lines of a list can be drawn, whatever the length limits. A long list calls
+// keepAnswering (when given) every few thousand lines, so that a window can answer meanwhile.
 qsizetype playableCount(const CompactWordList &words, const ExtraLetterSet &extra,
-                        const WordFilter &filter);
+                        const WordFilter &filter, const std::function<void()> &keepAnswering = {});
 
 // One word being guessed: which positions show, and the text the word label shows.
 class WordRound
