@@ -47,9 +47,34 @@ bool isTypographicPunctuation(char32_t c)
     }
 }
 
+bool isLetterOrMark(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 bool isExtraLetter(char32_t upperCased)
 {
-    return !isPlainCharacter(upperCased) && !isTypographicPunctuation(upperCased);
+    return !isPlainCharacter(upperCased) && !isTypographicPunctuation(upperCased) &&
+           isLetterOrMark(upperCased);
 }
 
 void ExtraLetterCollector::addLine(QStringView line)

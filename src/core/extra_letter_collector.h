@@ -8,10 +8,14 @@
 
 namespace vorpex {
 
-// An extra letter is any upper-cased character but the space, the apostrophe, the comma, the
-// hyphen, the full stop, the digits, A to Z and the typographic apostrophes, quotation marks
-// and dashes: each one is guessed with a letter button.
+// An extra letter is any upper-cased letter or combining mark (Unicode categories L and M) but
+// A to Z and the typographic apostrophe: each one is guessed with a letter button. Every other
+// character (punctuation, symbols, digits, superscripts, currency signs, blanks) shows from
+// the start of a word.
 bool isExtraLetter(char32_t upperCased);
+bool isLetterOrMark(char32_t c);
+// A mark that combines with the character before it: it is guessed together with that one.
+bool isCombiningMark(char32_t c);
 // The typographic forms of the apostrophe, the quotation marks and the dashes (’ ‘ ʼ “ ” „ « »
 // – —): a list written in a word processor has them where a plain one has ' " and -, and like
 // those they show from the start.

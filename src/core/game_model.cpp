@@ -42,7 +42,7 @@ void GameModel::setSettings(const Settings &settings)
     next.GradeOfDifficulty = normalisedGrade(next.GradeOfDifficulty);
     const bool gradeMoved = next.GradeOfDifficulty != m_settings.GradeOfDifficulty;
     m_settings = next;
-    applyAccentsOption();
+    applyListOptions();
 
     m_points = pointsOf(m_settings);
     Q_EMIT settingsChanged(m_settings);
@@ -64,14 +64,16 @@ void GameModel::setWordListFile(const QString &path)
 }
 
 void GameModel::setWordList(CompactWordList words, const QStringList &extraLetters,
-                            const QString &alphabet)
+                            const QString &alphabet,
+                            const std::function<void()> &keepAnswering)
 {
     m_words = std::move(words);
     m_extraLetters = extraLetters;
     m_alphabet =
         alphabet.isEmpty() ? alphabetOfLetters(m_extraLetters, m_settings.Wordlist) : alphabet;
     m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain, m_alphabet);
-    countPlayable();
+    m_filter = WordFilter{m_settings.EverydayWords, capitalisesNouns(m_words)};
+    m_playableCount = vorpex::playableCount(m_words, m_extra, m_filter, keepAnswering);
     m_wordListLoaded = true;
     m_history.open(WordListIdentity::of(resolvePath(m_settings.Wordlist), m_words.size()));
     Q_EMIT wordListChanged();
@@ -82,26 +84,16 @@ void GameModel::setDrawHistoryFile(const QString &file)
     m_history = DrawHistory(file);
 }
 
-void GameModel::applyAccentsOption()
+void GameModel::applyListOptions()
 {
-    if (m_wordOpen || !m_wordListLoaded || m_extra.accentsAsPlain() == m_settings.AccentsAsPlain)
+    if (m_wordOpen || !m_wordListLoaded ||
+        (m_extra.accentsAsPlain() == m_settings.AccentsAsPlain &&
+         m_filter.enabled == m_settings.EverydayWords))
         return;
     m_extra = ExtraLetterSet::fromList(m_extraLetters, m_settings.AccentsAsPlain, m_alphabet);
-    countPlayable();
+    m_filter.enabled = m_settings.EverydayWords;
+    m_playableCount = vorpex::playableCount(m_words, m_extra, m_filter);
     Q_EMIT wordListChanged();
-}
-
-void GameModel::countPlayable()
-{
-    m_playableCount = m_words.size();
-    // Only a list that mixes scripts has lines the title must not count; any other list
-    // counts every line, as it always has.
-    if (m_extra.alphabet().isLatin() && !holdsNonLatinLetters(m_extraLetters))
-        return;
-    const WordLengthLimits unlimited;
-    m_playableCount = 0;
-    for (qsizetype i = 0; i < m_words.size(); ++i)
-        m_playableCount += isPlayableLine(m_words.utf8At(i), unlimited, m_extra) ? 1 : 0;
 }
 
 void GameModel::clearWordList()
@@ -133,7 +125,7 @@ QList<GameModel::PositionLook> GameModel::positionLooks() const
     if (!m_hasWord)
         return looks;
     for (int i = 0; i < m_round.length(); ++i) {
-        if (!isHiddenCharacter(m_round.characterAt(i), m_extra))
+        if (m_round.isOpenAtStart(i))
             looks.append(PositionLook::Open);
         else if (m_round.isShown(i))
             looks.append(PositionLook::Found);
@@ -189,13 +181,14 @@ bool GameModel::advanceStage()
 
 bool GameModel::startWord()
 {
-    applyAccentsOption();
+    applyListOptions();
     resetStage();
     m_used.clear();
     Q_EMIT lettersCleared();
     const WordLengthLimits limits{m_settings.SetWordLength, m_settings.iMinWordLen,
                                   m_settings.iMaxWordLen};
-    const DrawResult drawn = drawWord(m_words, limits, m_extra, m_history.drawn(), m_random);
+    const DrawResult drawn =
+        drawWord(m_words, limits, m_extra, m_history.drawn(), m_random, m_filter);
     if (!drawn.index) {
         Q_EMIT drawFailed(drawn.failure);
         return false;

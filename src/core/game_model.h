@@ -45,7 +45,8 @@ public:
 
     // The play options of the settings file. Grade, points and limits are in force at once:
     // a grade changed during a word scores its next letters at the new grade's points, and
-    // the game ends in that grade's list. The accents option waits for the next word.
+    // the game ends in that grade's list. The accents option and the word filter wait for the
+    // next word.
     const Settings &settings() const { return m_settings; }
     void setSettings(const Settings &settings);
     int GradeOfDifficulty() const { return m_settings.GradeOfDifficulty; }
@@ -64,14 +65,16 @@ public:
     // Item 0 is the word count of the letters file; items 1 onward the extra letters.
     const QStringList &ExtraLetters() const { return m_extraLetters; }
     const ExtraLetterSet &extraLetterSet() const { return m_extra; }
+    // The words of the list that can be drawn with the letters and the word filter in force,
+    // whatever the length limits.
+    qsizetype playableCount() const { return m_playableCount; }
     bool hasWordList() const { return m_wordListLoaded; }
     void setWordListFile(const QString &path);
     // The alphabet as a letters file names it; without one, the extra letters tell it.
+    // Counting a long list's playable words calls keepAnswering (when given) now and then.
     void setWordList(CompactWordList words, const QStringList &extraLetters,
-                     const QString &alphabet = QString());
-    // The words that can be played: those of a list that mixes scripts with a letter of
-    // another script than its grid's are left out.
-    qsizetype playableCount() const { return m_playableCount; }
+                     const QString &alphabet = QString(),
+                     const std::function<void()> &keepAnswering = {});
     void clearWordList();
     // Where the words drawn from each list are remembered, so that none comes again before
     // its list is used up; no file remembers nothing past this run.
@@ -154,17 +157,17 @@ private:
     GallowsPictures m_pictures;
     QRandomGenerator m_random;
 
-    // With the accents option, letters with marks are guessed with their plain letter: it
-    // takes effect between words.
-    void applyAccentsOption();
+    // The accents option (letters with marks guessed with their plain letter) and the word
+    // filter take effect between words.
+    void applyListOptions();
 
     CompactWordList m_words;
     QStringList m_extraLetters;
     QString m_alphabet;
-    qsizetype m_playableCount = 0;
-    void countPlayable();
     DrawHistory m_history;
     ExtraLetterSet m_extra;
+    WordFilter m_filter;
+    qsizetype m_playableCount = 0;
     bool m_wordListLoaded = false;
 
     WordRound m_round;

@@ -80,7 +80,16 @@ void GameSession::start()
     m_skinFile = chooseSkinFile(folder);
     if (!fileExists(m_languageFile))
         m_languageFile = joinPath(folder, QStringLiteral("english.lng"));
-    guarded([&] { m_game.setWordListFile(joinPath(folder, defaultWordListName(m_languageFile))); });
+    guarded([&] {
+        const QString languageList = joinPath(folder, defaultWordListName(m_languageFile));
+        m_game.setWordListFile(languageList);
+        if (settings.ReopenWordlist && !settings.Wordlist.isEmpty() &&
+            resolvePath(settings.Wordlist) != resolvePath(languageList)) {
+            m_game.setWordListFile(settings.Wordlist);
+            m_fallbackList = languageList;
+            m_playsDefaultList = false;
+        }
+    });
 }
 
 void GameSession::setLanguageFile(const QString &path)
@@ -136,6 +145,7 @@ bool GameSession::openWordList(const QString &path)
         return false;
     m_playsDefaultList = false;
     m_pendingList.clear();
+    m_fallbackList.clear();
     m_game.clearWordList();
     m_game.setWordListFile(path);
     loadWordList();
@@ -144,9 +154,31 @@ bool GameSession::openWordList(const QString &path)
 
 void GameSession::loadWordList()
 {
-    const QString path = m_game.WordListFile();
     if (m_loading)
         return;
+    // Only the first load of a reopened list falls back.
+    const QString fallback = std::exchange(m_fallbackList, QString());
+    if (fallback.isEmpty()) {
+        loadListInPlay();
+        return;
+    }
+    QString reason;
+    try {
+        loadListInPlay();
+        return;
+    } catch (const Error &e) {
+        reason = e.message();
+    }
+    const QString reopened = m_game.WordListFile();
+    m_game.setWordListFile(fallback);
+    m_playsDefaultList = true;
+    Q_EMIT wordListNotReopened(reopened, reason);
+    loadListInPlay();
+}
+
+void GameSession::loadListInPlay()
+{
+    const QString path = m_game.WordListFile();
     m_game.clearWordList();
     m_loading = true;
     m_cancelled = false;
@@ -155,7 +187,9 @@ void GameSession::loadWordList()
     const QString besideList = QFileInfo(resolvePath(path)).absolutePath();
     WordListContents contents = vorpex::loadWordList(
         path, LettersFolders(besideList, settings::ownLettersFolder()), &progress);
-    m_game.setWordList(std::move(contents.words), contents.extraLetters, contents.alphabet);
+    // Still loading: the window answers while the words are counted, and starts nothing.
+    m_game.setWordList(std::move(contents.words), contents.extraLetters, contents.alphabet,
+                       [] { QCoreApplication::processEvents(); });
     Q_EMIT wordListLoaded();
 }
 

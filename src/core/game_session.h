@@ -30,9 +30,10 @@ public:
     void setLastName(const QString &name);
 
     // Start-up: the settings file of the program folder is read, the language file, picture
-    // set and skin chosen (the first start writes its choices back), and the list the language
-    // names becomes the list to play; it loads when loadWordListIfNeeded() is called. A step
-    // that fails is reported and the others still run.
+    // set and skin chosen (the first start writes its choices back), and the list last played
+    // (unless the player turned that off), else the list the language names, becomes the list
+    // to play; it loads when loadWordListIfNeeded() is called. A step that fails is reported
+    // and the others still run.
     void start();
 
     const QString &settingsFile() const { return m_settingsFile; }
@@ -76,14 +77,21 @@ Q_SIGNALS:
     void loadingFinished();
     // A list was loaded (or failed to load and left no list).
     void wordListLoaded();
+    // The list last played could not be loaded at the start (reason: the error's message);
+    // the language's list is loaded instead. Told once.
+    void wordListNotReopened(const QString &list, const QString &reason);
 
 private:
+    void loadListInPlay();
+
     GameModel m_game;
     StatisticsKeeper m_statistics;
     QString m_lastName;
     QString m_settingsFile;
     QString m_languageFile;
     QString m_skinFile;
+    // The language's list, while the list reopened at the start has not been loaded yet.
+    QString m_fallbackList;
     bool m_loading = false;
     bool m_cancelled = false;
     // Whether the list in play is the default list of a language, not one the player opened.

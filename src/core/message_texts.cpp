@@ -1,5 +1,6 @@
 #include "core/message_texts.h"
 
+#include "core/gallows.h"
 #include "core/language_file.h"
 #include "platform/profile_file.h"
 
@@ -21,6 +22,7 @@ MessageTexts MessageTexts::read(const ProfileFile &file)
         {lng::Messages, &MessageTexts::MsgEmptyList},
         {lng::Messages, &MessageTexts::MsgNoWordFits},
         {lng::Messages, &MessageTexts::MsgQuitUnsaved},
+        {lng::Messages, &MessageTexts::MsgListNotReopened},
         {lng::MsgCaption, &MessageTexts::CapNewGame},
         {lng::MsgCaption, &MessageTexts::CapQuit},
         {lng::MsgCaption, &MessageTexts::CapLost},
@@ -47,6 +49,12 @@ QString MessageTexts::missesLeft(int left) const
     if (left == 1)
         return MsgOneMissLeft;
     return QString(MsgMissesLeft).replace(QStringLiteral("%1"), QString::number(left));
+}
+
+QString MessageTexts::listNotReopened(const QString &list) const
+{
+    // The notice box shows three lines: a long path gives way to the words.
+    return QString(MsgListNotReopened).replace(QStringLiteral("%1"), shortenedPath(list, 40));
 }
 
 QStringList MessageTexts::wordListFilters() const

@@ -19,6 +19,9 @@ struct MessageTexts
     QString MsgEmptyList = QStringLiteral("The word list holds no words.");
     QString MsgNoWordFits = QStringLiteral("No word of the word list fits the word length limits.");
     QString MsgQuitUnsaved = QStringLiteral("Quit without saving the settings?");
+    // The list last played cannot be opened at the start: %1 names it.
+    QString MsgListNotReopened =
+        QStringLiteral("%1 cannot be opened; the language's own word list is played instead.");
     QString CapNewGame = QStringLiteral("New Game");
     QString CapQuit = QStringLiteral("Quit Vorpex");
     QString CapLost = QStringLiteral("You lost!");
@@ -39,6 +42,8 @@ struct MessageTexts
     static MessageTexts read(const QString &languageFile);
     // The misses-left line for a number of wrong letters still allowed.
     QString missesLeft(int left) const;
+    // The notice of a list not reopened.
+    QString listNotReopened(const QString &list) const;
     // The file types of the word-list dialog: each name with its pattern.
     QStringList wordListFilters() const;
 };

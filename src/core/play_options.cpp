@@ -46,6 +46,8 @@ Settings closedOptions(const Settings &before, const OptionControls &controls)
     after.iMinWordLen = controls.minLength;
     after.iMaxWordLen = controls.maxLength;
     after.AccentsAsPlain = controls.accentsAsPlain;
+    after.EverydayWords = controls.everydayWords;
+    after.ReopenWordlist = controls.reopenWordlist;
     // No grade chosen is position -1, which stores as Normal.
     after.GradeOfDifficulty = std::abs(controls.gradePosition);
     if (after.GradeOfDifficulty == kGradeUserDefined) {

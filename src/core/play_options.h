@@ -40,6 +40,8 @@ struct OptionControls
     QString rightPoints;
     QString wrongPoints;
     bool accentsAsPlain = false;
+    bool everydayWords = false;
+    bool reopenWordlist = true;
 };
 
 // The settings after a close: limits and grade always; the user-defined points only for the

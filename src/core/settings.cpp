@@ -29,7 +29,7 @@ constexpr SettingRange kAnyNumber{INT_MIN, INT_MAX};
 constexpr SettingRange kWordLength{1, 99};
 
 // Every key of the settings file outside the picture-set sections.
-constexpr std::array<Declaration, 11> kDeclarations{{
+constexpr std::array<Declaration, 13> kDeclarations{{
     {u"General", u"Language File", &Settings::LanguageFile, u"", 0, kAnyNumber, false},
     {u"General", u"Default Graphic", &Settings::DefaultGraphic, u"", 0, kAnyNumber, false},
     {u"General", u"Wordlist", &Settings::Wordlist, u"", 0, kAnyNumber, true},
@@ -43,6 +43,8 @@ constexpr std::array<Declaration, 11> kDeclarations{{
     {u"Options", u"iRightPoints", &Settings::iRightPoints, nullptr, 10, kAnyNumber, true},
     {u"Options", u"iWrongPoints", &Settings::iWrongPoints, nullptr, 10, kAnyNumber, true},
     {u"Options", u"AccentsAsPlain", &Settings::AccentsAsPlain, nullptr, 0, {0, 1}, true},
+    {u"Options", u"EverydayWords", &Settings::EverydayWords, nullptr, 0, {0, 1}, true},
+    {u"Options", u"ReopenWordlist", &Settings::ReopenWordlist, nullptr, 1, {0, 1}, true},
 }};
 
 template <class... Ts> struct Overloaded : Ts...
@@ -71,10 +73,10 @@ void setDefault(Settings &values, const Declaration &d)
         d.field);
 }
 
-const std::array<SettingField, 8> &quitFields()
+const std::array<SettingField, 10> &quitFields()
 {
-    static const std::array<SettingField, 8> fields = [] {
-        std::array<SettingField, 8> kept{};
+    static const std::array<SettingField, 10> fields = [] {
+        std::array<SettingField, 10> kept{};
         size_t n = 0;
         for (const Declaration &d : kDeclarations) {
             if (d.keptAtQuit)

@@ -18,7 +18,7 @@ struct Settings
     // [General]
     QString LanguageFile;   // "Language File": a bare file name in the program folder
     QString DefaultGraphic; // "Default Graphic": the section of the picture set in use
-    QString Wordlist;       // "Wordlist": the list in play, written on quit and never read back
+    QString Wordlist;       // "Wordlist": the list in play, written on quit; reopened at start
     QString LastName;       // "Last Name": the name last entered in a top-ten list
     // [Options]
     bool SetWordLength;
@@ -28,6 +28,8 @@ struct Settings
     int iRightPoints; // the points of "User defined"
     int iWrongPoints;
     bool AccentsAsPlain; // letters with marks are guessed with their plain letter
+    bool EverydayWords;  // possessives, abbreviations, words with digits and names are skipped
+    bool ReopenWordlist; // the start reopens the list last played
 
     bool operator==(const Settings &) const = default;
 };

@@ -3,6 +3,9 @@
 #include "core/extra_letter_collector.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vorpex {
 
 namespace {
@@ -50,9 +53,43 @@ char32_t plainLetterOf(char32_t c)
     return isAsciiLetter(first) ? asciiUpper(first) : 0;
 }
 
+bool isOwnLetter(char32_t upperCased)
+{
+    switch (upperCased) {
+    case U'\u00DF': // ß
+    case U'\u1E9E': // ẞ
+    case U'\u00C6': // Æ
+    case U'\u00D8': // Ø
+    case U'\u00C5': // Å
+    case U'\u0152': // Œ
+    case U'\u00DE': // Þ
+    case U'\u00C4': // Ä
+    case U'\u00D6': // Ö
+    case U'\u00D1': // Ñ
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+// Which letters get the buttons when there are too few: first those no plain letter can
+// guess, then the letters of their own, then the ones that would fold to a plain letter. A
+// letter of its own counts as one only among the list's first letters: a Polish dictionary
+// meets ö late, in a few borrowed words, a Swedish one at once.
+int buttonPriority(char32_t letter, size_t position)
+{
+    const bool plain = plainLetterOf(letter) != 0;
+    if (isOwnLetter(letter) && position < ExtraLetterSet::kButtons)
+        return plain ? 2 : 1;
+    return plain ? 3 : 0;
+}
+} // namespace
+
 ExtraLetterSet::ExtraLetterSet(std::u32string letters, bool accentsAsPlain, Alphabet alphabet)
     : m_accentsAsPlain(accentsAsPlain), m_alphabet(std::move(alphabet))
 {
+    std::u32string candidates;
     for (const char32_t letter : letters) {
         const char32_t folded = QChar::toCaseFolded(letter);
         if (!isExtraLetter(letter) || m_buttonFor.contains(folded))
@@ -62,11 +99,32 @@ ExtraLetterSet::ExtraLetterSet(std::u32string letters, bool accentsAsPlain, Alph
             m_buttonFor.insert(folded, m_alphabet.isLatin() ? 0 : m_alphabet.letterFor(letter));
             continue;
         }
-        const char32_t plain = plainLetterOf(letter);
-        const bool ownButton = m_buttonLetters.size() < kButtons && !(accentsAsPlain && plain != 0);
-        if (ownButton)
+        // A mark is guessed with the letter it sits on.
+        m_buttonFor.insert(folded, 0);
+        if (!isCombiningMark(letter) && !(accentsAsPlain && plainLetterOf(letter) != 0))
+            candidates.push_back(letter);
+    }
+    std::u32string chosen = candidates;
+    if (chosen.size() > kButtons) {
+        std::vector<std::pair<int, size_t>> ranked;
+        for (size_t i = 0; i < candidates.size(); ++i)
+            ranked.emplace_back(buttonPriority(candidates[i], i), i);
+        std::stable_sort(ranked.begin(), ranked.end());
+        chosen.clear();
+        for (size_t i = 0; i < kButtons; ++i)
+            chosen.push_back(candidates[ranked[i].second]);
+    }
+    // The buttons keep the list's order.
+    for (const char32_t letter : candidates) {
+        if (chosen.find(letter) != std::u32string::npos)
             m_buttonLetters.push_back(letter);
-        m_buttonFor.insert(folded, ownButton ? letter : plain);
+    }
+    for (const char32_t letter : m_letters) {
+        if (!m_alphabet.isLatin() || m_alphabet.isForeign(letter))
+            continue; // told above
+        const bool own = m_buttonLetters.find(letter) != std::u32string::npos;
+        if (!isCombiningMark(letter))
+            m_buttonFor.insert(QChar::toCaseFolded(letter), own ? letter : plainLetterOf(letter));
     }
 }
 
@@ -116,7 +174,7 @@ char32_t buttonLetterFor(char32_t c, const ExtraLetterSet &extra)
 }
 
 bool isPlayableLine(QByteArrayView utf8, const WordLengthLimits &limits,
-                    const ExtraLetterSet &extra)
+                    const ExtraLetterSet &extra, const WordFilter &filter)
 {
     // Four bytes at most per character: a longer line cannot be short enough.
     if (utf8.isEmpty() || utf8.size() > 4 * kMaxWordLength)
@@ -140,6 +198,8 @@ bool isPlayableLine(QByteArrayView utf8, const WordLengthLimits &limits,
             if (!extra.alphabet().isLatin())
                 return false;
             anyHidden = true;
+        } else if (isCombiningMark(c)) {
+            // Guessed with the character it sits on.
         } else if (extra.contains(c)) {
             // An extra letter no button guesses: the word could never be solved.
             if (!extra.buttonFor(c))
@@ -152,19 +212,34 @@ bool isPlayableLine(QByteArrayView utf8, const WordLengthLimits &limits,
     if (limits.enabled &&
         (characters < std::max(limits.minimum, 0) || qint64(characters) > qint64(limits.maximum)))
         return false;
-    return anyHidden;
+    return anyHidden && (!filter.enabled || isEverydayWord(utf8, filter.keepCapitalised));
 }
 
 bool isPlayableLine(const QString &line, const WordLengthLimits &limits,
-                    const ExtraLetterSet &extra)
+                    const ExtraLetterSet &extra, const WordFilter &filter)
 {
     if (line.size() > kMaxWordLength)
         return false;
-    return isPlayableLine(QByteArrayView(line.toUtf8()), limits, extra);
+    return isPlayableLine(QByteArrayView(line.toUtf8()), limits, extra, filter);
+}
+
+qsizetype playableCount(const CompactWordList &words, const ExtraLetterSet &extra,
+                        const WordFilter &filter, const std::function<void()> &keepAnswering)
+{
+    constexpr qsizetype kLinesBetweenAnswers = 16'384;
+    const WordLengthLimits unlimited;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (keepAnswering && i % kLinesBetweenAnswers == kLinesBetweenAnswers - 1)
+            keepAnswering();
+        count += isPlayableLine(words.utf8At(i), unlimited, extra, filter) ? 1 : 0;
+    }
+    return count;
 }
 
 DrawResult drawWord(const CompactWordList &words, const WordLengthLimits &limits,
-                    const ExtraLetterSet &extra, DrawnWords &drawn, QRandomGenerator &random)
+                    const ExtraLetterSet &extra, DrawnWords &drawn, QRandomGenerator &random,
+                    const WordFilter &filter)
 {
     DrawResult result;
     const qsizetype count = words.size();
@@ -173,7 +248,7 @@ DrawResult drawWord(const CompactWordList &words, const WordLengthLimits &limits
     if (drawn.wordCount() != count)
         drawn.reset(count);
     const auto playable = [&](qsizetype i) {
-        return isPlayableLine(words.utf8At(i), limits, extra);
+        return isPlayableLine(words.utf8At(i), limits, extra, filter);
     };
     std::optional<qsizetype> chosen = pickWord(
         count, [&](qsizetype i) { return !drawn.contains(i) && playable(i); }, random);
@@ -186,7 +261,7 @@ DrawResult drawWord(const CompactWordList &words, const WordLengthLimits &limits
             const WordLengthLimits unlimited;
             bool playableWithoutLimits = false;
             for (qsizetype i = 0; limits.enabled && i < count && !playableWithoutLimits; ++i)
-                playableWithoutLimits = isPlayableLine(words.utf8At(i), unlimited, extra);
+                playableWithoutLimits = isPlayableLine(words.utf8At(i), unlimited, extra, filter);
             result.failure =
                 playableWithoutLimits ? DrawFailure::NoWordFits : DrawFailure::EmptyList;
             return result;
@@ -209,12 +284,19 @@ WordRound::WordRound(const QString &drawnLine, const ExtraLetterSet &extra)
 {
     m_buttons.resize(m_word.size(), 0);
     for (size_t i = 0; i < m_word.size(); ++i) {
-        m_shown[i] = !isHiddenCharacter(m_word[i], extra);
+        if (isCombiningMark(m_word[i])) {
+            // A mark shows with the character it sits on and is guessed with its button.
+            m_shown[i] = i == 0 || m_shown[i - 1];
+            m_buttons[i] = i == 0 ? 0 : m_buttons[i - 1];
+        } else {
+            m_shown[i] = !isHiddenCharacter(m_word[i], extra);
+            if (!m_shown[i])
+                m_buttons[i] = extra.buttonFor(m_word[i]);
+        }
         if (m_shown[i])
             ++m_foundCount;
-        else
-            m_buttons[i] = extra.buttonFor(m_word[i]);
     }
+    m_openAtStart = m_shown;
 }
 
 QString WordRound::DisplayWord() const

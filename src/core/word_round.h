@@ -3,12 +3,14 @@
 #include "core/alphabet.h"
 #include "core/compact_word_list.h"
 #include "core/drawn_words.h"
+#include "core/word_filter.h"
 
 #include <QHash>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +21,20 @@ namespace vorpex {
 // decomposition starts with it), upper-cased; 0 for any other character.
 char32_t plainLetterOf(char32_t c);
 
+// The letters that their languages count as letters of their own, not as a plain letter with
+// marks (ß, æ, ø, å, œ, þ, ä, ö, ñ), upper-cased.
+bool isOwnLetter(char32_t upperCased);
+
 // The letters outside A to Z that the word list contains (upper-cased, one character each),
-// and which letter button guesses each of them. The first eight get buttons of their own;
-// a letter with marks beyond them is guessed with the button of its plain letter and shows as
-// itself. With accents counted as plain letters, every letter with marks is guessed with its
-// plain letter's button and the buttons go to the letters that have none. Letters of another
-// script than the list's alphabet get no button; a list of a grid of its own (Cyrillic, Greek)
-// is guessed with that grid's letters alone.
+// and which letter button guesses each of them. Eight get buttons of their own, in list order:
+// all of them when there are no more; else first the letters no plain letter can guess (ł, ð,
+// đ), then the letters of their own, then letters with marks. A letter with marks beyond them
+// is guessed with the button of its plain letter and shows as itself. With accents counted as
+// plain letters, every letter with marks is guessed with its plain letter's button and the
+// buttons go to the letters that have none. A combining mark never has a button: it is
+// guessed with the character it sits on. Letters of another script than the list's alphabet
+// get no button; a list of a grid of its own (Cyrillic, Greek) is guessed with that grid's
+// letters alone.
 class ExtraLetterSet
 {
 public:
@@ -87,7 +96,8 @@ constexpr qsizetype kMaxWordLength = 100;
 // character that no button guesses. Of those, only the words not drawn yet are drawn, uniformly;
 // when every one has been drawn a new round starts: they are forgotten (the word drawn last is
 // kept back for one draw, when there is another) and drawn again. The word drawn is added to
-// drawn. Never loops without end.
+// drawn. Never loops without end. The word filter, when enabled, skips the words it does not
+// keep.
 struct DrawResult
 {
     std::optional<qsizetype> index;
@@ -95,11 +105,16 @@ struct DrawResult
     bool newRound = false;
 };
 DrawResult drawWord(const CompactWordList &words, const WordLengthLimits &limits,
-                    const ExtraLetterSet &extra, DrawnWords &drawn, QRandomGenerator &random);
+                    const ExtraLetterSet &extra, DrawnWords &drawn, QRandomGenerator &random,
+                    const WordFilter &filter = {});
 bool isPlayableLine(QByteArrayView utf8, const WordLengthLimits &limits,
-                    const ExtraLetterSet &extra);
+                    const ExtraLetterSet &extra, const WordFilter &filter = {});
 bool isPlayableLine(const QString &line, const WordLengthLimits &limits,
-                    const ExtraLetterSet &extra);
+                    const ExtraLetterSet &extra, const WordFilter &filter = {});
+// How many lines of a list can be drawn, whatever the length limits. A long list calls
+// keepAnswering (when given) every few thousand lines, so that a window can answer meanwhile.
+qsizetype playableCount(const CompactWordList &words, const ExtraLetterSet &extra,
+                        const WordFilter &filter, const std::function<void()> &keepAnswering = {});
 
 // One word being guessed: which positions show, and the text the word label shows.
 class WordRound
@@ -118,6 +133,8 @@ public:
     int length() const { return int(m_word.size()); }
     bool isSolved() const { return m_foundCount == length(); }
     bool isShown(int position) const { return m_shown[size_t(position)]; }
+    // Shown from the start: no button guesses it (blanks, digits, punctuation, symbols).
+    bool isOpenAtStart(int position) const { return m_openAtStart[size_t(position)]; }
 
     // Shows every position whose character the button of this letter guesses; answers how
     // many positions that revealed (0 for a wrong letter).
@@ -133,6 +150,7 @@ private:
     std::u32string m_word;
     std::u32string m_buttons; // the button letter of each position, 0 where none
     std::vector<bool> m_shown;
+    std::vector<bool> m_openAtStart;
     int m_foundCount = 0;
 };
 

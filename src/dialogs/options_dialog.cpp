@@ -48,6 +48,10 @@ namespace vorpex {
 namespace {
 constexpr QSize kSmallButton{96, 38};
 constexpr QSize kBigButton{141, 47};
+// The word-list options right of the close button: two rows that fill its height.
+constexpr int kListOptionsLeft = 302;
+constexpr int kListOptionLabelWidth = 128;
+constexpr int kListOptionHeight = 23;
 constexpr int kLanguageItemHeight = 16;
 constexpr int kLanguageListRows = 12;
 constexpr int kPointBoxLength = 3;
@@ -141,6 +145,7 @@ void TfOptions::createControls()
     bClose->setGeometry({{155, 392}, kBigButton});
     setTag(bClose, 1);
     bClose->setDefault(true);
+    createListOptions();
 }
 
 // A file dialog costs more to make than the rest of the dialog.
@@ -245,6 +250,29 @@ void TfOptions::createAccentsOption()
     lAccentsAsPlain->setGeometry(42, 393, 108, 45);
 }
 
+// Right of the close button, the other room every shipped skin leaves; after the designed
+// controls, so that their order stays as skins and language files know it.
+void TfOptions::createListOptions()
+{
+    auto option = [&](const char16_t *boxName, const char16_t *labelName, const char16_t *text,
+                      int top) {
+        auto *box = addComponent(new QCheckBox(this), QString::fromUtf16(boxName));
+        box->setGeometry(kListOptionsLeft, top + (kListOptionHeight - 13) / 2, 13, 13);
+        auto *label = addComponent(new TLabel(this), QString::fromUtf16(labelName));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf16(text));
+        label->setFont(designFont(11));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setGeometry(kListOptionsLeft + 18, top, kListOptionLabelWidth, kListOptionHeight);
+        return std::pair{box, label};
+    };
+    std::tie(chbEverydayWords, lEverydayWords) =
+        option(u"chbEverydayWords", u"lEverydayWords", u"Everyday words only", 393);
+    std::tie(chbReopenWordlist, lReopenWordlist) = option(
+        u"chbReopenWordlist", u"lReopenWordlist", u"Reopen my last list", 393 + kListOptionHeight);
+}
+
 void TfOptions::connectHandlers()
 {
     connect(PaintBox1, &TPaintBox::mouseDown, this,
@@ -261,6 +289,8 @@ void TfOptions::connectHandlers()
     connect(lEnabled, &TLabel::clicked, this, [this] { guarded([this] { lEnabledClick(); }); });
     connect(lAccentsAsPlain, &TLabel::clicked, this,
             [this] { guarded([this] { lAccentsAsPlainClick(); }); });
+    connect(lEverydayWords, &TLabel::clicked, chbEverydayWords, &QCheckBox::toggle);
+    connect(lReopenWordlist, &TLabel::clicked, chbReopenWordlist, &QCheckBox::toggle);
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
     connect(m_skins.get(), &SkinGroup::skinTicked, this, &TfOptions::takeSkin);
     // On a screen of another scale the check marks and the lists' part of the background
@@ -358,6 +388,8 @@ void TfOptions::FormShow()
     seMin->setValue(spinBoxValue(options.iMinWordLen));
     seMax->setValue(spinBoxValue(options.iMaxWordLen));
     chbAccentsAsPlain->setChecked(options.AccentsAsPlain);
+    chbEverydayWords->setChecked(options.EverydayWords);
+    chbReopenWordlist->setChecked(options.ReopenWordlist);
     // Nothing is highlighted before the player picks it; Enter closes.
     bClose->setFocus();
 }
@@ -499,6 +531,8 @@ void TfOptions::bCloseClick()
     controls.rightPoints = ePointRight->text();
     controls.wrongPoints = ePointWrong->text();
     controls.accentsAsPlain = chbAccentsAsPlain->isChecked();
+    controls.everydayWords = chbEverydayWords->isChecked();
+    controls.reopenWordlist = chbReopenWordlist->isChecked();
     m_inForce.settings = closedOptions(m_inForce.settings, controls);
     if (ticked) {
         m_inForce.settings.DefaultGraphic = ticked->section;

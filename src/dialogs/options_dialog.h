@@ -104,6 +104,10 @@ public:
     QCheckBox *chbAccentsAsPlain;
     TLabel *lAccentsAsPlain;
     TButton3D *bClose;
+    QCheckBox *chbEverydayWords;
+    TLabel *lEverydayWords;
+    QCheckBox *chbReopenWordlist;
+    TLabel *lReopenWordlist;
     // The file dialogs, each made when first asked for: few showings open them. Both groups
     // import through the one import dialog.
     QFileDialog *ImportDialog() override;
@@ -152,6 +156,7 @@ private:
     void createGradeGroup();
     void createWordLengthGroup();
     void createAccentsOption();
+    void createListOptions();
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);

@@ -26,6 +26,8 @@ void TfOptions::describeForScreenReaders()
     // The check box's own caption is empty in every language file; the label beside it speaks.
     nameBy(chbEnabled, lEnabled);
     nameBy(chbAccentsAsPlain, lAccentsAsPlain);
+    nameBy(chbEverydayWords, lEverydayWords);
+    nameBy(chbReopenWordlist, lReopenWordlist);
     nameBy(seMin, lMin);
     nameBy(seMax, lMax);
 

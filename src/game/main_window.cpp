@@ -102,7 +102,10 @@ QString TfMain::chooseWordListFile()
     WordListDialog *dialog = OpenDialog1();
     dialog->setWindowTitle(bWordList->text());
     dialog->setNameFilters(m_texts.wordListFilters());
-    dialog->setDirectory(QDir::currentPath());
+    // The folder of the list in use, with no name left from the last opening.
+    const QString inUse = game().WordListFile();
+    dialog->startIn(inUse.isEmpty() ? QDir::currentPath()
+                                    : QFileInfo(resolvePath(inUse)).absolutePath());
     if (dialog->exec() != QDialog::Accepted)
         return QString();
     return dialog->chosenFile();
@@ -372,6 +375,9 @@ void TfMain::connectSession()
     connect(&m_session, &GameSession::wordListLoaded, this, &TfMain::wordListLoaded);
     connect(&m_session.statistics(), &StatisticsKeeper::writeFailed, this,
             [](const QString &message) { reportError(message); });
+    connect(&m_session, &GameSession::wordListNotReopened, this, [this](const QString &list) {
+        ShowMsgBox(kTitle, m_texts.listNotReopened(list), MsgNotice, false);
+    });
     // The load's progress shows in the message box; closing the box cancels the load.
     connect(&m_session, &GameSession::loadingStarted, this, [this](int maximum) {
         ShowProgressBox(kTitle, m_texts.MsgLoadingWordList, maximum, false);
@@ -498,7 +504,12 @@ void TfMain::connectGame()
             b->setEnabled(false);
         }
     });
-    connect(g, &GameModel::wordListChanged, this, &TfMain::rebuildExtraButtons);
+    connect(g, &GameModel::wordListChanged, this, [this] {
+        rebuildExtraButtons();
+        // The options change how many of the list's words can be played.
+        if (game().hasWordList())
+            showWordListTitle();
+    });
     connect(g, &GameModel::drawFailed, this, [this](DrawFailure why) {
         ShowMsgBox(kTitle,
                    why == DrawFailure::NoWordFits ? m_texts.MsgNoWordFits : m_texts.MsgEmptyList,

@@ -21,7 +21,7 @@ private Q_SLOTS:
         QTest::newRow("apostrophe") << QStringList{u"rock'n'roll"_qs} << QStringList{};
         QTest::newRow("full stop, digit, space") << QStringList{u"No. 5"_qs} << QStringList{};
         QTest::newRow("comma") << QStringList{u"a, b"_qs} << QStringList{};
-        QTest::newRow("slash") << QStringList{u"c/o"_qs} << QStringList{u"/"_qs};
+        QTest::newRow("slash shows") << QStringList{u"c/o"_qs} << QStringList{};
         QTest::newRow("lower case is upper-cased")
             << QStringList{u"über"_qs} << QStringList{u"Ü"_qs};
         QTest::newRow("ä and Ä are one letter")
@@ -38,14 +38,21 @@ private Q_SLOTS:
             << QStringList{u"Ё"_qs, u"Л"_qs, u"К"_qs, u"А"_qs, u"Ж"_qs};
         QTest::newRow("letter beyond the Basic Multilingual Plane")
             << QStringList{u"\U00010428x\U00010400"_qs} << QStringList{u"\U00010400"_qs};
-        QTest::newRow("other punctuation")
-            << QStringList{u"what?!"_qs, u"why?"_qs} << QStringList{u"?"_qs, u"!"_qs};
+        QTest::newRow("other punctuation shows")
+            << QStringList{u"what?!"_qs, u"why?"_qs} << QStringList{};
+        QTest::newRow("Dutch symbols show, its letters count")
+            << QStringList{u"50%"_qs, u"m²"_qs, u"€-teken"_qs, u"c/o"_qs, u"één"_qs, u"1+1"_qs}
+            << QStringList{u"É"_qs};
+        QTest::newRow("Catalan middle dot shows, its letters count")
+            << QStringList{u"col·lecció"_qs} << QStringList{u"Ó"_qs};
+        QTest::newRow("combining marks stay")
+            << QStringList{u"e\u0323\u0302"_qs} << QStringList{u"\u0323"_qs, u"\u0302"_qs};
         QTest::newRow("typographic apostrophes, quotation marks and dashes")
             << QStringList{u"l’été"_qs, u"‘quoted’"_qs, u"ʼokina"_qs, u"“Ja” – „nein“"_qs,
                            u"«oui» — non"_qs}
             << QStringList{u"É"_qs};
-        QTest::newRow("other quotation marks are letters to guess")
-            << QStringList{u"‚ja‘ ‹oui›"_qs} << QStringList{u"‚"_qs, u"‹"_qs, u"›"_qs};
+        QTest::newRow("other quotation marks show")
+            << QStringList{u"‚ja‘ ‹oui›"_qs} << QStringList{};
     }
     void collectsInOrderOfFirstAppearance()
     {
@@ -77,17 +84,50 @@ private Q_SLOTS:
         QTest::newRow("hyphen") << uint(U'-') << false;
         QTest::newRow("full stop") << uint(U'.') << false;
         QTest::newRow("lower-case a is not upper-cased") << uint(U'a') << true;
-        QTest::newRow("slash") << uint(U'/') << true;
-        QTest::newRow("at sign, before A") << uint(U'@') << true;
-        QTest::newRow("bracket, after Z") << uint(U'[') << true;
         QTest::newRow("A with diaeresis") << uint(U'Ä') << true;
-        QTest::newRow("non-breaking space") << uint(0xA0) << true;
         QTest::newRow("typographic apostrophe") << uint(0x2019) << false;
         QTest::newRow("modifier letter apostrophe") << uint(0x02BC) << false;
         QTest::newRow("low double quotation mark") << uint(0x201E) << false;
         QTest::newRow("guillemet") << uint(0x00BB) << false;
         QTest::newRow("em dash") << uint(0x2014) << false;
-        QTest::newRow("single low quotation mark") << uint(0x201A) << true;
+    }
+
+    // Letters (L) and combining marks (M) are guessed; every other category shows.
+    void isExtraLetterByCategory_data()
+    {
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<bool>("extra");
+        QTest::newRow("Lu Ł") << uint(U'Ł') << true;
+        QTest::newRow("Ll ð") << uint(U'ð') << true;
+        QTest::newRow("Lt ǅ") << uint(0x01C5) << true;
+        QTest::newRow("Lm ˆ") << uint(0x02C6) << true;
+        QTest::newRow("Lo ª") << uint(0x00AA) << true;
+        QTest::newRow("Mn combining acute") << uint(0x0301) << true;
+        QTest::newRow("Mc Devanagari sign") << uint(0x0903) << true;
+        QTest::newRow("Me enclosing circle") << uint(0x20DD) << true;
+        QTest::newRow("Nd Arabic-Indic digit") << uint(0x0663) << false;
+        QTest::newRow("No superscript two") << uint(0x00B2) << false;
+        QTest::newRow("No subscript two") << uint(0x2082) << false;
+        QTest::newRow("Nl Roman numeral") << uint(0x2160) << false;
+        QTest::newRow("Po slash") << uint(U'/') << false;
+        QTest::newRow("Po middle dot") << uint(0x00B7) << false;
+        QTest::newRow("Po at sign") << uint(U'@') << false;
+        QTest::newRow("Ps bracket") << uint(U'[') << false;
+        QTest::newRow("Ps single low quotation mark") << uint(0x201A) << false;
+        QTest::newRow("Sm plus") << uint(U'+') << false;
+        QTest::newRow("Sc euro") << uint(0x20AC) << false;
+        QTest::newRow("Sk circumflex accent") << uint(U'^') << false;
+        QTest::newRow("So degree") << uint(0x00B0) << false;
+        QTest::newRow("Pc underscore") << uint(U'_') << false;
+        QTest::newRow("Zs non-breaking space") << uint(0xA0) << false;
+        QTest::newRow("Cc tab") << uint(U'\t') << false;
+        QTest::newRow("Cf soft hyphen") << uint(0xAD) << false;
+    }
+    void isExtraLetterByCategory()
+    {
+        QFETCH(uint, character);
+        QFETCH(bool, extra);
+        QCOMPARE(vorpex::isExtraLetter(char32_t(character)), extra);
     }
     void isExtraLetter()
     {

@@ -399,6 +399,30 @@ private Q_SLOTS:
         QCOMPARE(none.size(), 1);
     }
 
+    // The word filter changes the words that can be played, and their count, between words.
+    void everydayWordsWaitForTheNextWord()
+    {
+        const QStringList everyday{u"house"_s, u"tree"_s, u"sun"_s, u"moon"_s};
+        Game g(QStringList{u"Lionel's"_s, u"NASA"_s, u"Paris"_s, u"4th"_s} + everyday);
+        QCOMPARE(g.model->playableCount(), 8);
+        QVERIFY(g.model->startWord());
+        QSignalSpy changed(g.model.get(), &GameModel::wordListChanged);
+        Settings s = g.model->settings();
+        s.EverydayWords = true;
+        g.model->setSettings(s);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(g.model->playableCount(), 8);
+        g.model->giveUp();
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(g.model->startWord());
+            QVERIFY2(everyday.contains(g.model->round().CurrentWord()),
+                     qPrintable(g.model->round().CurrentWord()));
+            g.model->giveUp();
+        }
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(g.model->playableCount(), 4);
+    }
+
     void buttonLettersFollowTheList()
     {
         Game g({u"Äpfel"_s});

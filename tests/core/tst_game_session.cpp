@@ -55,6 +55,64 @@ private Q_SLOTS:
         QVERIFY(errors.messages().isEmpty());
     }
 
+    // The list last played comes back at the start; when it cannot, the language's list is
+    // played and the player is told once. The start writes nothing new to the settings.
+    void startReopensTheLastList_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("reopen");
+        QTest::addColumn<QString>("inPlay");
+        QTest::addColumn<int>("notices");
+        QTest::addColumn<QStringList>("words");
+        const QStringList animals{u"horse"_s, u"zebra"_s};
+        const QStringList english{u"house"_s};
+        QTest::newRow("present") << u"lists/animals.txt"_s << true << u"lists/animals.txt"_s << 0
+                                 << animals;
+        QTest::newRow("gone") << u"lists/gone.txt"_s << true << u"english.lst"_s << 1 << english;
+        QTest::newRow("refused") << u"lists/picture.bin"_s << true << u"english.lst"_s << 1
+                                 << english;
+        QTest::newRow("turned off")
+            << u"lists/animals.txt"_s << false << u"english.lst"_s << 0 << english;
+        QTest::newRow("none kept") << QString() << true << u"english.lst"_s << 0 << english;
+    }
+    void startReopensTheLastList()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, reopen);
+        QFETCH(QString, inPlay);
+        QFETCH(int, notices);
+        QFETCH(QStringList, words);
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        folder.write(u"english.lng"_s, "[General]\r\nDefault Wordlist=english.lst\r\n");
+        folder.write(u"english.lst"_s, "house\n");
+        folder.write(u"lists/animals.txt"_s, "horse\nzebra\n");
+        folder.write(u"lists/picture.bin"_s, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+        QByteArray ini = "[General]\r\nLanguage File=english.lng\r\nDefault Graphic=Graphic 1\r\n";
+        if (!kept.isEmpty())
+            ini += "Wordlist=" + folder.file(kept).toUtf8() + "\r\n";
+        if (!reopen)
+            ini += "[Options]\r\nReopenWordlist=0\r\n";
+        ini += "[Graphic 1]\r\nFilename=images\\hang*.jpg\r\n";
+        folder.write(u"vorpex20.ini"_s, ini);
+        GameSession session;
+        QSignalSpy notReopened(&session, &GameSession::wordListNotReopened);
+        session.start();
+        session.loadWordListIfNeeded();
+        QCOMPARE(session.game().WordListFile(), folder.file(inPlay));
+        QCOMPARE(session.game().WordList().toStringList(), words);
+        QCOMPARE(notReopened.size(), notices);
+        if (notices) {
+            QCOMPARE(notReopened.front().at(0).toString(), folder.file(kept));
+            QVERIFY(!notReopened.front().at(1).toString().isEmpty());
+        }
+        QVERIFY(errors.messages().isEmpty());
+        QCOMPARE(folder.read(u"vorpex20.ini"_s), ini);
+        // Told once: loading again neither falls back nor tells again.
+        session.loadWordList();
+        QCOMPARE(notReopened.size(), notices);
+    }
+
     // The letters file lies beside the list opened, and the working directory never moves.
     void openedListLoadsBesideItsLettersFile()
     {

@@ -167,13 +167,13 @@ private Q_SLOTS:
             << QByteArray("first\nlast") << QStringList{u"first"_qs, u"last"_qs} << QStringList{};
         QTest::newRow("case and blanks kept")
             << QByteArray("  New York \n\tTab\n") << QStringList{u"  New York "_qs, u"\tTab"_qs}
-            << QStringList{u"\t"_qs};
+            << QStringList{};
         QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n")
                                                  << QStringList{u"été"_qs} << QStringList{u"É"_qs};
-        QTest::newRow("Windows-1252") << QByteArray("Stra\xDF"
-                                                    "e\r\n\xC4pfel\r\n\x80uro\r\n")
-                                      << QStringList{u"Straße"_qs, u"Äpfel"_qs, u"€uro"_qs}
-                                      << QStringList{u"ß"_qs, u"Ä"_qs, u"€"_qs};
+        QTest::newRow("Windows-1252")
+            << QByteArray("Stra\xDF"
+                          "e\r\n\xC4pfel\r\n\x80uro\r\n")
+            << QStringList{u"Straße"_qs, u"Äpfel"_qs, u"€uro"_qs} << QStringList{u"ß"_qs, u"Ä"_qs};
         QTest::newRow("blank-only line is a word")
             << QByteArray("a\n \nb\n") << QStringList{u"a"_qs, u" "_qs, u"b"_qs} << QStringList{};
     }
@@ -607,7 +607,8 @@ private Q_SLOTS:
         QVERIFY(scanned.words.size() > 100);
         for (const QString &word : scanned.words.toStringList())
             QVERIFY(!word.contains(u'\n') && !word.contains(u'\r') && !word.isEmpty());
-        QVERIFY(scanned.extraLetters.size() > 100);
+        // The letters among the bytes, read as Windows-1252.
+        QVERIFY(scanned.extraLetters.size() > 30);
         RecordingProgress progress;
         const WordListContents stored = load(QStringLiteral("binary.lst"), &progress);
         QCOMPARE(progress.begun, qint64(-1));
@@ -624,7 +625,8 @@ private Q_SLOTS:
 
         const QString text = u"Straße\r\nÄpfel\r\n€uro\r\n"_qs;
         const QStringList words{u"Straße"_qs, u"Äpfel"_qs, u"€uro"_qs};
-        const QStringList letters{u"ß"_qs, u"Ä"_qs, u"€"_qs};
+        // The euro sign is no letter.
+        const QStringList letters{u"ß"_qs, u"Ä"_qs};
         QTest::newRow("UTF-8") << text.toUtf8() << words << letters << QString();
         QTest::newRow("UTF-8 with a mark")
             << QByteArray("\xEF\xBB\xBF" + text.toUtf8()) << words << letters << QString();
@@ -639,10 +641,10 @@ private Q_SLOTS:
                                                "e\n\xC4pfel\n\xE9t\xE9\n")
                                  << QStringList{u"Straße"_qs, u"Äpfel"_qs, u"été"_qs}
                                  << QStringList{u"ß"_qs, u"Ä"_qs, u"É"_qs} << QString();
-        // Typographic quotation marks are no letters.
+        // Neither the euro sign nor typographic quotation marks are letters.
         QTest::newRow("Windows-1252")
-            << QByteArray("\x80uro\r\n\x84Zitat\x93\r\n") << QStringList{u"€uro"_qs, u"„Zitat“"_qs}
-            << QStringList{u"€"_qs} << QString();
+            << QByteArray("\x80uro\r\n\x84Zitat\x93\r\n\xC6\r\n")
+            << QStringList{u"€uro"_qs, u"„Zitat“"_qs, u"Æ"_qs} << QStringList{u"Æ"_qs} << QString();
         QTest::newRow("UTF-16 without a mark") << utf16(text, false, false) << QStringList{}
                                                << QStringList{} << vorpex::nulBytesProblem();
         QTest::newRow("NUL in 8-bit text") << QByteArray("ab\ncd\0e\n", 8) << QStringList{}

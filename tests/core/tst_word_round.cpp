@@ -59,9 +59,9 @@ private Q_SLOTS:
         QTest::newRow("blanks cut at both ends") << "  \tcat \r"
                                                  << ""
                                                  << "_ _ _ " << 0;
-        QTest::newRow("slash as extra letter") << "c/o"
-                                               << "/"
-                                               << "_ _ _ " << 0;
+        QTest::newRow("slash in an old letters file shows") << "c/o"
+                                                            << "/"
+                                                            << "_ / _ " << 1;
         // An older letters file may still name the typographic apostrophe.
         QTest::newRow("typographic punctuation shows")
             << QStringLiteral(u"„Ja“ – l’été") << QStringLiteral(u"É’")
@@ -147,19 +147,23 @@ private Q_SLOTS:
         QTest::newRow("extra letter with button")
             << QStringLiteral(u"Öl") << false << QStringLiteral(u"Ö") << true;
         QTest::newRow("ninth extra letter without plain letter has no button")
-            << QStringLiteral(u"aþ") << false << QStringLiteral(u"ÄÖÜßÆØÅÀÞ") << false;
+            << QStringLiteral(u"aþ") << false << QStringLiteral(u"ÆØŒÐÞŁĦŊŦ") << false;
+        QTest::newRow("a letter without plain letter takes a button before letters with marks")
+            << QStringLiteral(u"aþ") << false << QStringLiteral(u"ÄÖÜßÆØÅÀÞ") << true;
         QTest::newRow("ninth extra letter with marks has its plain letter's")
             << QStringLiteral(u"aé") << false << QStringLiteral(u"ÄÖÜßÆØÅÀÉ") << true;
-        QTest::newRow("ninth extra letter that is punctuation has no button")
-            << QStringLiteral(u"a/b") << false << QStringLiteral(u"ÄÖÜßÆØÅÀ/") << false;
+        QTest::newRow("punctuation shows and needs no button")
+            << QStringLiteral(u"a/b") << false << QStringLiteral(u"ÄÖÜßÆØÅÀ/") << true;
+        QTest::newRow("symbols alone leave nothing to guess")
+            << QStringLiteral(u"50%") << false << QStringLiteral(u"%") << false;
         QTest::newRow("typographic apostrophe needs no button")
             << QStringLiteral(u"l’a") << false << QStringLiteral(u"ÄÖÜßÆØÅÀ’") << true;
         QTest::newRow("length counts characters, not bytes")
             << QStringLiteral(u"ÄÖÜÄÖ") << true << QStringLiteral(u"ÄÖÜ") << true;
         QTest::newRow("blanks around the word are no letters")
             << QStringLiteral(u"\tab\t") << false << QStringLiteral(u"\t") << true;
-        QTest::newRow("a blank inside the word is")
-            << QStringLiteral(u"a\tb") << false << QStringLiteral(u"ÄÖÜßÆØÅÀ\t") << false;
+        QTest::newRow("a blank inside the word shows")
+            << QStringLiteral(u"a\tb") << false << QStringLiteral(u"ÄÖÜßÆØÅÀ\t") << true;
         QTest::newRow("longest line a player could mean")
             << QString(kMaxWordLength, u'a') << false << "" << true;
         QTest::newRow("longer line is never drawn")
@@ -254,9 +258,10 @@ private Q_SLOTS:
             << QStringLiteral(u"ÇÃÁÍÉÚÕÊÓÂ") << false << QStringLiteral(u"ÇÃÁÍÉÚÕÊ")
             << QStringLiteral(u"avó lâmpada") << QStringList{u"O"_s, u"A"_s} << QList<int>{1, 4}
             << QStringLiteral(u"a _ ó   _ â _ _ a _ a ");
-        QTest::newRow("no plain letter, no button")
-            << german + u'Þ' << false << german << QStringLiteral(u"þa")
-            << QStringList{u"T"_s, u"A"_s} << QList<int>{0, 1} << QStringLiteral(u"_ a ");
+        QTest::newRow("no plain letter: a button before the letters with marks")
+            << german + u'Þ' << false << QStringLiteral(u"ÄÖÜßÆØÅÞ") << QStringLiteral(u"þà")
+            << QStringList{u"T"_s, u"Þ"_s, u"A"_s} << QList<int>{0, 1, 1}
+            << QStringLiteral(u"þ à ");
         QTest::newRow("accents as plain letters: ä with A")
             << QStringLiteral(u"ÄÖÜß") << true << QStringLiteral(u"ß") << QStringLiteral(u"Mädchen")
             << QStringList{u"A"_s, u"Ä"_s} << QList<int>{1, 0} << QStringLiteral(u"_ ä _ _ _ _ _ ");
@@ -286,6 +291,82 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < guesses.size(); ++i)
             QCOMPARE(round.reveal(toCodePoints(guesses[i]).front()), revealed[i]);
         QCOMPARE(round.DisplayWord(), display);
+    }
+
+    // With more extra letters than buttons, the buttons go where no other button can guess;
+    // every word made of the list's letters can then be drawn and won.
+    void buttonsGoWhereTheyAreNeeded_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("buttons");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("guesses");
+
+        // In order of first appearance in the Debian dictionaries.
+        const QString polish = QStringLiteral(u"ĄĘÓŃŚĆŻÉŁŹÁÜÖÍÂË");
+        const QString danish = QStringLiteral(u"ØÆÅÈÉÍÄÖÜËÓÁÐÌÔÚ");
+        const QString catalan = QStringLiteral(u"ÀÍÓÇÒÉÚÈÏÜ·ÁÑÃÖ");
+        const QString dutch = QStringLiteral(u"+€²Ë/ÀÅÉÄÏÈÖÜÂÁÊÇÔÓ&ÑÍÎÛÚ³₂@");
+        const QString vietnamese = QStringLiteral(u"ẾỆỞỪẪĐƯƠÂĂÔÊ");
+        QTest::newRow("Polish: ł first, ö late is no letter of its own")
+            << polish << QStringLiteral(u"ĄĘÓŃŚĆŻŁ") << QStringLiteral(u"łódź")
+            << QStringList{u"Ł"_s, u"Ó"_s, u"D"_s, u"Z"_s};
+        QTest::newRow("Polish: ą with its button, é with E")
+            << polish << QStringLiteral(u"ĄĘÓŃŚĆŻŁ") << QStringLiteral(u"Pétąa")
+            << QStringList{u"P"_s, u"E"_s, u"T"_s, u"Ą"_s, u"A"_s};
+        QTest::newRow("Danish: ð, then æ ø å ä ö")
+            << danish << QStringLiteral(u"ØÆÅÈÉÄÖÐ") << QStringLiteral(u"maðr")
+            << QStringList{u"M"_s, u"A"_s, u"Ð"_s, u"R"_s};
+        QTest::newRow("Danish: í with I")
+            << danish << QStringLiteral(u"ØÆÅÈÉÄÖÐ") << QStringLiteral(u"smørrebrød míl")
+            << QStringList{u"S"_s, u"M"_s, u"Ø"_s, u"R"_s, u"E"_s, u"B"_s, u"D"_s, u"I"_s, u"L"_s};
+        QTest::newRow("Catalan: the middle dot shows")
+            << catalan << QStringLiteral(u"ÀÍÓÇÒÉÚÈ") << QStringLiteral(u"col·lecció")
+            << QStringList{u"C"_s, u"O"_s, u"L"_s, u"E"_s, u"I"_s, u"Ó"_s};
+        QTest::newRow("Catalan: ŀ takes a button")
+            << catalan + u'Ŀ' << QStringLiteral(u"ÀÍÓÇÒÉÚĿ") << QStringLiteral(u"coŀlegi")
+            << QStringList{u"C"_s, u"O"_s, u"Ŀ"_s, u"L"_s, u"E"_s, u"G"_s, u"I"_s};
+        QTest::newRow("Dutch: symbols take no button")
+            << dutch << QStringLiteral(u"ËÀÅÉÄÏÈÖ") << QStringLiteral(u"co²-uitstoot €5/m³")
+            << QStringList{u"C"_s, u"O"_s, u"U"_s, u"I"_s, u"T"_s, u"S"_s, u"M"_s};
+        QTest::newRow("Vietnamese: đ first, stacked marks")
+            << vietnamese << QStringLiteral(u"ẾỆỞỪẪĐƯƠ") << QStringLiteral(u"đêm đệ")
+            << QStringList{u"Đ"_s, u"E"_s, u"M"_s, u"Ệ"_s};
+        QTest::newRow("Vietnamese written with combining marks: each with its letter")
+            << QStringLiteral(u"\u0323\u0302Đ") << QStringLiteral(u"Đ")
+            << QStringLiteral(u"đe\u0323\u0302m") << QStringList{u"Đ"_s, u"E"_s, u"M"_s};
+        QTest::newRow("eight letters keep their buttons")
+            << QStringLiteral(u"ÉÈÊÀÇÏÔŁ") << QStringLiteral(u"ÉÈÊÀÇÏÔŁ") << QStringLiteral(u"łé")
+            << QStringList{u"Ł"_s, u"É"_s};
+    }
+    void buttonsGoWhereTheyAreNeeded()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QString, buttons);
+        QFETCH(QString, word);
+        QFETCH(QStringList, guesses);
+        QStringList list{QString::number(0)};
+        for (char32_t c : toCodePoints(letters))
+            list.append(fromCodePoint(c));
+        const ExtraLetterSet extra = ExtraLetterSet::fromList(list);
+        QCOMPARE(fromCodePoints(extra.buttonLetters()), buttons);
+        QVERIFY(isPlayableLine(word, {}, extra));
+        WordRound round(word, extra);
+        for (const QString &guess : std::as_const(guesses)) {
+            QVERIFY2(round.reveal(toCodePoints(guess).front()) > 0, qPrintable(guess));
+        }
+        QVERIFY2(round.isSolved(), qPrintable(round.DisplayWord()));
+    }
+
+    void combiningMarkFollowsItsLetter()
+    {
+        const ExtraLetterSet extra = extras(QStringLiteral(u"\u0301"));
+        WordRound round(QStringLiteral(u"cafe\u0301 5\u0301"), extra);
+        QCOMPARE(round.FoundCount(), 3); // the blank, the digit and the mark on it
+        QCOMPARE(round.reveal(U'E'), 2);
+        QVERIFY(round.isShown(4));
+        QVERIFY(!round.isOpenAtStart(4));
+        QVERIFY(round.isOpenAtStart(7));
     }
 
     void plainLetterOf_data()

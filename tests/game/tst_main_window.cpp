@@ -213,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(ini.readKeys(u"Options"_s),
                  (QStringList{u"SetWordLength"_s, u"iMinWordLen"_s, u"iMaxWordLen"_s,
                               u"GradeOfDifficulty"_s, u"iRightPoints"_s, u"iWrongPoints"_s,
-                              u"AccentsAsPlain"_s}));
+                              u"AccentsAsPlain"_s, u"EverydayWords"_s, u"ReopenWordlist"_s}));
         QCOMPARE(ini.readString(u"Options"_s, u"SetWordLength"_s, {}), u"0"_s);
         QCOMPARE(ini.readString(u"Options"_s, u"iRightPoints"_s, {}), u"15"_s);
     }
@@ -791,10 +791,12 @@ private Q_SLOTS:
     void ninthExtraLetterWithoutPlainLetterIsNeverDrawn()
     {
         test::RecordedErrors errors;
-        GameFixture game(words({u"ÄÖÜßÆØÅÀÞ"_s, u"house"_s}));
+        GameFixture game(words({u"ÆØŒÐÞŁĦŊŦ"_s, u"house"_s}));
         QCOMPARE(game.main->ExtraButtons.size(), 8);
         QCOMPARE(game.main->game().ExtraLetters().size(), 10);
-        // Þ has neither a button nor a plain letter: the word could never be solved.
+        // Nine letters without a plain letter: Þ, the last of the letters of their own, has no
+        // button, and the word could never be solved; the title counts the words to play.
+        QCOMPARE(game.main->lCaption->text().section(u' ', -1), u"[1]"_s);
         for (int i = 0; i < 20; ++i) {
             game.startWord();
             QCOMPARE(game.main->game().round().CurrentWord(), u"house"_s);

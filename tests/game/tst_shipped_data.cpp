@@ -72,6 +72,8 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("fOptions.lPointWrong.Caption"),
           QStringLiteral("fOptions.lEnabled.Caption"),
           QStringLiteral("fOptions.lAccentsAsPlain.Caption"),
+          QStringLiteral("fOptions.lEverydayWords.Caption"),
+          QStringLiteral("fOptions.lReopenWordlist.Caption"),
           QStringLiteral("fOptions.lMin.Caption"),
           QStringLiteral("fOptions.lMax.Caption"),
           QStringLiteral("fOptions.bImportSkin.Caption"),
@@ -103,6 +105,7 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("Minimize"),
           QStringLiteral("Close"),
           QStringLiteral("Quit without saving the settings?"),
+          QStringLiteral("%1 cannot be opened; the language's own word list is played instead."),
           QStringLiteral("The picture set has no pictures."),
           QStringLiteral("Please select an Item first!"),
           QStringLiteral("Do you really want to delete this graphics from your list?"),
@@ -231,7 +234,9 @@ private Q_SLOTS:
         }
         // The 13 x 13 check boxes show no text: the labels beside them carry it.
         for (const QString &box : {QStringLiteral("fOptions.chbEnabled.Caption"),
-                                   QStringLiteral("fOptions.chbAccentsAsPlain.Caption")}) {
+                                   QStringLiteral("fOptions.chbAccentsAsPlain.Caption"),
+                                   QStringLiteral("fOptions.chbEverydayWords.Caption"),
+                                   QStringLiteral("fOptions.chbReopenWordlist.Caption")}) {
             QVERIFY(file.readKeys(QStringLiteral("Translations")).contains(box));
             QCOMPARE(
                 file.readString(QStringLiteral("Translations"), box, QStringLiteral("missing")),

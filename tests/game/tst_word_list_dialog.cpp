@@ -1,6 +1,9 @@
 #include "game/word_list_dialog.h"
 #include "support/test_support.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace vorpex;
@@ -53,6 +56,65 @@ private Q_SLOTS:
         dialog.open();
         dialog.accept();
         QVERIFY(dialog.isVisible());
+        dialog.reject();
+    }
+
+    // Each opening starts in the folder it is given with an empty name field: a path typed at
+    // the second opening is the whole name, never added to the first one's.
+    void fieldIsEmptyAtEveryOpening()
+    {
+        test::ProgramFolder folder;
+        folder.write(u"lists/animals.lst"_s, "horse\n");
+        folder.write(u"dict/spanish"_s, "casa\n");
+        WordListDialog dialog;
+        auto *field = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(field);
+
+        dialog.startIn(folder.file(u"lists"_s));
+        dialog.open();
+        QCOMPARE(field->text(), QString());
+        QTest::keyClicks(field, u"animals"_s);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenFile(), folder.file(u"lists/animals.lst"_s));
+
+        dialog.startIn(folder.file(u"lists"_s));
+        dialog.open();
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(dialog.directory().absolutePath(), folder.file(u"lists"_s));
+        QTest::keyClicks(field, folder.file(u"dict/spanish"_s));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.chosenFile(), folder.file(u"dict/spanish"_s));
+    }
+
+    void typedNameWithoutExtensionEnablesOpen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("a list without its .lst") << u"birds"_s << true;
+        QTest::newRow("a dictionary's full path") << u"dict/spanish"_s << true;
+        QTest::newRow("no such list") << u"fish"_s << false;
+    }
+    void typedNameWithoutExtensionEnablesOpen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
+        test::ProgramFolder folder;
+        folder.write(u"birds.lst"_s, "robin\n");
+        folder.write(u"dict/spanish"_s, "casa\n");
+        WordListDialog dialog;
+        dialog.startIn(folder.path());
+        dialog.open();
+        auto *field = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(u"buttonBox"_s);
+        QVERIFY(field && buttons);
+        QPushButton *open = buttons->button(QDialogButtonBox::Open);
+        QTest::keyClicks(field, typed.contains(u'/') ? folder.file(typed) : typed);
+        QTRY_COMPARE(open->isEnabled(), enabled);
+        // The dialog's own checks of the same change do not take it back.
+        QCoreApplication::processEvents();
+        QCOMPARE(open->isEnabled(), enabled);
         dialog.reject();
     }
 
