@@ -87,8 +87,9 @@ class TestGameModel : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The title counts every line of a list in one script, and only the words that can be
-    // played of one that mixes scripts; the grid is the script of most letters.
+    // The title counts the words that can be played: not a line with nothing to guess, nor a
+    // word of a list that mixes scripts with a letter of another script than the grid's; the
+    // grid is the script of most letters.
     void playableCountLeavesOtherScriptsOut_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("buttons");
         QTest::newRow("latin") << QStringList{u"cat"_s, u"dog"_s, u"-"_s} << QStringList{u"3"_s}
-                               << QString() << 3 << 26;
+                               << QString() << 2 << 26;
         QTest::newRow("latin with a greek word")
             << QStringList{u"cat"_s, u"Äpfel"_s, u"γάτα"_s}
             << QStringList{u"3"_s, u"Ä"_s, u"Γ"_s, u"Ά"_s, u"Τ"_s, u"Α"_s} << u"latin"_s << 2 << 27;

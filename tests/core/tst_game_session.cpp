@@ -111,6 +111,13 @@ private Q_SLOTS:
         // Told once: loading again neither falls back nor tells again.
         session.loadWordList();
         QCOMPARE(notReopened.size(), notices);
+        // A language change replaces the language's own list, never the player's.
+        folder.write(u"german.lng"_s, "[General]\r\nDefault Wordlist=german.lst\r\n");
+        folder.write(u"german.lst"_s, "haus\n");
+        session.setLanguageFile(folder.file(u"german.lng"_s));
+        const bool playersList = inPlay != u"english.lst"_s;
+        QCOMPARE(session.pendingWordList(),
+                 playersList ? QString() : folder.file(u"german.lst"_s));
     }
 
     // The letters file lies beside the list opened, and the working directory never moves.
