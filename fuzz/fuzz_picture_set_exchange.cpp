@@ -19,7 +19,8 @@ const QByteArray kSettings = "[General]\r\nDefault Graphic=Graphic 1\r\n"
                              "[Graphic 2]\r\nName=Snowman\r\nFilename=/sets/snow/s*.jpg\r\n"
                              "Author Name=Vorpex Team\r\nAuthor E-Mail=team@vorpex.example\r\n";
 
-// What a set of the exchange file becomes once imported, field by field.
+// What a set of the exchange file becomes once imported, field by field: a bar becomes a
+// blank, and, as in any value of a settings file, blanks at either end are not kept.
 PictureSet importedFrom(const ProfileSection &set, const QString &folder)
 {
     auto field = [&](const char16_t *key) {
@@ -28,8 +29,9 @@ PictureSet importedFrom(const ProfileSection &set, const QString &folder)
     QString file = ps::fileNamePart(field(picture_set_keys::Filename));
     if (file == u"." || file == u"..")
         file.clear();
-    return {field(picture_set_keys::Name), folder + u'/' + file,
-            field(picture_set_keys::AuthorName), field(picture_set_keys::AuthorMail)};
+    return {field(picture_set_keys::Name).trimmed(), QString(folder + u'/' + file).trimmed(),
+            field(picture_set_keys::AuthorName).trimmed(),
+            field(picture_set_keys::AuthorMail).trimmed()};
 }
 } // namespace
 
