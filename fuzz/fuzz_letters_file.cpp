@@ -18,9 +18,14 @@ using namespace vorpex;
 
 namespace {
 const std::array<QByteArray, 4> kLists = {
-    QByteArray("Apfel\r\n\xc3\x84pfel\r\nstra\xc3\x9f" "e\r\nFOO\r\n\xc3\xa4rger\r\n"),
-    QByteArray("Gro\xdf\r\n\xe9t\xe9\r\n" "caf\xe9\r\n"), // Windows-1252
-    QByteArray("\xff\xfe" "a\0b\0\r\0\n\0\x35\xd8\x38\xdd" "c\0\r\0\n\0\xe9\0x\0", 22), // UTF-16 LE
+    QByteArray("Apfel\r\n\xc3\x84pfel\r\nstra\xc3\x9f"
+               "e\r\nFOO\r\n\xc3\xa4rger\r\n"),
+    QByteArray("Gro\xdf\r\n\xe9t\xe9\r\n"
+               "caf\xe9\r\n"), // Windows-1252
+    QByteArray("\xff\xfe"
+               "a\0b\0\r\0\n\0\x35\xd8\x38\xdd"
+               "c\0\r\0\n\0\xe9\0x\0",
+               22), // UTF-16 LE
     QByteArray("cat\ndog\n\nmouse\rO'Neil\n"),
 };
 
@@ -113,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                         first.extraLetters.first() == expected.letters.first(),
                     "letters taken begin with the word count");
         const QString owner = ownerNamed(file);
-        fuzz::check(owner.isEmpty() || owner == u"words.lst", "another list's letters are not used");
+        fuzz::check(owner.isEmpty() || owner == u"words.lst",
+                    "another list's letters are not used");
     }
     fuzz::check(after == file || after == expected.file,
                 "a file is left or becomes the letters file a scan writes");

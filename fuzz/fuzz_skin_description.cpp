@@ -151,7 +151,8 @@ void checkImport(const QString &skinFile, const QByteArray &bytes)
                         again.outcome == SkinImport::Outcome::TitleRefused,
                     "a title in other letters is taken");
     if (!again.added())
-        fuzz::check(fuzz::readFile(list.listFile()) == listedBytes, "a refused import changes nothing");
+        fuzz::check(fuzz::readFile(list.listFile()) == listedBytes,
+                    "a refused import changes nothing");
     QFile::remove(copy);
 }
 } // namespace

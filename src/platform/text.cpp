@@ -145,8 +145,8 @@ DecodedText decodeTextFile(QByteArrayView bytes)
     // A mark over bytes that are no UTF-8 is read as the 8-bit text it is.
     if (!isValidUtf8(body))
         result.encoding = TextEncoding::Windows1252;
-    result.text = result.encoding == TextEncoding::Windows1252 ? decodeWindows1252(body)
-                                                               : fromUtf8Body(body);
+    result.text =
+        result.encoding == TextEncoding::Windows1252 ? decodeWindows1252(body) : fromUtf8Body(body);
     return result;
 }
 

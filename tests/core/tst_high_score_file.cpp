@@ -161,7 +161,9 @@ private Q_SLOTS:
         // Without a mark of its own the name's U+FEFF would be read as one and dropped.
         QTest::newRow("a first name beginning with U+FEFF")
             << QStringList{u"\uFEFFAnn|1/1|5|"_s, u"\uFEFFBo|1/1|4|"_s}
-            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Ann|1/1|5|\r\n\xEF\xBB\xBF" "Bo|1/1|4|\r\n");
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "Ann|1/1|5|\r\n\xEF\xBB\xBF"
+                          "Bo|1/1|4|\r\n");
     }
     void write()
     {
