@@ -1,43 +1,97 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz/ and runs each of them over its seed corpus
-# (fuzz/corpus/NAME, crashes found earlier included) and then for a fixed number of new inputs.
-#   scripts/fuzz.sh                  every target, the short run the test command makes
-#   scripts/fuzz.sh --runs N [NAME]  N new inputs per target, or for one target
-# Long runs: see "Fuzzing" in the README.
+# (fuzz/corpus/NAME, every input that ever failed included) and then for new inputs.
+#   scripts/fuzz.sh                        every target, the short run the test command makes
+#   scripts/fuzz.sh --runs N [NAME...]     N new inputs per target, or for the named targets
+#   scripts/fuzz.sh --minutes M [NAME...]  the long run: every target (or the named ones) for
+#                                          M minutes of wall-clock time, all at once, each at
+#                                          the lowest priority (nice 19)
+# The targets: draw_history, language_file, letters_file, mask_data, picture_loader,
+# picture_set_exchange, profile_file, score_file, skin_description, word_list.
+#
+# Long runs stay outside the test command. To run one target for 30 minutes:
+#   scripts/fuzz.sh --minutes 30 score_file
+# and every target for 30 minutes, a few at a time on a machine with few cores:
+#   scripts/fuzz.sh --minutes 30 draw_history language_file letters_file mask_data
+#   scripts/fuzz.sh --minutes 30 picture_loader picture_set_exchange profile_file
+#   scripts/fuzz.sh --minutes 30 score_file skin_description word_list
+# A long run keeps the inputs it finds in build-fuzz/long/NAME/ (the next long run starts from
+# them) and its log in build-fuzz/long/NAME.log; it ends with each target's executions and
+# result. A failure leaves its input as build-fuzz/long/NAME/crash-*, leak-* or timeout-*:
+# fix the parser, copy the input into fuzz/corpus/NAME/ (so the short run replays it) and add
+# a unit test where it shows a real fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=2000
-only=""
+minutes=0
+only=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
-    *) only="$1"; shift ;;
+    --minutes) minutes="$2"; shift 2 ;;
+    *) only+=("$1"); shift ;;
   esac
 done
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CXX=clang++ cmake -S fuzz -B build-fuzz "${launcher[@]}" >/dev/null
-cmake --build build-fuzz --parallel "$(nproc 2>/dev/null || echo 2)"
-
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+targets=()
 for corpus in fuzz/corpus/*/; do
   name=$(basename "$corpus")
-  [ -n "$only" ] && [ "$only" != "$name" ] && continue
+  if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " == *" $name "* ]]; then
+    continue
+  fi
+  targets+=("$name")
+done
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz target named ${only[*]}" >&2; exit 2; }
+cmake --build build-fuzz --parallel "$(nproc 2>/dev/null || echo 2)" \
+  --target "${targets[@]/#/fuzz_}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+options=(-max_len=65536 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1)
+
+summary() {
+  grep -E '^(stat::number_of_executed_units|SUMMARY|fuzz check)|Done [0-9]+ runs|ERROR' "$1" || true
+}
+
+if [ "$minutes" -gt 0 ]; then
+  mkdir -p build-fuzz/long
+  pids=()
+  for name in "${targets[@]}"; do
+    mkdir -p "build-fuzz/long/$name"
+    echo "== fuzz_$name: $minutes minutes, log in build-fuzz/long/$name.log"
+    nice -n 19 build-fuzz/"fuzz_$name" "${options[@]}" -max_total_time=$((minutes * 60)) \
+      -artifact_prefix="build-fuzz/long/$name/" "build-fuzz/long/$name" "fuzz/corpus/$name" \
+      >"build-fuzz/long/$name.log" 2>&1 &
+    pids+=($!)
+  done
+  failed=0
+  for i in "${!targets[@]}"; do
+    status=0
+    wait "${pids[$i]}" || status=$?
+    echo "== fuzz_${targets[$i]}: $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
+    summary "build-fuzz/long/${targets[$i]}.log"
+    [ "$status" -eq 0 ] || failed=1
+  done
+  exit "$failed"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for name in "${targets[@]}"; do
+  corpus="fuzz/corpus/$name"
   echo "== fuzz_$name: $(ls "$corpus" | wc -l) corpus files, then $runs new inputs"
   mkdir -p "$work/$name"
   # New inputs go to the scratch folder; the corpus in the repository stays as it is.
   status=0
-  build-fuzz/"fuzz_$name" -runs="$runs" -max_len=65536 -timeout=20 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$work/" "$work/$name" "$corpus" \
-    >"$work/$name.log" 2>&1 || status=$?
-  grep -E '^(stat::number_of_executed_units|SUMMARY|fuzz check)|Done [0-9]+ runs|ERROR' \
-    "$work/$name.log" || true
+  build-fuzz/"fuzz_$name" "${options[@]}" -runs="$runs" -artifact_prefix="$work/" \
+    "$work/$name" "$corpus" >"$work/$name.log" 2>&1 || status=$?
+  summary "$work/$name.log"
   if [ "$status" -ne 0 ]; then
     tail -40 "$work/$name.log" >&2
     echo "fuzz_$name failed; the input is in $work (copy it to $corpus)" >&2

@@ -56,6 +56,10 @@ QStringList readScoreFile(const QString &path)
 void writeScoreFile(const QString &path, const QStringList &list)
 {
     QByteArray bytes;
+    // A first name that begins with U+FEFF would be read back as a byte-order mark and lose
+    // it; behind a mark of its own it stays.
+    if (!list.isEmpty() && list.first().startsWith(QChar(QChar::ByteOrderMark)))
+        bytes += "\xEF\xBB\xBF";
     for (const QString &line : list) {
         QString oneLine = line;
         oneLine.remove(u'\r');

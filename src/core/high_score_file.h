@@ -15,7 +15,8 @@ QString scoreFileName(int grade);
 // that is not a regular file, gives an empty list.
 QStringList readScoreFile(const QString &path);
 
-// Writes UTF-8, every line ended by CR LF, an empty list as an empty file. The file is
+// Writes UTF-8, every line ended by CR LF, an empty list as an empty file; with a byte-order
+// mark only when the first line begins with U+FEFF, which would otherwise be taken for one. The file is
 // replaced atomically; when it cannot be written an error naming it is thrown and the old file
 // stays as it was.
 void writeScoreFile(const QString &path, const QStringList &list);

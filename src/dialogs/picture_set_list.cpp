@@ -249,7 +249,12 @@ Export exportSet(const ProfileFile &settings, int position, const QString &excha
 
     ProfileEdit edit(target);
     edit.writeString(section, kName, from.value(source, kName, notEntered()));
-    edit.writeString(section, kFilename, fileNamePart(from.value(source, kFilename, notEntered())));
+    // A value loses the blanks at its ends; a file name that begins with one keeps it behind
+    // a folder of its own, which an import cuts off.
+    QString file = fileNamePart(from.value(source, kFilename, notEntered()));
+    if (!file.isEmpty() && file.front().isSpace())
+        file.prepend(u".\\");
+    edit.writeString(section, kFilename, file);
     edit.writeString(section, kAuthorName, from.value(source, kAuthorName, notEntered()));
     edit.writeString(section, kAuthorMail, from.value(source, kAuthorMail, notEntered()));
     edit.commit();

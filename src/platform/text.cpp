@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <QChar>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,14 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// UTF-8 past any byte-order mark: a U+FEFF there is text, where QString::fromUtf8 would drop
+// it as a second mark.
+QString fromUtf8Body(QByteArrayView body)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(body);
+}
 } // namespace
 
 bool hasUtf8Bom(QByteArrayView bytes)
@@ -136,8 +145,8 @@ DecodedText decodeTextFile(QByteArrayView bytes)
     // A mark over bytes that are no UTF-8 is read as the 8-bit text it is.
     if (!isValidUtf8(body))
         result.encoding = TextEncoding::Windows1252;
-    result.text = result.encoding == TextEncoding::Windows1252 ? decodeWindows1252(body)
-                                                               : QString::fromUtf8(body);
+    result.text =
+        result.encoding == TextEncoding::Windows1252 ? decodeWindows1252(body) : fromUtf8Body(body);
     return result;
 }
 
@@ -310,7 +319,7 @@ QString decodeText(QByteArrayView bytes)
     // What a reader that asks for no refusal gets: the 8-bit reading of the bytes.
     bytes = bytes.sliced(byteOrderMarkSize(byteOrderMarkOf(bytes)));
     if (isValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
+        return fromUtf8Body(bytes);
     return decodeWindows1252(bytes);
 }
 

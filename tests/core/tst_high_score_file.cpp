@@ -158,6 +158,12 @@ private Q_SLOTS:
                                << QByteArray("J\xC3\xBCrgen \xE2\x82\xAC|1/1|5|\r\n");
         QTest::newRow("line breaks inside a line cannot split it")
             << QStringList{u"A\r\nB|1/1|5|"_s} << QByteArray("AB|1/1|5|\r\n");
+        // Without a mark of its own the name's U+FEFF would be read as one and dropped.
+        QTest::newRow("a first name beginning with U+FEFF")
+            << QStringList{u"\uFEFFAnn|1/1|5|"_s, u"\uFEFFBo|1/1|4|"_s}
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "Ann|1/1|5|\r\n\xEF\xBB\xBF"
+                          "Bo|1/1|4|\r\n");
     }
     void write()
     {

@@ -370,6 +370,9 @@ private Q_SLOTS:
             << setSection(1, "Chalk", "/home/p/sets/chalk/chalk*.jpg") << QByteArray()
             << u"Graphic 1"_s
             << QStringList{u"Chalk"_s, u"chalk*.jpg"_s, u"Ann"_s, u"ann@example.org"_s};
+        QTest::newRow("a file name beginning with a blank keeps it")
+            << setSection(1, "Blank", "/home/p/sets/ b*.jpg") << QByteArray() << u"Graphic 1"_s
+            << QStringList{u"Blank"_s, u".\\ b*.jpg"_s, u"Ann"_s, u"ann@example.org"_s};
         QTest::newRow("missing keys written as not entered")
             << "[Graphic 1]\r\nName=Bare\r\n"_ba << QByteArray() << u"Graphic 1"_s
             << QStringList{u"Bare"_s, u"not entered"_s, u"not entered"_s, u"not entered"_s};
@@ -431,6 +434,16 @@ private Q_SLOTS:
         QCOMPARE(read.sets.size(), 5);
         QCOMPARE(read.sets[3].pattern, m_folder->file(u"d/x"_s) + u"/g*.jpg"_s);
         QCOMPARE(read.sets[4].pattern, m_folder->file(u"d/x"_s) + u"/hang*.jpg"_s);
+    }
+
+    void exportedFileNameBeginningWithABlankImportsAsItWas()
+    {
+        m_folder->write(u"vorpex20.ini"_s, kTwoSets + setSection(3, "Blank", "/sets/ b*.jpg"));
+        ProfileFile settings(settingsPath());
+        const QString target = m_folder->file(u"blank.hgf"_s);
+        sets::exportSet(settings, 2, target);
+        QCOMPARE(sets::importFile(settings, target), 1);
+        QCOMPARE(rows().sets[3].pattern, QFileInfo(target).absolutePath() + u"/ b*.jpg"_s);
     }
 
     // A set travels as its exchange file with the pictures beside it, @2x pictures included:

@@ -57,6 +57,15 @@ private Q_SLOTS:
         row("Windows-1252", "\x80\x84\x93\x81", u"€„“\u0081"_s, TextEncoding::Windows1252);
         row("a mark over bytes that are no UTF-8", "\xEF\xBB\xBF\xE9", u"é"_s,
             TextEncoding::Windows1252);
+        row("a U+FEFF past the UTF-8 mark is text",
+            "\xEF\xBB\xBF\xEF\xBB\xBF"
+            "A",
+            u"\uFEFFA"_s, TextEncoding::Utf8Bom);
+        row("a U+FEFF past the UTF-16 mark is text",
+            QByteArray("\xFF\xFE\xFF\xFE"
+                       "A\0",
+                       6),
+            u"\uFEFFA"_s, TextEncoding::Utf16Le);
         row("empty", QByteArray(), QString(), TextEncoding::Utf8);
         row("NUL without a mark", QByteArray("a\0b", 3), QString(), TextEncoding::Utf8,
             nulBytesProblem());
