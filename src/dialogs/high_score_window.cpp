@@ -10,7 +10,7 @@
 #include "controls/window_move.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/difficulty_line.h"
-#include "dialogs/msg_box.h"
+#include "dialogs/message_boxes.h"
 #include "localisation/skin.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -193,7 +193,7 @@ bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QStr
 {
     bool named = false;
     const auto askName = [&] {
-        const QString name = ShowInputBox(capTop10, msgEnterName, QString());
+        const QString name = givenBoxes(m_boxes).ShowInputBox(capTop10, msgEnterName, QString());
         named = !isBlankName(name);
         return name;
     };

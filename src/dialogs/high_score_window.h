@@ -9,6 +9,7 @@ class QPainter;
 
 namespace vorpex {
 
+class MessageBoxes;
 class OwnerDrawComboBox;
 class TButton3D;
 class THighScore3D;
@@ -32,6 +33,8 @@ public:
     // What the window shows in force besides its skin: the language and the grade.
     void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
     void setGrade(int grade) { m_grade = grade; }
+    // Where the name prompt shows.
+    void setMessageBoxes(MessageBoxes *boxes) { m_boxes = boxes; }
 
     // The end-of-game check: a result that takes one of the first ten places of the grade's
     // list asks for the player's name in the input box; a name that is not blank enters the
@@ -69,6 +72,7 @@ private:
 
     HighScoreTable m_table;
     QString m_languageFile;
+    MessageBoxes *m_boxes = nullptr;
     int m_grade = 1;
 };
 

@@ -34,6 +34,7 @@ struct ProgramWindows
     static void connectOptionsOutcome(TfOptions &options, TfMain &main,
                                       Qt::ConnectionType type = Qt::AutoConnection);
     static void connectHighScores(TfMain &main, TfHighScore &highScores);
+    // The main window shows its questions in the box.
     static void connectMsgBox(TfMain &main, TfMsgBox &box);
     static void connectSplash(TfMain &main, TfSplash &splash);
     // What the options dialog shows of the main window when it opens.

@@ -307,12 +307,12 @@ private:
              MsgNotice},
         };
         for (const auto &a : asked)
-            ShowMsgBox(a.caption, a.text, a.mode, true);
+            p.fMsgBox->ShowMsgBox(a.caption, a.text, a.mode, true);
         answers.queue(test::MsgBoxAnswerer::SecondButton);
-        ShowInputBox(m.CapTop10, m.MsgEnterName, QString());
+        p.fMsgBox->ShowInputBox(m.CapTop10, m.MsgEnterName, QString());
         QCOMPARE(shown, int(std::size(asked)) + 1);
 
-        ShowProgressBox(title, m.MsgLoadingWordList, 100, false);
+        p.fMsgBox->ShowProgressBox(title, m.MsgLoadingWordList, 100, false);
         checkMsgBox(check, *p.fMsgBox);
         screenshot(p.fMsgBox.get(), shots + u" progress"_s);
         p.fMsgBox->hide();
