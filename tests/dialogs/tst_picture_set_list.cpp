@@ -253,7 +253,7 @@ private Q_SLOTS:
                         setSection(1, "One") + "[Graphic 3]\r\nName=Old\r\nExtra=1\r\n");
         QCOMPARE(sets::importFile(settings, m_folder->file(u"a.hgf"_s)), 2);
         QCOMPARE(names(rows()), (QStringList{u"One"_s, u"N"_s, u"M"_s}));
-        QCOMPARE(settings.readKeys(u"Graphic 3"_s),
+        QCOMPARE(ProfileFile(settingsPath()).readKeys(u"Graphic 3"_s),
                  (QStringList{u"Name"_s, u"Filename"_s, u"Author Name"_s, u"Author E-Mail"_s}));
     }
 
@@ -322,7 +322,7 @@ private Q_SLOTS:
         const SettingsFile settings(settingsPath());
         QCOMPARE(sets::importFile(settings, m_folder->file(u"chalk|board/x.hgf"_s)), 1);
         const QString pattern = m_folder->file(u"chalk|board/c*.jpg"_s);
-        QCOMPARE(settings.readString(u"Graphic 3"_s, u"Filename"_s, {}), pattern);
+        QCOMPARE(ProfileFile(settingsPath()).readString(u"Graphic 3"_s, u"Filename"_s, {}), pattern);
         const sets::Rows read = rows();
         QCOMPARE(read.sets.value(2).pattern, pattern);
         QCOMPARE(PictureSet::fromRowText(read.sets.value(2).rowText()).pattern,
