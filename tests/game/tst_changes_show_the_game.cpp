@@ -187,6 +187,8 @@ private Q_SLOTS:
                     pressLetter(main, c);
             }
             QCOMPARE(main.game().isWordOpen(), moment == u"word open");
+            // The player answers the notice of the word's end before anything else.
+            QTRY_VERIFY(!main.pendingBoxes().isBusy());
         }
 
         const QImage pictureBefore = main.FEJpeg1->picture();
