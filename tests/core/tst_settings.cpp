@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <array>
+
 using namespace vorpex;
 using namespace Qt::Literals::StringLiterals;
 
@@ -296,6 +298,37 @@ private Q_SLOTS:
                       "[General]\nCurrent Skin=Mine\n[Mine]\nFilename=" +
                           elsewhere.file(QStringLiteral("mine.sfn")).toUtf8() + "\n");
         QCOMPARE(chooseSkinFile(current.path()), elsewhere.file(QStringLiteral("mine.sfn")));
+    }
+
+    // The sets are read as every reader of the file sees them: numbered from 1 to the first gap,
+    // section names in any letter case, the first value of a key winning.
+    void pictureSetsAreReadUpToTheFirstGap()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, setSection(1, "A") + "[graphic 2]\r\nName=B\r\n" +
+                                            "[Graphic 2]\r\nName=Later\r\n" + setSection(4, "D"));
+        const QList<PictureSetEntry> sets = SettingsFile(path).readPictureSets(u"?"_s);
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(sets[1].section, u"Graphic 2"_s);
+        QCOMPARE(sets[1].name, u"B"_s);
+        QCOMPARE(sets[1].pattern, u"?"_s);
+        QCOMPARE(sets[0].authorMail, u"ann@example.org"_s);
+    }
+
+    void addedSetsAreNumberedOnAndReplaceAHiddenSection()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, kTwoSets + "[Graphic 4]\r\nName=Hidden\r\nNote=old\r\n");
+        const std::array<PictureSetEntry, 2> added{{{{}, u"C"_s, u"c*.jpg"_s, u"Cy"_s, u"c@x"_s},
+                                                    {{}, u"D"_s, u"d*.jpg"_s, u"Di"_s, u"d@x"_s}}};
+        SettingsFile(path).addPictureSets(added);
+        QCOMPARE(setNames(path), (QStringList{u"Hangman 1"_s, u"Hangman 2"_s, u"C"_s, u"D"_s}));
+        const ProfileFile settings(path);
+        QCOMPARE(settings.readString(u"Graphic 4"_s, u"Filename"_s, {}), u"d*.jpg"_s);
+        QVERIFY(!settings.readKeys(u"Graphic 4"_s).contains(u"Note"_s));
+        QCOMPARE(settings.readString(u"General"_s, u"Default Graphic"_s, {}), u"Graphic 1"_s);
     }
 
     void deleteMovesLaterSetsDown_data()
