@@ -4,6 +4,8 @@
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 
+#include <QHash>
+
 #include <array>
 #include <climits>
 
@@ -85,6 +87,48 @@ const std::array<SettingField, 10> &quitFields()
         return kept;
     }();
     return fields;
+}
+
+// The sections of a file by name, merged the way reads see them: the first value of a key
+// in any section of that name wins.
+class SectionIndex
+{
+public:
+    explicit SectionIndex(QList<ProfileSection> sections) : m_sections(std::move(sections))
+    {
+        for (qsizetype i = 0; i < m_sections.size(); ++i)
+            m_byName[m_sections.at(i).name.toCaseFolded()].append(i);
+    }
+
+    bool contains(const QString &name) const { return m_byName.contains(name.toCaseFolded()); }
+
+    QString value(const QString &name, const QString &key, const QString &def) const
+    {
+        for (qsizetype i : m_byName.value(name.toCaseFolded())) {
+            for (const auto &[k, v] : m_sections.at(i).entries) {
+                if (k.compare(key, Qt::CaseInsensitive) == 0)
+                    return v;
+            }
+        }
+        return def;
+    }
+
+private:
+    QList<ProfileSection> m_sections;
+    QHash<QString, QList<qsizetype>> m_byName;
+};
+
+QString pictureSetSection(int number)
+{
+    return QString::fromUtf16(picture_set_keys::SectionPrefix) + QString::number(number);
+}
+
+int countPictureSets(const SectionIndex &index)
+{
+    int n = 0;
+    while (index.contains(pictureSetSection(n + 1)))
+        ++n;
+    return n;
 }
 
 const QString kMakerName = QStringLiteral("Vorpex Team");
@@ -199,6 +243,57 @@ void SettingsFile::writePictureSets(const Settings &values,
         edit.writeString(set.section, QString::fromUtf16(Filename), set.pattern);
         edit.writeString(set.section, QString::fromUtf16(AuthorName), set.authorName);
         edit.writeString(set.section, QString::fromUtf16(AuthorMail), set.authorMail);
+    }
+    edit.commit();
+}
+
+QList<PictureSetEntry> SettingsFile::readPictureSets(const QString &missing) const
+{
+    using namespace picture_set_keys;
+    const SectionIndex index(ProfileFile(m_path).readAllSections());
+    QList<PictureSetEntry> sets;
+    for (int n = 1; index.contains(pictureSetSection(n)); ++n) {
+        const QString section = pictureSetSection(n);
+        auto value = [&](const char16_t *key) {
+            return index.value(section, QString::fromUtf16(key), missing);
+        };
+        sets.append({section, value(Name), value(Filename), value(AuthorName), value(AuthorMail)});
+    }
+    return sets;
+}
+
+void SettingsFile::addPictureSets(std::span<const PictureSetEntry> sets) const
+{
+    using namespace picture_set_keys;
+    ProfileFile file(m_path);
+    const int listed = countPictureSets(SectionIndex(file.readAllSections()));
+    ProfileEdit edit(file);
+    int number = listed;
+    for (const PictureSetEntry &set : sets) {
+        const QString section = pictureSetSection(++number);
+        // A set hidden behind a gap in the numbers would otherwise lend this one its keys.
+        edit.eraseSection(section);
+        edit.writeString(section, QString::fromUtf16(Name), set.name);
+        edit.writeString(section, QString::fromUtf16(Filename), set.pattern);
+        edit.writeString(section, QString::fromUtf16(AuthorName), set.authorName);
+        edit.writeString(section, QString::fromUtf16(AuthorMail), set.authorMail);
+    }
+    edit.commit();
+}
+
+void SettingsFile::deletePictureSet(int position) const
+{
+    ProfileFile file(m_path);
+    const int count = countPictureSets(SectionIndex(file.readAllSections()));
+    if (position < 0 || position >= count)
+        fail(QStringLiteral("Out of Range"));
+    ProfileEdit edit(file);
+    edit.eraseSection(pictureSetSection(position + 1));
+    for (int n = position + 2; n <= count; ++n)
+        edit.renameSection(pictureSetSection(n), pictureSetSection(n - 1));
+    if (count == 1) {
+        const SettingPlace inUse = placeOf(&Settings::DefaultGraphic);
+        edit.writeString(inUse.section, inUse.key, QString());
     }
     edit.commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -98,6 +99,20 @@ public:
     // The set in use and the picture sets' sections, in one write: they land together or not
     // at all. Throws an error that names the file when it cannot be written.
     void writePictureSets(const Settings &values, std::span<const PictureSetEntry> sets) const;
+
+    // The picture sets, numbered from 1 up to the first missing number. Section names are
+    // matched without regard to letter case, and the first value of a key in any section of
+    // that name wins; a missing key reads as `missing`.
+    QList<PictureSetEntry> readPictureSets(const QString &missing = QString()) const;
+    // Adds the sets behind the listed ones, numbered on from them, in one write; a section
+    // hidden behind a gap in the numbers is replaced whole. The entries' sections are not
+    // read. Throws an error that names the file when it cannot be written.
+    void addPictureSets(std::span<const PictureSetEntry> sets) const;
+    // Deletes the set at the list position and moves every later set down one number, keys
+    // of their own included, in one write. When no set remains the set in use is cleared, so
+    // that the next start writes the built-in sets again. Throws "Out of Range" for a
+    // position that is not listed, and an error that names the file when it cannot be written.
+    void deletePictureSet(int position) const;
     // The file pattern of a picture-set section; empty when it has none.
     QString picturePattern(const QString &section) const;
 

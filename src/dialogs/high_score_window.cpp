@@ -13,7 +13,7 @@
 #include "core/statistics_keeper.h"
 #include "dialogs/dialog_texts.h"
 #include "dialogs/difficulty_line.h"
-#include "dialogs/msg_box.h"
+#include "dialogs/message_boxes.h"
 #include "dialogs/statistics_page.h"
 #include "localisation/skin.h"
 #include "platform/error.h"
@@ -262,7 +262,8 @@ void TfHighScore::bResetClick()
         return;
     const QString question = languageText(ProfileFile::readOnce(m_languageFile), lng::MsgCaption,
                                           QStringLiteral("Question"));
-    if (ShowMsgBox(question, m_statisticsTexts.ResetQuestion, MsgYesNo, false) != ChoiceYesOk)
+    if (givenBoxes(m_boxes).ShowMsgBox(question, m_statisticsTexts.ResetQuestion, MsgYesNo, false) !=
+        ChoiceYesOk)
         return;
     m_statistics->reset();
     showStatistics(cbDifficulty->currentIndex());
@@ -314,7 +315,7 @@ bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QStr
         const QStringList grades = HighScoreTexts::read(language, QString()).Grades;
         const QString prompt = StatisticsTexts::read(language).rank(
             result.score, highScorePlace(m_table.entries(grade), result), grades.value(grade));
-        const QString name = ShowInputBox(capTop10, prompt, lastName);
+        const QString name = givenBoxes(m_boxes).ShowInputBox(capTop10, prompt, lastName);
         named = !isBlankName(name);
         if (named)
             Q_EMIT nameEntered(cleanHighScoreName(name));

@@ -11,6 +11,7 @@ class QPainter;
 
 namespace vorpex {
 
+class MessageBoxes;
 class OwnerDrawComboBox;
 class StatisticsKeeper;
 class TStatisticsPage;
@@ -46,6 +47,8 @@ public:
     // The page the window shows, now and at its next showing.
     void showPage(Page page);
     Page page() const { return m_page; }
+    // Where the name prompt shows.
+    void setMessageBoxes(MessageBoxes *boxes) { m_boxes = boxes; }
 
     // The end-of-game check: a result that takes one of the first ten places of the grade's
     // list asks for the player's name in the input box; a name that is not blank enters the
@@ -96,6 +99,7 @@ private:
 
     HighScoreTable m_table;
     QString m_languageFile;
+    MessageBoxes *m_boxes = nullptr;
     int m_grade = 1;
     StatisticsKeeper *m_statistics = nullptr;
     int m_missesLimit = 0;

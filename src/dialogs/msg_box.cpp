@@ -25,8 +25,6 @@
 namespace vorpex {
 
 namespace {
-TfMsgBox *theBox = nullptr;
-
 // The box's closing codes: 1 accepted, 2 cancelled or closed, 3 confirmed.
 constexpr int kAccepted = 1;
 constexpr int kCancelled = 2;
@@ -89,11 +87,7 @@ TfMsgBox::TfMsgBox(const QString &skinFile, QWidget *parent)
     FormCreate();
 }
 
-TfMsgBox::~TfMsgBox()
-{
-    if (theBox == this)
-        theBox = nullptr;
-}
+TfMsgBox::~TfMsgBox() = default;
 
 void TfMsgBox::FormCreate()
 {
@@ -279,44 +273,35 @@ void TfMsgBox::closeEvent(QCloseEvent *event)
     done(kCancelled);
 }
 
-TfMsgBox *msgBox()
+MessageBoxes &givenBoxes(MessageBoxes *boxes)
 {
-    return theBox;
-}
-
-void setMsgBox(TfMsgBox *box)
-{
-    theBox = box;
-}
-
-namespace {
-TfMsgBox &box()
-{
-    if (!theBox)
+    if (!boxes)
         fail(QStringLiteral("The message box is not there yet."));
-    // Every showing lays the box out for its skin's sizes first.
-    theBox->takePendingSkin();
-    return *theBox;
+    return *boxes;
 }
 
-int showModally(TfMsgBox &b)
+void TfMsgBox::prepareShowing()
+{
+    takePendingSkin();
+}
+
+int TfMsgBox::showModally()
 {
     // A progress display still open would be cancelled by the question; it is closed first.
-    if (b.isVisible())
-        b.hide();
-    b.setWindowModality(Qt::ApplicationModal);
-    return b.exec();
+    if (isVisible())
+        hide();
+    setWindowModality(Qt::ApplicationModal);
+    return exec();
 }
-} // namespace
 
-int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable)
+int TfMsgBox::ShowMsgBox(const QString &caption, const QString &text, int boxMode, bool movable)
 {
-    TfMsgBox &b = box();
-    b.eText->hide();
-    b.mode = mode;
-    b.setTexts(caption, text, kTextTop, Qt::AlignCenter);
-    b.PaintBox1->setEnabled(movable);
-    switch (showModally(b)) {
+    prepareShowing();
+    eText->hide();
+    mode = boxMode;
+    setTexts(caption, text, kTextTop, Qt::AlignCenter);
+    PaintBox1->setEnabled(movable);
+    switch (showModally()) {
     case kAccepted:
         return ChoiceYesOk;
     case kConfirmed:
@@ -326,54 +311,62 @@ int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movab
     }
 }
 
-QString ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+QString TfMsgBox::ShowInputBox(const QString &caption, const QString &prompt,
+                               const QString &defaultText)
 {
-    TfMsgBox &b = box();
+    prepareShowing();
     QString result = defaultText;
-    b.eText->show();
-    b.eText->setText(defaultText);
-    b.mode = MsgInput;
+    eText->show();
+    eText->setText(defaultText);
+    mode = MsgInput;
     // The prompt sits on the top line of its label, above the edit field.
-    b.setTexts(caption, prompt, kPromptTop, Qt::AlignLeft | Qt::AlignTop);
-    b.PaintBox1->setEnabled(true);
-    if (showModally(b) == kConfirmed)
-        result = b.eText->text();
-    b.eText->hide();
+    setTexts(caption, prompt, kPromptTop, Qt::AlignLeft | Qt::AlignTop);
+    PaintBox1->setEnabled(true);
+    if (showModally() == kConfirmed)
+        result = eText->text();
+    eText->hide();
     return result;
 }
 
-void ShowProgressBox(const QString &caption, const QString &text, int maximum, bool movable)
+void TfMsgBox::ShowProgressBox(const QString &caption, const QString &text, int maximum,
+                               bool movable)
 {
-    TfMsgBox &b = box();
-    b.eText->hide();
+    prepareShowing();
+    eText->hide();
     // A maximum the gauge refuses must leave the gauge out of the next showing.
-    b.Gauge3D->setMaxValue(maximum);
-    b.Gauge3D->setValue(0);
-    b.Gauge3D->show();
-    b.Gauge3D->move((b.width() - b.Gauge3D->width()) / 2, b.Gauge3D->y());
-    b.mode = MsgProgress;
-    b.setTexts(caption, text, kTextTop, Qt::AlignCenter);
-    b.PaintBox1->setEnabled(movable);
+    Gauge3D->setMaxValue(maximum);
+    Gauge3D->setValue(0);
+    Gauge3D->show();
+    Gauge3D->move((width() - Gauge3D->width()) / 2, Gauge3D->y());
+    mode = MsgProgress;
+    setTexts(caption, text, kTextTop, Qt::AlignCenter);
+    PaintBox1->setEnabled(movable);
     // The rest of the program waits for the load; only the box's own Cancel takes input.
-    if (!b.isVisible())
-        b.setWindowModality(Qt::ApplicationModal);
-    b.show();
+    if (!isVisible())
+        setWindowModality(Qt::ApplicationModal);
+    show();
     QCoreApplication::processEvents();
 }
 
-void SetProgress(int value)
+void TfMsgBox::SetProgress(int value)
 {
-    TfMsgBox &b = box();
-    b.Gauge3D->setValue(value);
-    if (b.Gauge3D->Percentage() == 100) {
-        b.Gauge3D->hide();
-        b.hide();
+    prepareShowing();
+    Gauge3D->setValue(value);
+    if (Gauge3D->Percentage() == 100) {
+        Gauge3D->hide();
+        hide();
     }
 }
 
-bool isProgressBoxShown()
+bool TfMsgBox::isProgressBoxShown() const
 {
-    return theBox && theBox->isVisible() && theBox->mode == MsgProgress;
+    return isVisible() && mode == MsgProgress;
+}
+
+void TfMsgBox::hideProgressBox()
+{
+    if (isProgressBoxShown())
+        hide();
 }
 
 } // namespace vorpex

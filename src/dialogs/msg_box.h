@@ -2,6 +2,7 @@
 
 #include "controls/fitted_text.h"
 #include "dialogs/dialog_texts.h"
+#include "dialogs/message_boxes.h"
 #include "localisation/skinned_window.h"
 
 class QLabel;
@@ -15,21 +16,9 @@ class TImage;
 class TPaintBox;
 class TPlasmaForm;
 
-// Modes of the one message box.
-enum MsgBoxMode : int {
-    MsgYesNo = 0,
-    MsgInput = 1,
-    MsgNotice = 2,
-    MsgProgress = 3,
-    MsgWonNotice = 4,
-    MsgLostNotice = 5,
-};
-
-// Choice codes of ShowMsgBox.
-enum MsgBoxChoice : int { ChoiceYesOk = 0, ChoiceNoCancel = 1, ChoiceOkInput = 2 };
-
 // The one shaped, skinned box of every question, notice, name prompt and progress display.
-class TfMsgBox : public SkinnedDialog
+// The program makes it once and gives it to the windows that ask.
+class TfMsgBox : public SkinnedDialog, public MessageBoxes
 {
     Q_OBJECT
 public:
@@ -69,6 +58,15 @@ public:
     // The message of the showing, as the caller gave it.
     const QString &message() const { return m_message; }
 
+    int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable) override;
+    QString ShowInputBox(const QString &caption, const QString &prompt,
+                         const QString &defaultText) override;
+    void ShowProgressBox(const QString &caption, const QString &text, int maximum,
+                         bool movable) override;
+    void SetProgress(int value) override;
+    bool isProgressBoxShown() const override;
+    void hideProgressBox() override;
+
 protected:
     QString buttonGroup(const TButton3D &button) const override;
     void hideEvent(QHideEvent *event) override;
@@ -78,25 +76,12 @@ protected:
 private:
     void centreButton1();
     void closeBox();
+    // Every showing lays the box out for its skin's sizes first.
+    void prepareShowing();
+    int showModally();
 
     MsgBoxButtonTexts m_buttons;
     QString m_message;
 };
-
-// The box every entry point uses; set when it is created at start.
-TfMsgBox *msgBox();
-void setMsgBox(TfMsgBox *box);
-
-// A question or notice, shown modally. Answers 0 for "Yes" (mode 0) and "OK" (modes 4 and 5),
-// 1 for "No", "Cancel" or any other way of closing, 2 for "OK" in modes 1 and 2.
-int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable);
-// One line of input; the text as typed after "OK", else the default text.
-QString ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText);
-// Shows the progress display and returns at once; the caller learns of a cancel by testing
-// whether the box is still visible.
-void ShowProgressBox(const QString &caption, const QString &text, int maximum, bool movable);
-// Moves the gauge; at 100 percent the box closes.
-void SetProgress(int value);
-bool isProgressBoxShown();
 
 } // namespace vorpex

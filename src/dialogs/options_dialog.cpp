@@ -307,11 +307,18 @@ OptionsTexts TfOptions::texts() const
     return OptionsTexts::read(ProfileFile::readOnce(m_inForce.languageFile));
 }
 
+void TfOptions::setMessageBoxes(MessageBoxes *boxes)
+{
+    m_pictureSets->setMessageBoxes(boxes);
+    m_skins->setMessageBoxes(boxes);
+}
+
 void TfOptions::setInForce(const OptionsInForce &inForce)
 {
     m_inForce = inForce;
     setSkinInForce(inForce.skinFile);
     m_pictureSets->setLanguageFile(inForce.languageFile);
+    m_pictureSets->setSettingsFile(inForce.settingsFile);
     m_skins->setLanguageFile(inForce.languageFile);
 }
 
@@ -442,7 +449,7 @@ void TfOptions::cbLanguageChange()
     try {
         Settings written = m_inForce.settings;
         written.LanguageFile = fileName;
-        SettingsFile().write(written, &Settings::LanguageFile);
+        SettingsFile(m_inForce.settingsFile).write(written, &Settings::LanguageFile);
     } catch (const Error &) {
         // The language in use stays; so does the list's entry for it.
         cbLanguage->setCurrentIndex(languageEntryInUse(m_languages, m_inForce.languageFile));

@@ -22,6 +22,7 @@ class QSpinBox;
 
 namespace vorpex {
 
+class MessageBoxes;
 class OwnerDrawComboBox;
 class PictureSetGroup;
 class SkinGroup;
@@ -33,13 +34,15 @@ class TPanel3D;
 class TPlasmaForm;
 
 // What the options dialog shows when it opens: the settings in force, the pattern of the
-// picture set in use, the language file and the skin.
+// picture set in use, the language file and the skin, and the settings file its changes are
+// written to.
 struct OptionsInForce
 {
     Settings settings;
     QString graphicPattern;
     QString languageFile;
     QString skinFile;
+    QString settingsFile;
 };
 
 // The options dialog: language, picture sets, difficulty grade with its points, word-length
@@ -56,6 +59,8 @@ public:
     explicit TfOptions(QWidget *parent = nullptr);
     ~TfOptions() override;
 
+    // Where the groups' notices and questions show.
+    void setMessageBoxes(MessageBoxes *boxes);
     // Before each showing.
     void setInForce(const OptionsInForce &inForce);
     const OptionsInForce &inForce() const { return m_inForce; }

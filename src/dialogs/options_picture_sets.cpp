@@ -8,7 +8,7 @@
 #include "controls/form.h"
 #include "controls/plasma_form.h"
 #include "core/settings.h"
-#include "dialogs/msg_box.h"
+#include "dialogs/message_boxes.h"
 #include "dialogs/options_file_dialogs.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -19,6 +19,7 @@
 #include "platform/tag.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -39,11 +40,6 @@ namespace {
 const QString kBuiltInPreview = QStringLiteral(":/options/preview.jpg");
 const QString kExchangeSuffix = QStringLiteral("hgf");
 constexpr QSize kSmallButton{96, 38};
-
-QString settingsPath()
-{
-    return SettingsFile::defaultPath();
-}
 
 picture_sets::HotAreas hotAreasOf(const TCheckListBox3D &list)
 {
@@ -125,7 +121,7 @@ OptionsTexts PictureSetGroup::texts() const
 void PictureSetGroup::LoadGraphicList(const QString &sectionInForce)
 {
     m_sectionInForce = sectionInForce;
-    m_model.setRows(picture_sets::read(ProfileFile(settingsPath()), sectionInForce));
+    m_model.setRows(picture_sets::read(SettingsFile(m_settingsFile), sectionInForce));
     showRows();
 }
 
@@ -233,10 +229,10 @@ void PictureSetGroup::bImportClick()
     dialog->setDefaultSuffix(kExchangeSuffix);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    ProfileFile settings(settingsPath());
-    const int added = picture_sets::importFile(settings, dialog->selectedFiles().first());
+    const int added =
+        picture_sets::importFile(SettingsFile(m_settingsFile), dialog->selectedFiles().first());
     LoadGraphicList(m_sectionInForce);
-    ShowMsgBox(bImport->text(), texts().graphicsAdded(added), MsgNotice, true);
+    givenBoxes(m_boxes).ShowMsgBox(bImport->text(), texts().graphicsAdded(added), MsgNotice, true);
 }
 
 bool PictureSetGroup::pictureSetSelected()
@@ -244,7 +240,7 @@ bool PictureSetGroup::pictureSetSelected()
     if (clbgraphics->currentRow() >= 0)
         return true;
     const OptionsTexts notices = texts();
-    ShowMsgBox(notices.CapError, notices.MsgSelectFirst, MsgNotice, true);
+    givenBoxes(m_boxes).ShowMsgBox(notices.CapError, notices.MsgSelectFirst, MsgNotice, true);
     return false;
 }
 
@@ -263,18 +259,19 @@ void PictureSetGroup::bExportClick()
         return;
     const QString file = dialog->selectedFiles().first();
     const picture_sets::Export done =
-        picture_sets::exportSet(ProfileFile(settingsPath()), clbgraphics->currentRow(), file);
+        picture_sets::exportSet(SettingsFile(m_settingsFile), clbgraphics->currentRow(), file);
     const OptionsTexts words = texts();
     const QString name = QFileInfo(file).fileName();
     switch (done.outcome) {
     case picture_sets::Export::Outcome::Created:
-        ShowMsgBox(bExport->text(), words.created(name), MsgNotice, true);
+        givenBoxes(m_boxes).ShowMsgBox(bExport->text(), words.created(name), MsgNotice, true);
         break;
     case picture_sets::Export::Outcome::AddedTo:
-        ShowMsgBox(bExport->text(), words.addedTo(name), MsgNotice, true);
+        givenBoxes(m_boxes).ShowMsgBox(bExport->text(), words.addedTo(name), MsgNotice, true);
         break;
     case picture_sets::Export::Outcome::NotExchangeFile:
-        ShowMsgBox(words.CapError, words.notExchangeFile(name), MsgNotice, true);
+        givenBoxes(m_boxes).ShowMsgBox(words.CapError, words.notExchangeFile(name), MsgNotice,
+                                       true);
         break;
     }
 }
@@ -284,12 +281,12 @@ void PictureSetGroup::bDeleteClick()
     if (!pictureSetSelected())
         return;
     const OptionsTexts notices = texts();
-    const int answer = ShowMsgBox(notices.CapQuestion, notices.MsgDeleteQuestion, MsgYesNo, true);
+    const int answer = givenBoxes(m_boxes).ShowMsgBox(notices.CapQuestion,
+                                                      notices.MsgDeleteQuestion, MsgYesNo, true);
     if (answer != ChoiceYesOk)
         return;
     const int row = clbgraphics->currentRow();
-    ProfileFile settings(settingsPath());
-    picture_sets::deleteSet(settings, row);
+    SettingsFile(m_settingsFile).deletePictureSet(row);
     m_model.removeSet(row);
 }
 
@@ -301,7 +298,7 @@ std::optional<PictureSetGroup::Choice> PictureSetGroup::storeTickedSet()
     const Choice choice{picture_sets::sectionName(ticked + 1), sets().at(ticked).pattern};
     // Written only when it changes, so a read-only settings file does not hold the dialog
     // open when the player changed nothing here.
-    const SettingsFile file(settingsPath());
+    const SettingsFile file(m_settingsFile);
     Settings stored = file.read();
     if (stored.DefaultGraphic != choice.section) {
         stored.DefaultGraphic = choice.section;

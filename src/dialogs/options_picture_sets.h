@@ -15,6 +15,7 @@ class QPainter;
 
 namespace vorpex {
 
+class MessageBoxes;
 class OptionsFileDialogs;
 class TButton3D;
 class TFEJpeg;
@@ -45,6 +46,10 @@ public:
 
     // The notices in this language.
     void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
+    // The settings file the sets are read from and written to.
+    void setSettingsFile(const QString &settingsFile) { m_settingsFile = settingsFile; }
+    // Where the notices and questions show.
+    void setMessageBoxes(MessageBoxes *boxes) { m_boxes = boxes; }
     // Reads the sets again, ticking the one of this section.
     void LoadGraphicList(const QString &sectionInForce);
     // Decoded at the first showing, not at start: the dialog may never be opened.
@@ -83,8 +88,10 @@ private:
     void measureRows();
 
     OptionsFileDialogs &m_fileDialogs;
+    MessageBoxes *m_boxes = nullptr;
     PictureSetModel m_model;
     QString m_languageFile;
+    QString m_settingsFile;
     QString m_sectionInForce;
     QImage m_background;
     CheckMarks m_marks;

@@ -6,7 +6,7 @@
 #include "controls/fitted_text.h"
 #include "controls/form.h"
 #include "controls/panel3d.h"
-#include "dialogs/msg_box.h"
+#include "dialogs/message_boxes.h"
 #include "dialogs/options_file_dialogs.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
@@ -156,8 +156,9 @@ bool SkinGroup::skinCanBeShown(int row)
         findSkinFault(skinList().skinFileOf(row), clbSkins->devicePixelRatioF());
     if (!fault)
         return true;
-    ShowMsgBox(texts().CapError, skinFaultNotice(m_languageFile, skinList().entries()[row], *fault),
-               MsgNotice, true);
+    givenBoxes(m_boxes).ShowMsgBox(
+        texts().CapError, skinFaultNotice(m_languageFile, skinList().entries()[row], *fault),
+        MsgNotice, true);
     return false;
 }
 
@@ -179,8 +180,8 @@ void SkinGroup::bImportSkinClick()
     }();
     if (result.added())
         showSkinRows();
-    ShowMsgBox(bImportSkin->text(), skinImportNotice(m_languageFile, result, chosen), MsgNotice,
-               true);
+    givenBoxes(m_boxes).ShowMsgBox(
+        bImportSkin->text(), skinImportNotice(m_languageFile, result, chosen), MsgNotice, true);
 }
 
 void SkinGroup::bDeleteSkinClick()
@@ -188,15 +189,16 @@ void SkinGroup::bDeleteSkinClick()
     const OptionsTexts notices = texts();
     switch (skinList().deleteRefusal()) {
     case SkinList::DeleteRefusal::NothingSelected:
-        ShowMsgBox(notices.CapError, notices.MsgSelectFirst, MsgNotice, true);
+        givenBoxes(m_boxes).ShowMsgBox(notices.CapError, notices.MsgSelectFirst, MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::LastSkin:
-        ShowMsgBox(notices.CapError, notices.MsgLastSkin, MsgNotice, true);
+        givenBoxes(m_boxes).ShowMsgBox(notices.CapError, notices.MsgLastSkin, MsgNotice, true);
         return;
     case SkinList::DeleteRefusal::None:
         break;
     }
-    if (ShowMsgBox(notices.CapQuestion, notices.MsgDeleteQuestion, MsgYesNo, true) != ChoiceYesOk)
+    if (givenBoxes(m_boxes).ShowMsgBox(notices.CapQuestion, notices.MsgDeleteQuestion, MsgYesNo,
+                                       true) != ChoiceYesOk)
         return;
     const bool tickMoved = [this] {
         QSignalBlocker quiet(clbSkins);

@@ -11,6 +11,7 @@ class QPainter;
 
 namespace vorpex {
 
+class MessageBoxes;
 class OptionsFileDialogs;
 class TButton3D;
 class TForm;
@@ -38,6 +39,8 @@ public:
 
     // The notices in this language.
     void setLanguageFile(const QString &languageFile) { m_languageFile = languageFile; }
+    // Where the notices and questions show.
+    void setMessageBoxes(MessageBoxes *boxes) { m_boxes = boxes; }
     void LoadSkinList();
     // The dialog's look changed: the rows show the panel and these marks.
     void restyle(const CheckMarks &marks);
@@ -66,6 +69,7 @@ private:
     OptionsTexts texts() const;
 
     OptionsFileDialogs &m_fileDialogs;
+    MessageBoxes *m_boxes = nullptr;
     SkinListModel m_model;
     QString m_languageFile;
     CheckMarks m_marks;

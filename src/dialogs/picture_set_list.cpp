@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <climits>
@@ -28,43 +27,6 @@ const QString kSectionPrefix = QString::fromUtf16(picture_set_keys::SectionPrefi
 QString withoutBars(QString field)
 {
     return field.replace(u'|', u' ');
-}
-
-// The sections of a file by name, merged the way reads see them: the first value of a key
-// in any section of that name wins.
-class SectionIndex
-{
-public:
-    explicit SectionIndex(QList<ProfileSection> sections) : m_sections(std::move(sections))
-    {
-        for (qsizetype i = 0; i < m_sections.size(); ++i)
-            m_byName[m_sections.at(i).name.toCaseFolded()].append(i);
-    }
-
-    bool contains(const QString &name) const { return m_byName.contains(name.toCaseFolded()); }
-
-    QString value(const QString &name, const QString &key, const QString &def) const
-    {
-        for (qsizetype i : m_byName.value(name.toCaseFolded())) {
-            for (const auto &[k, v] : m_sections.at(i).entries) {
-                if (k.compare(key, Qt::CaseInsensitive) == 0)
-                    return v;
-            }
-        }
-        return def;
-    }
-
-private:
-    QList<ProfileSection> m_sections;
-    QHash<QString, QList<qsizetype>> m_byName;
-};
-
-int countSets(const SectionIndex &index)
-{
-    int n = 0;
-    while (index.contains(picture_sets::sectionName(n + 1)))
-        ++n;
-    return n;
 }
 
 // An exchange file is a small INI text; anything else (a picture chosen by mistake, a huge
@@ -174,22 +136,18 @@ QString sectionName(int number)
     return kSectionPrefix + QString::number(number);
 }
 
-Rows read(const ProfileFile &settings, const QString &graphicSection)
+Rows read(const SettingsFile &settings, const QString &graphicSection)
 {
-    const SectionIndex index(settings.readAllSections());
     Rows rows;
-    for (int n = 1; index.contains(sectionName(n)); ++n) {
-        const QString section = sectionName(n);
-        rows.sets.append({index.value(section, kName, {}), index.value(section, kFilename, {}),
-                          index.value(section, kAuthorName, {}),
-                          index.value(section, kAuthorMail, {})});
-        if (graphicSection == section)
-            rows.ticked = n - 1;
+    for (const PictureSetEntry &set : settings.readPictureSets()) {
+        if (graphicSection == set.section)
+            rows.ticked = int(rows.sets.size());
+        rows.sets.append({set.name, set.pattern, set.authorName, set.authorMail});
     }
     return rows;
 }
 
-int importFile(ProfileFile &settings, const QString &exchangeFile)
+int importFile(const SettingsFile &settings, const QString &exchangeFile)
 {
     checkExchangeFile(exchangeFile);
     const QList<ProfileSection> sets = ProfileFile(exchangeFile).readAllSections();
@@ -207,33 +165,26 @@ int importFile(ProfileFile &settings, const QString &exchangeFile)
                             "stand for the picture number, and no picture of its sets would "
                             "be found")
                  .arg(exchangeFile));
-    const int listed = countSets(SectionIndex(settings.readAllSections()));
-    ProfileEdit edit(settings);
-    for (qsizetype i = 0; i < sets.size(); ++i) {
-        const ProfileSection &set = sets.at(i);
-        const QString section = sectionName(listed + 1 + int(i));
-        // A set hidden behind a gap in the numbers would otherwise lend this one its keys.
-        edit.eraseSection(section);
+    QList<PictureSetEntry> added;
+    for (const ProfileSection &set : sets) {
         auto field = [&](const QString &key) { return withoutBars(set.value(key, notEntered())); };
         QString file = fileNamePart(field(kFilename));
         if (file == u"." || file == u"..")
             file.clear();
-        edit.writeString(section, kName, field(kName));
         const QString separator = folder.endsWith(u'/') ? QString() : QStringLiteral("/");
-        edit.writeString(section, kFilename, folder + separator + file);
-        edit.writeString(section, kAuthorName, field(kAuthorName));
-        edit.writeString(section, kAuthorMail, field(kAuthorMail));
+        added.append({QString(), field(kName), folder + separator + file, field(kAuthorName),
+                      field(kAuthorMail)});
     }
-    edit.commit();
+    settings.addPictureSets(added);
     return int(sets.size());
 }
 
-Export exportSet(const ProfileFile &settings, int position, const QString &exchangeFile)
+Export exportSet(const SettingsFile &settings, int position, const QString &exchangeFile)
 {
-    const QString source = sectionName(position + 1);
-    const SectionIndex from(settings.readAllSections());
-    if (position < 0 || !from.contains(source))
+    const QList<PictureSetEntry> listed = settings.readPictureSets(notEntered());
+    if (position < 0 || position >= listed.size())
         fail(QStringLiteral("Out of Range"));
+    const PictureSetEntry &from = listed.at(position);
 
     const ExportTarget found = exportTargetOf(exchangeFile);
     if (found == ExportTarget::Other)
@@ -248,34 +199,18 @@ Export exportSet(const ProfileFile &settings, int position, const QString &excha
     const QString section = sectionName(int(highest + 1));
 
     ProfileEdit edit(target);
-    edit.writeString(section, kName, from.value(source, kName, notEntered()));
+    edit.writeString(section, kName, from.name);
     // A value loses the blanks at its ends; a file name that begins with one keeps it behind
     // a folder of its own, which an import cuts off.
-    QString file = fileNamePart(from.value(source, kFilename, notEntered()));
+    QString file = fileNamePart(from.pattern);
     if (!file.isEmpty() && file.front().isSpace())
         file.prepend(u".\\");
     edit.writeString(section, kFilename, file);
-    edit.writeString(section, kAuthorName, from.value(source, kAuthorName, notEntered()));
-    edit.writeString(section, kAuthorMail, from.value(source, kAuthorMail, notEntered()));
+    edit.writeString(section, kAuthorName, from.authorName);
+    edit.writeString(section, kAuthorMail, from.authorMail);
     edit.commit();
     return {found == ExportTarget::New ? Export::Outcome::Created : Export::Outcome::AddedTo,
             section};
-}
-
-void deleteSet(ProfileFile &settings, int position)
-{
-    const int count = countSets(SectionIndex(settings.readAllSections()));
-    if (position < 0 || position >= count)
-        fail(QStringLiteral("Out of Range"));
-    ProfileEdit edit(settings);
-    edit.eraseSection(sectionName(position + 1));
-    for (int n = position + 2; n <= count; ++n)
-        edit.renameSection(sectionName(n), sectionName(n - 1));
-    if (count == 1) {
-        const SettingPlace inUse = SettingsFile::placeOf(&Settings::DefaultGraphic);
-        edit.writeString(inUse.section, inUse.key, QString());
-    }
-    edit.commit();
 }
 
 int tickAfterDelete(int ticked, int removed, int count)

@@ -10,7 +10,7 @@
 
 namespace vorpex {
 
-class ProfileFile;
+class SettingsFile;
 
 // One gallows picture set as the options dialog lists it: the keys of its settings section.
 struct PictureSet
@@ -53,7 +53,7 @@ struct Rows
 // The sets of the settings file, numbered from 1 up to the first missing number (section
 // names are matched without regard to letter case). The row whose section name equals
 // graphicSection exactly is ticked.
-Rows read(const ProfileFile &settings, const QString &graphicSection);
+Rows read(const SettingsFile &settings, const QString &graphicSection);
 
 // Adds every set of the exchange file behind the listed sets, in file order, in one write of
 // the settings file. A set's pictures lie beside the exchange file, so its pattern is that
@@ -61,7 +61,7 @@ Rows read(const ProfileFile &settings, const QString &graphicSection);
 // added. Throws an error naming the file when the exchange file cannot be read, is no
 // exchange file, lists too many sets or lies in a folder whose path holds a "*", or when the
 // settings cannot be written; the settings file then stays as it was.
-int importFile(ProfileFile &settings, const QString &exchangeFile);
+int importFile(const SettingsFile &settings, const QString &exchangeFile);
 
 struct Export
 {
@@ -74,12 +74,7 @@ struct Export
 // section one above the highest numbered set already there, with only the file part of its
 // pattern. A file that is there and holds anything but picture sets is left as it is
 // (NotExchangeFile). Throws an error naming the file when it cannot be read or written.
-Export exportSet(const ProfileFile &settings, int position, const QString &exchangeFile);
-
-// Deletes the set at the list position and moves every later set down one number, in one
-// write. When no set remains, the default-set key is cleared, so that the next start writes
-// the built-in sets again.
-void deleteSet(ProfileFile &settings, int position);
+Export exportSet(const SettingsFile &settings, int position, const QString &exchangeFile);
 
 // The ticked row once the row `removed` has gone from a list of `count` rows: the rows below
 // move up with their ticks; deleting the ticked row ticks the first remaining one.

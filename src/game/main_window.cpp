@@ -1,12 +1,13 @@
+// The main window: it shows what the session and the model tell and asks the player's
+// questions. Its controls are made in main_window_controls.cpp, and what screen readers and the
+// keyboard need lives in main_window_access.cpp.
 #include "game/main_window.h"
 
-#include "controls/builtin_masks.h"
 #include "controls/button3d.h"
 #include "controls/caption_contrast.h"
 #include "controls/fe_jpeg.h"
 #include "controls/fitted_text.h"
 #include "controls/paint_box.h"
-#include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/spoken_text.h"
@@ -15,8 +16,8 @@
 #include "core/quit_settings.h"
 #include "core/statistics_texts.h"
 #include "core/word_list.h"
-#include "dialogs/msg_box.h"
-#include "game/word_list_dialog.h"
+#include "dialogs/message_boxes.h"
+#include "game/word_strip.h"
 #include "localisation/platform_language.h"
 #include "localisation/skin.h"
 #include "localisation/translation.h"
@@ -28,10 +29,7 @@
 #include "platform/text.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,38 +43,10 @@
 namespace vorpex {
 
 namespace {
-const QString kTitle = QStringLiteral("Vorpex v2.0");
 // The platform adds it to every window title that does not end with it already.
 const QString kGameName = QStringLiteral("Vorpex");
-
-// Tags of the command buttons; they pick the skin's picture groups.
-constexpr int kTagStart = 101;
-constexpr int kTagHint = 102;
-constexpr int kTagWordList = 103;
-constexpr int kTagAbout = 104;
-constexpr int kTagExit = 105;
-constexpr int kTagReset = 106;
-constexpr int kTagHighscore = 107;
-constexpr int kTagOptions = 108;
-constexpr int kTagLabelScore = 109;
-constexpr int kTagLabelGame = 110;
-
-constexpr QSize kBigButton{141, 47};
-constexpr QSize kSmallButton{96, 38};
-constexpr QRect kMissesLeftPlace{362, 143, 133, 13};
 // Between the title and the minimise spot.
 constexpr int kCaptionGap = 4;
-
-QString skinGroupForTag(int tag)
-{
-    if (tag >= 1 && tag <= 40)
-        return QStringLiteral("Letter Buttons");
-    if (tag >= kTagStart && tag <= kTagExit)
-        return QStringLiteral("Big Buttons");
-    if (tag >= kTagReset && tag <= kTagOptions)
-        return QStringLiteral("Small Buttons");
-    return QString();
-}
 
 } // namespace
 
@@ -97,135 +67,9 @@ TfMain::TfMain(GameSession &session, QWidget *parent)
     FormCreate();
 }
 
-QString TfMain::chooseWordListFile()
-{
-    WordListDialog *dialog = OpenDialog1();
-    dialog->setWindowTitle(bWordList->text());
-    dialog->setNameFilters(m_texts.wordListFilters());
-    // The folder of the list in use, with no name left from the last opening.
-    const QString inUse = game().WordListFile();
-    dialog->startIn(inUse.isEmpty() ? QDir::currentPath()
-                                    : QFileInfo(resolvePath(inUse)).absolutePath());
-    if (dialog->exec() != QDialog::Accepted)
-        return QString();
-    return dialog->chosenFile();
-}
-
 TfMain::~TfMain()
 {
     FormDestroy();
-}
-
-void TfMain::createControls()
-{
-    PlasmaForm = addComponent(new TPlasmaForm(this), QStringLiteral("PlasmaForm"));
-    PlasmaForm->setMoveable(false);
-    {
-        const QByteArray stored = storedMaskData(mainWindowMask());
-        QBuffer buffer;
-        buffer.setData(stored);
-        buffer.open(QIODevice::ReadOnly);
-        PlasmaForm->Mask().ReadMaskData(buffer);
-        PlasmaForm->Loaded();
-    }
-
-    lCaption = addComponent(new QLabel(kTitle, this), QStringLiteral("lCaption"));
-    lCaption->setFont(designFont(11, true));
-    // Labels show what files say (list names, language texts) as it is, never as markup.
-    lCaption->setTextFormat(Qt::PlainText);
-    lCaption->setGeometry(32, 6, 150, 13);
-    // The title grows with the name of the list; it may run on to the minimise spot.
-    lCaption->setMinimumWidth(150);
-
-    pbCaption = addComponent(new TPaintBox(this), QStringLiteral("pbCaption"));
-    pbCaption->setGeometry(0, 0, 521, 25);
-    pbMinimize = addComponent(new TPaintBox(this), QStringLiteral("pbMinimize"));
-    pbMinimize->setGeometry(473, 4, 12, 14);
-    pbClose = addComponent(new TPaintBox(this), QStringLiteral("pbClose"));
-    pbClose->setGeometry(491, 4, 12, 14);
-
-    lWord = addComponent(new TWordLabel(QStringLiteral("Vorpex (Version 2.0)"), this),
-                         QStringLiteral("lWord"));
-    lWord->setFont(designFont(13, true));
-    lWord->setTextFormat(Qt::PlainText);
-    lWord->setAlignment(Qt::AlignCenter);
-    lWord->setGeometry(8, 32, 505, 17);
-    lWord->setDesignedSize(lWord->size());
-
-    lScore =
-        addComponent(new QLabel(QStringLiteral("Your Score:"), this), QStringLiteral("lScore"));
-    lScore->setFont(designFont(11, true));
-    lScore->setTextFormat(Qt::PlainText);
-    lScore->setGeometry(248, 64, 68, 13);
-
-    const QFont bold = designFont(11, true);
-    auto command = [&](const char16_t *name, const char16_t *caption, int tag, QRect geometry) {
-        auto *b = addComponent(new TButton3D(QString::fromUtf16(caption), this),
-                               QString::fromUtf16(name));
-        b->setFont(bold);
-        b->setGeometry(geometry);
-        setTag(b, tag);
-        return b;
-    };
-    bExit = command(u"bExit", u"Beenden", kTagExit, {{16, 349}, kBigButton});
-    bAbout = command(u"bAbout", u"About", kTagAbout, {{16, 301}, kBigButton});
-    bWordList = command(u"bWordList", u"Öffnen", kTagWordList, {{16, 253}, kBigButton});
-    bHint = command(u"bHint", u"Tip", kTagHint, {{16, 205}, kBigButton});
-    bStart = command(u"bStart", u"Neues Wort", kTagStart, {{16, 157}, kBigButton});
-    bReset = command(u"bReset", u"Neues Spiel", kTagReset, {{216, 104}, kSmallButton});
-    bOptions = command(u"bOptions", u"Optionen", kTagOptions, {{408, 104}, kSmallButton});
-    bHighscore = command(u"bHighscore", u"HighScore", kTagHighscore, {{312, 104}, kSmallButton});
-
-    pJPEGBack = addComponent(new TPanel(this), QStringLiteral("pJPEGBack"));
-    pJPEGBack->setColor(Qt::black);
-    pJPEGBack->setGeometry(175, 157, 320, 240);
-    FEJpeg1 = addComponent(new TFEJpeg(pJPEGBack), QStringLiteral("FEJpeg1"));
-    FEJpeg1->setGeometry(0, 0, 320, 240);
-    JpegSettings gallowsView;
-    gallowsView.progressiveDisplay = true;
-    FEJpeg1->setJPEGProperties(gallowsView);
-
-    LabelScore = addComponent(new TPanel3D(this), QStringLiteral("LabelScore"));
-    LabelScore->setGeometry(328, 50, 79, 42);
-    LabelScore->setFont(bold);
-    LabelScore->setCaption(QStringLiteral("0"));
-    setTag(LabelScore, kTagLabelScore);
-    LabelGame = addComponent(new TPanel3D(this), QStringLiteral("LabelGame"));
-    LabelGame->setGeometry(416, 50, 79, 42);
-    LabelGame->setFont(bold);
-    LabelGame->setCaption(QStringLiteral("0 / 0"));
-    setTag(LabelGame, kTagLabelGame);
-    lMissesLeft = addComponent(new QLabel(this), QStringLiteral("lMissesLeft"));
-    lMissesLeft->setFont(designFont(11, true));
-    lMissesLeft->setTextFormat(Qt::PlainText);
-    lMissesLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lMissesLeft->setGeometry(kMissesLeftPlace);
-
-    connectClick(bExit, &TfMain::bExitClick);
-    connectClick(bAbout, &TfMain::bAboutClick);
-    connectClick(bWordList, &TfMain::bWordListClick);
-    connectClick(bHint, &TfMain::bHintClick);
-    connectClick(bStart, &TfMain::bStartClick);
-    connectClick(bReset, &TfMain::bResetClick);
-    connectClick(bOptions, &TfMain::bOptionsClick);
-    connectClick(bHighscore, &TfMain::bHighscoreClick);
-    connect(pbCaption, &TPaintBox::mouseDown, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {
-                guarded([&] { pbCaptionMouseDown(b, m, p); });
-            });
-    connect(pbMinimize, &TPaintBox::clicked, this,
-            [this] { guarded([this] { pbMinimizeClick(); }); });
-    connect(pbClose, &TPaintBox::clicked, this, [this] { guarded([this] { pbCloseClick(); }); });
-}
-
-// A file dialog costs as much to make as the rest of the window.
-WordListDialog *TfMain::OpenDialog1()
-{
-    if (!m_openDialog1) {
-        m_openDialog1 = addComponent(new WordListDialog(this), QStringLiteral("OpenDialog1"));
-        m_openDialog1->setNameFilters(m_texts.wordListFilters());
-    }
-    return m_openDialog1;
 }
 
 void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
@@ -233,42 +77,19 @@ void TfMain::connectClick(TButton3D *button, void (TfMain::*handler)())
     // While a list loads the window answers, but starts nothing: the list is not there yet,
     // and the message box shows the loading.
     connect(button, &QPushButton::clicked, this, [this, handler] {
-        if (!m_session.isLoading())
+        if (answersClicks())
             guarded([&] { (this->*handler)(); });
     });
 }
 
-TButton3D *TfMain::makeLetterButton(const QString &caption, int tag, QPoint at)
+bool TfMain::answersClicks() const
 {
-    auto *b = addComponent(new TButton3D(caption, this));
-    b->setGeometry(at.x(), at.y(), kLetterButtonSize, kLetterButtonSize);
-    setTag(b, tag);
-    // A click leaves the focus where it was, so the keyboard keeps guessing.
-    b->setFocusPolicy(Qt::TabFocus);
-    connect(b, &QPushButton::clicked, this, [this, b] { guarded([&] { SpeedBtnClick(b); }); });
-    return b;
+    return !m_session.isLoading() && !m_pendingBoxes.isBusy();
 }
 
-void TfMain::createLetterButtons()
+MessageBoxes &TfMain::boxes() const
 {
-    for (int i = 1; i <= GameModel::kLetterButtons; ++i)
-        LetterButtons.append(makeLetterButton(u'&' + QChar(u'A' + (i - 1)), i, letterPlace(i)));
-}
-
-// Three rows, A to I, J to R and S to Z, then the extra letters in a fourth row.
-QPoint TfMain::letterPlace(int tag) const
-{
-    const int row = tag <= 9 ? 0 : tag <= 18 ? 1 : tag <= 26 ? 2 : 3;
-    const int column = tag - (row == 0 ? 1 : row == 1 ? 10 : row == 2 ? 19 : 27);
-    return m_letterOrigin + QPoint(kLetterButtonSize * column, kLetterButtonSize * row);
-}
-
-void TfMain::applySkinLayout()
-{
-    SkinnedForm::applySkinLayout();
-    m_letterOrigin = LetterButtonsOrigin(skinFile(), objectName(), kLetterOrigin);
-    for (TButton3D *b : allLetterButtons())
-        b->move(letterPlace(tagOf(b)));
+    return givenBoxes(m_boxes);
 }
 
 // The window as the session has started the game. A step that fails is reported and the
@@ -310,12 +131,16 @@ void TfMain::FormShow()
 
 bool TfMain::FormCloseQuery()
 {
-    if (ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuit, MsgYesNo, false) != ChoiceYesOk)
+    m_pendingBoxes.openAll();
+    if (boxes().ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuit, MsgYesNo, false) != ChoiceYesOk)
         return false;
+    const QStringList failures = m_session.quit();
+    // The high-score check of the game that ended asks for a name before the program ends.
+    m_pendingBoxes.openAll();
     return mayQuitAfterSettingsWrite(
-        m_session.quit(), [](const QString &message) { reportError(message); },
+        failures, [](const QString &message) { reportError(message); },
         [this] {
-            return ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuitUnsaved, MsgYesNo, false) ==
+            return boxes().ShowMsgBox(m_texts.CapQuit, m_texts.MsgQuitUnsaved, MsgYesNo, false) ==
                    ChoiceYesOk;
         });
 }
@@ -380,18 +205,18 @@ void TfMain::connectSession()
     });
     // The load's progress shows in the message box; closing the box cancels the load.
     connect(&m_session, &GameSession::loadingStarted, this, [this](int maximum) {
-        ShowProgressBox(kTitle, m_texts.MsgLoadingWordList, maximum, false);
+        boxes().ShowProgressBox(kTitle, m_texts.MsgLoadingWordList, maximum, false);
     });
     connect(&m_session, &GameSession::loadingProgressed, this, [this](int position) {
-        if (!isProgressBoxShown()) {
+        if (!m_boxes || !m_boxes->isProgressBoxShown()) {
             m_session.cancelLoading();
             return;
         }
-        SetProgress(position);
+        m_boxes->SetProgress(position);
     });
-    connect(&m_session, &GameSession::loadingFinished, this, [] {
-        if (isProgressBoxShown())
-            msgBox()->hide();
+    connect(&m_session, &GameSession::loadingFinished, this, [this] {
+        if (m_boxes)
+            m_boxes->hideProgressBox();
     });
 }
 
@@ -511,14 +336,17 @@ void TfMain::connectGame()
             showWordListTitle();
     });
     connect(g, &GameModel::drawFailed, this, [this](DrawFailure why) {
-        ShowMsgBox(kTitle,
+        showNotice(kTitle,
                    why == DrawFailure::NoWordFits ? m_texts.MsgNoWordFits : m_texts.MsgEmptyList,
-                   MsgNotice, false);
+                   MsgNotice);
     });
     connect(g, &GameModel::noPictures, this,
             [this](const QString &section, const QString &pattern) {
-                ShowMsgBox(kTitle, m_session.noPicturesNotice(section, pattern), MsgNotice, false);
+                showNotice(kTitle, m_session.noPicturesNotice(section, pattern), MsgNotice);
             });
+    connect(g, &GameModel::gameEnded, this, [this](int grade, const GameResult &result) {
+        m_pendingBoxes.add([this, grade, result] { Q_EMIT gameEnded(grade, result); });
+    });
     connect(g, &GameModel::wordStarted, this, [this] {
         showCommandButtons();
         EnableButtons(true);
@@ -534,13 +362,20 @@ void TfMain::wordEnded(GameModel::WordEnd how)
 {
     EnableButtons(false);
     showMissesLeft();
-    if (how == GameModel::WordEnd::Lost)
-        ShowMsgBox(m_texts.CapLost, m_texts.MsgLost, MsgLostNotice, false);
-    else if (how == GameModel::WordEnd::Won)
-        ShowMsgBox(m_texts.CapWon, m_texts.MsgWon, MsgWonNotice, false);
     showCommandButtons();
     if (how != GameModel::WordEnd::GivenUp)
         bStart->setFocus();
+    if (how == GameModel::WordEnd::Lost)
+        showNotice(m_texts.CapLost, m_texts.MsgLost, MsgLostNotice);
+    else if (how == GameModel::WordEnd::Won)
+        showNotice(m_texts.CapWon, m_texts.MsgWon, MsgWonNotice);
+}
+
+void TfMain::showNotice(const QString &caption, const QString &text, int mode)
+{
+    m_pendingBoxes.add([this, caption, text, mode] {
+        guarded([&] { boxes().ShowMsgBox(caption, text, mode, false); });
+    });
 }
 
 // Everything the window shows of the game, again: after a translation or a new skin.
@@ -569,27 +404,7 @@ void TfMain::showGameCounters()
 
 void TfMain::showWord()
 {
-    // Before the first word the label keeps its caption from the language file.
-    if (!game().hasWord())
-        return;
-    QList<TWordLabel::Cell> cells;
-    const QList<GameModel::PositionLook> looks = game().positionLooks();
-    using Look = GameModel::PositionLook;
-    static_assert(int(Look::Open) == TWordLabel::Cell::Open &&
-                  int(Look::Hidden) == TWordLabel::Cell::Hidden &&
-                  int(Look::Found) == TWordLabel::Cell::Found &&
-                  int(Look::Missed) == TWordLabel::Cell::Missed);
-    for (int i = 0; i < looks.size(); ++i) {
-        const auto kind = TWordLabel::Cell::Kind(int(looks[i]));
-        cells.append({kind == TWordLabel::Cell::Hidden
-                          ? QString()
-                          : fromCodePoint(game().round().characterAt(i)),
-                      kind});
-    }
-    lWord->setCells(cells);
-    // Before the text, so that a reader told of the new text hears the letters not found.
-    lWord->setMissedNote(spokenMissedLetters(game().missedLetters(), spokenWords().missed));
-    lWord->setText(game().DisplayWord());
+    showWordOf(game(), *lWord);
 }
 
 void TfMain::showCommandButtons()
@@ -644,7 +459,7 @@ void TfMain::bHintClick()
 
 void TfMain::bResetClick()
 {
-    if (ShowMsgBox(m_texts.CapNewGame, m_texts.MsgNewGame, MsgYesNo, true) == ChoiceYesOk)
+    if (boxes().ShowMsgBox(m_texts.CapNewGame, m_texts.MsgNewGame, MsgYesNo, true) == ChoiceYesOk)
         game().newGame();
     repaint();
 }
@@ -687,24 +502,6 @@ void TfMain::LoadMsgText()
         showWordListTitle();
     usePlatformLanguage(languageFile());
     describeForScreenReaders();
-}
-
-QString TfMain::buttonGroup(const TButton3D &button) const
-{
-    return skinGroupForTag(tagOf(&button));
-}
-
-QString TfMain::panelGroup(const TPanel3D &) const
-{
-    return QStringLiteral("Labels");
-}
-
-void TfMain::skinLoaded(const SkinSection *skin)
-{
-    if (!skin)
-        return;
-    for (TButton3D *b : allLetterButtons())
-        LoadUsedLetterPictures(*skin, b);
 }
 
 // ---- Events

@@ -2,6 +2,7 @@
 
 #include "core/game_session.h"
 #include "core/message_texts.h"
+#include "game/pending_boxes.h"
 #include "game/start_click_guard.h"
 #include "game/word_list_chooser.h"
 #include "localisation/skinned_window.h"
@@ -10,6 +11,7 @@ class QLabel;
 
 namespace vorpex {
 
+class MessageBoxes;
 class TButton3D;
 class TFEJpeg;
 class TPaintBox;
@@ -30,12 +32,15 @@ public:
     static constexpr int kLetterButtonSize = 25;
     // The letter buttons' first row begins here unless the skin says otherwise.
     static constexpr QPoint kLetterOrigin{10, 50};
+    // The designed title, which the program's own notices take as their caption.
+    static inline const QString kTitle = QStringLiteral("Vorpex v2.0");
 
     // The session has started.
     explicit TfMain(GameSession &session, QWidget *parent = nullptr);
     ~TfMain() override;
 
     GameSession &session() { return m_session; }
+    const GameSession &session() const { return m_session; }
     GameModel &game() { return m_session.game(); }
     const GameModel &game() const { return m_session.game(); }
     const MessageTexts &texts() const { return m_texts; }
@@ -44,6 +49,12 @@ public:
     const QString &languageFile() const { return m_session.languageFile(); }
     // The options dialog closed: a skin chosen in it shows now.
     void optionsClosed();
+
+    // Where the window's questions, notices and the loading's progress show.
+    void setMessageBoxes(MessageBoxes *boxes) { m_boxes = boxes; }
+    // The notices of the model's changes wait until the change is complete; tests open them
+    // at once.
+    PendingBoxes &pendingBoxes() { return m_pendingBoxes; }
 
     // Who the word-list button asks for a list: the window's own file dialog unless another
     // chooser is given (null gives the dialog back).
@@ -121,6 +132,8 @@ Q_SIGNALS:
     // F7: the high-score window on its statistics page.
     void statisticsRequested();
     void aboutRequested();
+    // A game ended, told once the model has made the change: the high-score check follows.
+    void gameEnded(int grade, const GameResult &result);
 
 protected:
     // The skin's places, the letter buttons' included.
@@ -158,13 +171,21 @@ private:
     void showCommandButtons();
     void rebuildExtraButtons();
     void wordEnded(GameModel::WordEnd how);
+    // A notice of the model's change, once the change is complete.
+    void showNotice(const QString &caption, const QString &text, int mode);
     void orderTabs();
     QList<TButton3D *> allLetterButtons() const;
     TButton3D *letterButtonFor(char32_t typed) const;
     char32_t letterOf(const TButton3D *button) const;
     QList<QWidget *> keyboardOrder() const;
 
+    MessageBoxes &boxes() const;
+    // Clicks wait while a list loads or a box is due.
+    bool answersClicks() const;
+
     GameSession &m_session;
+    MessageBoxes *m_boxes = nullptr;
+    PendingBoxes m_pendingBoxes;
     // Between asking for the options dialog and its close; a skin chosen meanwhile waits.
     bool m_optionsOpen = false;
     MessageTexts m_texts;

@@ -8,6 +8,7 @@
 #include "controls/panel3d.h"
 #include "controls/reading_order.h"
 #include "controls/spoken_text.h"
+#include "core/typed_letter.h"
 #include "platform/tag.h"
 #include "platform/text.h"
 
@@ -105,18 +106,9 @@ void TfMain::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    std::u32string typed = toCodePoints(event->text());
-    if (typed.empty() || typed.front() < 0x20) {
-        const int key = event->key();
-        if ((key >= Qt::Key_A && key <= Qt::Key_Z) ||
-            (key >= 0xC0 && key <= 0xFF && key != 0xD7 && key != 0xF7) ||
-            scriptOf(char32_t(key)) == Script::Greek || scriptOf(char32_t(key)) == Script::Cyrillic)
-            typed = std::u32string(1, char32_t(key));
-        else
-            typed.clear();
-    }
-    if (typed.size() == 1 && game().isWordOpen()) {
-        if (TButton3D *b = letterButtonFor(typed.front()); b && b->isEnabled() && b->isVisible()) {
+    const char32_t typed = typedLetter(event->text(), event->key());
+    if (typed && game().isWordOpen()) {
+        if (TButton3D *b = letterButtonFor(typed); b && b->isEnabled() && b->isVisible()) {
             b->click();
             event->accept();
             return;

@@ -28,7 +28,6 @@ ProgramWindows::ProgramWindows()
     fMain = std::make_unique<TfMain>(*session);
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
-    setMsgBox(fMsgBox.get());
     fOptions = std::make_unique<TfOptions>();
     fHighScore = std::make_unique<TfHighScore>(fMain->skinFile());
 
@@ -45,6 +44,8 @@ ProgramWindows::ProgramWindows()
     connectMsgBox(*fMain, *fMsgBox);
     connectOptions(*fMain, *fOptions);
     connectHighScores(*fMain, *fHighScore);
+    fOptions->setMessageBoxes(fMsgBox.get());
+    fHighScore->setMessageBoxes(fMsgBox.get());
 }
 
 void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
@@ -74,7 +75,8 @@ void ProgramWindows::connectOptionsOutcome(TfOptions &options, TfMain &main,
 OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)
 {
     const GameModel &game = main.game();
-    return {game.settings(), game.GraphicPattern(), main.languageFile(), main.skinFile()};
+    return {game.settings(), game.GraphicPattern(), main.languageFile(), main.skinFile(),
+            main.session().settingsFile()};
 }
 
 void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
@@ -101,7 +103,7 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
     QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,
                      &TfHighScore::setLanguageFile);
     QObject::connect(&main.game(), &GameModel::gradeChanged, &highScores, &TfHighScore::setGrade);
-    QObject::connect(&main.game(), &GameModel::gameEnded, &highScores,
+    QObject::connect(&main, &TfMain::gameEnded, &highScores,
                      [&main, &highScores](int grade, const GameResult &result) {
                          highScores.CheckHighScore(grade, result, main.texts().CapTop10,
                                                    main.session().lastName());
@@ -110,6 +112,7 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 
 void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 {
+    main.setMessageBoxes(&box);
     box.setPlacedOver(&main);
     box.setLanguageFile(main.languageFile());
     QObject::connect(&main.session(), &GameSession::skinFileChanged, &box, &TfMsgBox::setSkinFile);
@@ -130,7 +133,6 @@ ProgramWindows::~ProgramWindows()
 {
     // Destroying the high-score window writes the four lists.
     fHighScore.reset();
-    setMsgBox(nullptr);
 }
 
 } // namespace vorpex

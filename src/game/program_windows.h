@@ -15,9 +15,9 @@ class TfOptions;
 class TfSplash;
 
 // The game's session, started, and every window of the program, made in the program's order and
-// connected: the main window asks
-// for the other windows by signal, the options dialog reports its changes by signal, and the
-// end of a game reaches the high-score check by signal. The program and its start-up benchmark
+// connected: the main window asks for the other windows by signal, the options dialog reports
+// its changes by signal, the end of a game reaches the high-score check by signal, and every
+// window that asks the player is given the one message box. The program and its start-up benchmark
 // both start through it. Destroying it writes the score files, as quitting does.
 struct ProgramWindows
 {
@@ -34,6 +34,7 @@ struct ProgramWindows
     static void connectOptionsOutcome(TfOptions &options, TfMain &main,
                                       Qt::ConnectionType type = Qt::AutoConnection);
     static void connectHighScores(TfMain &main, TfHighScore &highScores);
+    // The main window shows its questions in the box.
     static void connectMsgBox(TfMain &main, TfMsgBox &box);
     static void connectSplash(TfMain &main, TfSplash &splash);
     // What the options dialog shows of the main window when it opens.

@@ -1,12 +1,43 @@
 #include "core/settings.h"
 #include "core/start_choices.h"
 #include "platform/profile_file.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 #include <QtTest>
 
+#include <array>
+
 using namespace vorpex;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A settings file section of one picture set.
+QByteArray setSection(int number, const char *name, const char *pattern = "p*.jpg")
+{
+    return "[Graphic " + QByteArray::number(number) + "]\r\nName=" + name +
+           "\r\nFilename=" + pattern +
+           "\r\nAuthor Name=Ann\r\nAuthor E-Mail=ann@example.org\r\n\r\n";
+}
+
+const QByteArray kTwoSets = "[General]\r\nDefault Graphic=Graphic 1\r\n\r\n" +
+                            setSection(1, "Hangman 1", "images\\hang*.jpg") +
+                            setSection(2, "Hangman 2", "images\\hang1*.jpg");
+
+const QByteArray kFourSets = "[General]\r\nDefault Graphic=Graphic 2\r\n\r\n" + setSection(1, "A") +
+                             setSection(2, "B") + setSection(3, "C") + setSection(4, "D") +
+                             "[Options]\r\niMinWordLen=3\r\n";
+
+QStringList setNames(const QString &settingsFile)
+{
+    QStringList names;
+    for (const PictureSetEntry &set : SettingsFile(settingsFile).readPictureSets())
+        names.append(set.name);
+    return names;
+}
+
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -267,6 +298,114 @@ private Q_SLOTS:
                       "[General]\nCurrent Skin=Mine\n[Mine]\nFilename=" +
                           elsewhere.file(QStringLiteral("mine.sfn")).toUtf8() + "\n");
         QCOMPARE(chooseSkinFile(current.path()), elsewhere.file(QStringLiteral("mine.sfn")));
+    }
+
+    // The sets are read as every reader of the file sees them: numbered from 1 to the first gap,
+    // section names in any letter case, the first value of a key winning.
+    void pictureSetsAreReadUpToTheFirstGap()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, setSection(1, "A") + "[graphic 2]\r\nName=B\r\n" +
+                                            "[Graphic 2]\r\nName=Later\r\n" + setSection(4, "D"));
+        const QList<PictureSetEntry> sets = SettingsFile(path).readPictureSets(u"?"_s);
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(sets[1].section, u"Graphic 2"_s);
+        QCOMPARE(sets[1].name, u"B"_s);
+        QCOMPARE(sets[1].pattern, u"?"_s);
+        QCOMPARE(sets[0].authorMail, u"ann@example.org"_s);
+    }
+
+    void addedSetsAreNumberedOnAndReplaceAHiddenSection()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, kTwoSets + "[Graphic 4]\r\nName=Hidden\r\nNote=old\r\n");
+        const std::array<PictureSetEntry, 2> added{{{{}, u"C"_s, u"c*.jpg"_s, u"Cy"_s, u"c@x"_s},
+                                                    {{}, u"D"_s, u"d*.jpg"_s, u"Di"_s, u"d@x"_s}}};
+        SettingsFile(path).addPictureSets(added);
+        QCOMPARE(setNames(path), (QStringList{u"Hangman 1"_s, u"Hangman 2"_s, u"C"_s, u"D"_s}));
+        const ProfileFile settings(path);
+        QCOMPARE(settings.readString(u"Graphic 4"_s, u"Filename"_s, {}), u"d*.jpg"_s);
+        QVERIFY(!settings.readKeys(u"Graphic 4"_s).contains(u"Note"_s));
+        QCOMPARE(settings.readString(u"General"_s, u"Default Graphic"_s, {}), u"Graphic 1"_s);
+    }
+
+    void deleteMovesLaterSetsDown_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("second of four") << 1 << QStringList{u"A"_s, u"C"_s, u"D"_s};
+        QTest::newRow("first of four") << 0 << QStringList{u"B"_s, u"C"_s, u"D"_s};
+        QTest::newRow("last of four") << 3 << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    }
+
+    void deleteMovesLaterSetsDown()
+    {
+        QFETCH(int, position);
+        QFETCH(QStringList, remaining);
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, kFourSets);
+        SettingsFile(path).deletePictureSet(position);
+        const ProfileFile settings(path);
+
+        QCOMPARE(setNames(path), remaining);
+        QVERIFY(!settings.sectionExists(u"Graphic 4"_s));
+        QCOMPARE(settings.readKeys(u"Graphic 3"_s),
+                 (QStringList{u"Name"_s, u"Filename"_s, u"Author Name"_s, u"Author E-Mail"_s}));
+        QCOMPARE(settings.readString(u"General"_s, u"Default Graphic"_s, {}), u"Graphic 2"_s);
+        QCOMPARE(settings.readInteger(u"Options"_s, u"iMinWordLen"_s, 0), 3);
+    }
+
+    void deleteKeepsEveryKeyOfAMovedSet()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s,
+                     setSection(1, "A") + "[graphic 2]\r\nName=B\r\nNote=mine\r\n");
+        SettingsFile(path).deletePictureSet(0);
+        const ProfileFile settings(path);
+        QCOMPARE(setNames(path), QStringList{u"B"_s});
+        QCOMPARE(settings.readString(u"Graphic 1"_s, u"Note"_s, {}), u"mine"_s);
+        QVERIFY(!settings.sectionExists(u"Graphic 2"_s));
+    }
+
+    void deletingTheLastSetLetsTheNextStartWriteTheBuiltInSets()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s,
+                     "[General]\r\nDefault Graphic=Graphic 1\r\n\r\n" + setSection(1, "A"));
+        SettingsFile(path).deletePictureSet(0);
+        const ProfileFile settings(path);
+        QCOMPARE(SettingsFile(path).readPictureSets().size(), 0);
+        QCOMPARE(settings.readString(u"General"_s, u"Default Graphic"_s, u"?"_s), QString());
+    }
+
+    void deleteOutsideTheListIsRefused()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, kTwoSets);
+        const SettingsFile settings(path);
+        QCOMPARE(test::errorMessageOf([&] { settings.deletePictureSet(2); }), u"Out of Range"_s);
+        QCOMPARE(folder.read(u"vorpex20.ini"_s), kTwoSets);
+    }
+
+    void deleteThatCannotWriteLeavesNoHalfRenumberedFile()
+    {
+        test::ProgramFolder folder;
+        const QString path = folder.file(u"vorpex20.ini"_s);
+        folder.write(u"vorpex20.ini"_s, kFourSets);
+        const SettingsFile settings(path);
+        QString message;
+        {
+            const test::FileSizeLimit limit(64);
+            message = test::errorMessageOf([&] { settings.deletePictureSet(1); });
+        }
+        QVERIFY2(message.contains(u"vorpex20.ini"_s), qPrintable(message));
+        QCOMPARE(folder.read(u"vorpex20.ini"_s), kFourSets);
     }
 };
 

@@ -166,7 +166,8 @@ private:
     TfMsgBox &createMsgBox()
     {
         m_box = std::make_unique<TfMsgBox>(m_values.skinFile);
-        setMsgBox(m_box.get());
+        if (m_window)
+            m_window->setMessageBoxes(m_box.get());
         return *m_box;
     }
 
@@ -195,7 +196,6 @@ private Q_SLOTS:
     {
         // The window writes its files on destruction, into the test's working directory.
         m_window.reset();
-        setMsgBox(nullptr);
         m_box.reset();
         m_errors.reset();
         m_folder.reset();

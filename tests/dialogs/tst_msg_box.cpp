@@ -90,7 +90,6 @@ private:
     {
         m_box.reset();
         m_box = std::make_unique<TfMsgBox>(m_skinFile);
-        setMsgBox(m_box.get());
     }
 
     // Answers the next modal showing once the box is up and active. A showing the answer
@@ -186,7 +185,8 @@ private Q_SLOTS:
         QFETCH(Answer, answer);
         QFETCH(int, result);
         whenShown([&] { give(answer); });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), result);
+        QCOMPARE(m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false),
+                 result);
         QVERIFY(!m_box->isVisible());
     }
 
@@ -210,7 +210,8 @@ private Q_SLOTS:
             openAfterEscape = m_box->isVisible();
             give(Answer::Button1);
         });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), result);
+        QCOMPARE(m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false),
+                 result);
         QVERIFY(openAfterEscape);
     }
 
@@ -242,7 +243,7 @@ private Q_SLOTS:
         QFETCH(bool, button2Shown);
 
         whenShown([&] { give(Answer::Button1); });
-        ShowMsgBox(QStringLiteral("First"), QStringLiteral("Text"), before, false);
+        m_box->ShowMsgBox(QStringLiteral("First"), QStringLiteral("Text"), before, false);
 
         QString seen1;
         QString seen2;
@@ -261,7 +262,7 @@ private Q_SLOTS:
             focus = m_box->focusWidget();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false);
 
         QCOMPARE(seen1, caption1);
         QVERIFY(button1Shown);
@@ -301,17 +302,17 @@ private Q_SLOTS:
             seen << m_box->Button1->text() << m_box->Button2->text();
             give(Answer::Button2);
         });
-        ShowMsgBox(u"Frage"_s, u"Text"_s, MsgYesNo, false);
+        m_box->ShowMsgBox(u"Frage"_s, u"Text"_s, MsgYesNo, false);
         whenShown([&] {
             seen << m_box->Button1->text();
             give(Answer::Button1);
         });
-        ShowMsgBox(u"Hinweis"_s, u"Text"_s, MsgNotice, false);
+        m_box->ShowMsgBox(u"Hinweis"_s, u"Text"_s, MsgNotice, false);
         whenShown([&] {
             seen << m_box->Button2->text();
             give(Answer::Button2);
         });
-        ShowInputBox(u"Name"_s, u"Text"_s, QString());
+        m_box->ShowInputBox(u"Name"_s, u"Text"_s, QString());
         QCOMPARE(seen, captions);
     }
 
@@ -325,7 +326,7 @@ private Q_SLOTS:
             shown = m_box->lText->text();
             give(Answer::Button2);
         });
-        ShowMsgBox(u"Question"_s, question, MsgYesNo, false);
+        m_box->ShowMsgBox(u"Question"_s, question, MsgYesNo, false);
         QCOMPARE(m_box->message(), question);
         const QStringList lines = shown.split(u'\n');
         QCOMPARE(lines.size(), 2);
@@ -339,7 +340,7 @@ private Q_SLOTS:
             shown = m_box->lText->text();
             give(Answer::Button2);
         });
-        ShowInputBox(u"TOP 10"_s, question, QString());
+        m_box->ShowInputBox(u"TOP 10"_s, question, QString());
         QVERIFY(!shown.contains(u'\n'));
         QVERIFY(shown.endsWith(u'…'));
         QCOMPARE(m_box->lText->toolTip(), question);
@@ -358,8 +359,8 @@ private Q_SLOTS:
             editShown = m_box->eText->isVisible();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Vorpex"), QStringLiteral("Line one\nLine two"), MsgNotice,
-                   false);
+        m_box->ShowMsgBox(QStringLiteral("Vorpex"), QStringLiteral("Line one\nLine two"), MsgNotice,
+                          false);
         QCOMPARE(caption, QStringLiteral("Vorpex"));
         QCOMPARE(text, QStringLiteral("Line one\nLine two"));
         QCOMPARE(textTop, 39);
@@ -385,7 +386,7 @@ private Q_SLOTS:
             seen = m_box->Image->picture().pixelColor(5, 5);
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false);
         QVERIFY(imageShown);
         QCOMPARE(seen, colour);
 
@@ -394,7 +395,7 @@ private Q_SLOTS:
             imageShown = m_box->Image->isVisible();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
         QVERIFY(!imageShown);
     }
 
@@ -413,7 +414,8 @@ private Q_SLOTS:
                 okShown = m_box->Button1->isVisible() && m_box->Button1->text() == u"OK";
                 give(Answer::Button1);
             });
-            QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), 0);
+            QCOMPARE(
+                m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), mode, false), 0);
             QVERIFY(!imageShown);
             QVERIFY(okShown);
         }
@@ -448,8 +450,8 @@ private Q_SLOTS:
             QTest::keyClicks(m_box->eText, typed);
             give(answer);
         });
-        QCOMPARE(ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"),
-                              QStringLiteral("Ann")),
+        QCOMPARE(m_box->ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"),
+                                     QStringLiteral("Ann")),
                  result);
         QCOMPARE(focus, m_box->eText);
         QCOMPARE(shownText, QStringLiteral("Ann"));
@@ -474,7 +476,7 @@ private Q_SLOTS:
             button2Shown = m_box->Button2->isVisible();
             give(Answer::Button1);
         });
-        ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
+        m_box->ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
         QCOMPARE(promptTop, 31);
         QVERIFY(promptAlign.testFlag(Qt::AlignLeft));
         QVERIFY(promptAlign.testFlag(Qt::AlignTop));
@@ -490,7 +492,7 @@ private Q_SLOTS:
             editShown = m_box->eText->isVisible();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
         QCOMPARE(promptTop, 39);
         QVERIFY(!editShown);
     }
@@ -514,7 +516,7 @@ private Q_SLOTS:
             after = m_box->pos();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, movable);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, movable);
         QCOMPARE(after - before, moved);
     }
 
@@ -528,7 +530,7 @@ private Q_SLOTS:
             after = m_box->pos();
             give(Answer::Button2);
         });
-        ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
+        m_box->ShowInputBox(QStringLiteral("Name"), QStringLiteral("Your name:"), QString());
         QCOMPARE(after - before, QPoint(-15, 25));
     }
 
@@ -539,7 +541,7 @@ private Q_SLOTS:
             first = m_box->pos();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, true);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, true);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(first, screen.center() - m_box->rect().center());
 
@@ -549,7 +551,7 @@ private Q_SLOTS:
             moved = m_box->pos();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, true);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, true);
         QCOMPARE(moved, first + QPoint(40, -30));
 
         QPoint third;
@@ -557,15 +559,15 @@ private Q_SLOTS:
             third = m_box->pos();
             give(Answer::Button2);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
         QCOMPARE(third, moved);
     }
 
     void progressShowsGaugeAndCancelOnly()
     {
-        ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), 10, false);
+        m_box->ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), 10, false);
         QVERIFY(m_box->isVisible());
-        QVERIFY(isProgressBoxShown());
+        QVERIFY(m_box->isProgressBoxShown());
         QVERIFY(m_box->Gauge3D->isVisible());
         QVERIFY(!m_box->Button1->isVisible());
         QVERIFY(m_box->Button2->isVisible());
@@ -575,7 +577,7 @@ private Q_SLOTS:
         QCOMPARE(m_box->Gauge3D->MaxValue(), 10);
         QCOMPARE(m_box->Gauge3D->Value(), 0);
 
-        SetProgress(10);
+        m_box->SetProgress(10);
         QVERIFY(!m_box->isVisible());
         QVERIFY(!m_box->Gauge3D->isVisibleTo(m_box.get()));
 
@@ -585,14 +587,17 @@ private Q_SLOTS:
             gaugeShown = m_box->Gauge3D->isVisible();
             give(Answer::Button1);
         });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false), 2);
+        QCOMPARE(
+            m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false),
+            2);
         QVERIFY(!gaugeShown);
     }
 
     void negativeMaximumFailsBeforeTheBoxShows()
     {
-        const QString error = test::errorMessageOf(
-            [] { ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), -1, false); });
+        const QString error = test::errorMessageOf([this] {
+            m_box->ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), -1, false);
+        });
         QCOMPARE(error, QStringLiteral("Out of Range"));
         QVERIFY(!m_box->isVisible());
 
@@ -601,7 +606,7 @@ private Q_SLOTS:
             gaugeShown = m_box->Gauge3D->isVisible();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
         QVERIFY(!gaugeShown);
     }
 
@@ -623,8 +628,8 @@ private Q_SLOTS:
         QFETCH(int, maximum);
         QFETCH(int, value);
         QFETCH(bool, open);
-        ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), maximum, true);
-        SetProgress(value);
+        m_box->ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), maximum, true);
+        m_box->SetProgress(value);
         QCOMPARE(m_box->isVisible(), open);
         QCOMPARE(m_box->Gauge3D->isVisibleTo(m_box.get()), open);
         QCOMPARE(m_box->Gauge3D->Value(), qMin(value, maximum));
@@ -645,17 +650,17 @@ private Q_SLOTS:
     void cancelHidesTheProgressBox()
     {
         QFETCH(Answer, answer);
-        ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), 100, false);
+        m_box->ShowProgressBox(QStringLiteral("Loading"), QStringLiteral("Words"), 100, false);
         QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
-        SetProgress(40);
+        m_box->SetProgress(40);
         give(answer);
         QCoreApplication::processEvents();
         QVERIFY(!m_box->isVisible());
-        QVERIFY(!isProgressBoxShown());
+        QVERIFY(!m_box->isProgressBoxShown());
         QVERIFY(!m_box->Gauge3D->isVisibleTo(m_box.get()));
 
         // Further steps of a loader that missed the cancel do not bring the box back.
-        SetProgress(100);
+        m_box->SetProgress(100);
         QVERIFY(!m_box->isVisible());
     }
 
@@ -697,7 +702,7 @@ private Q_SLOTS:
             boxSize = m_box->size();
             give(Answer::Button1);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
         QCOMPARE(boxSize, QSize(300, 140));
         QCOMPARE(buttonSize, QSize(110, 30));
         QCOMPARE(button1Pos.x(), 300 / 2 - 110 / 2);
@@ -709,7 +714,7 @@ private Q_SLOTS:
             boxSize = m_box->size();
             give(Answer::Button2);
         });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false);
         QCOMPARE(boxSize, QSize(288, 126));
         QCOMPARE(buttonSize, kSkinButtonSize);
         QCOMPARE(m_box->mask(), regionFromMask(boxMask({288, 126})));
@@ -732,12 +737,14 @@ private Q_SLOTS:
                     m_box->Button1->size() == QSize(96, 38);
             give(Answer::Button1);
         });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 0);
+        QCOMPARE(
+            m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 0);
         QVERIFY(plain);
         QCOMPARE(m_errors->messages().size(), 1);
         QVERIFY(m_errors->messages().first().startsWith(QStringLiteral("Error Loading Mask: ")));
         whenShown([&] { give(Answer::Button2); });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
+        QCOMPARE(
+            m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
         QCOMPARE(m_errors->messages().size(), 1);
     }
 
@@ -745,7 +752,7 @@ private Q_SLOTS:
     void failedReskinStillLaysOutTheQuestion()
     {
         whenShown([&] { give(Answer::Button1); });
-        ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
+        m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgNotice, false);
         writeSkin(QStringLiteral("Skins/broken"), "Background=back.bmp\n"
                                                   "Background Mask=gone.msk\n");
         m_box->setSkinFile(m_folder->file(QStringLiteral("Skins/broken/skin.ini")));
@@ -756,7 +763,8 @@ private Q_SLOTS:
             firstCaption = m_box->Button1->text();
             give(Answer::Button2);
         });
-        QCOMPARE(ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
+        QCOMPARE(
+            m_box->ShowMsgBox(QStringLiteral("Title"), QStringLiteral("Text"), MsgYesNo, false), 1);
         QVERIFY(secondShown);
         QCOMPARE(firstCaption, QStringLiteral("Yes"));
         QCOMPARE(m_errors->messages().size(), 1);

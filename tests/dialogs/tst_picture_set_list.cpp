@@ -1,4 +1,5 @@
 #include "core/gallows.h"
+#include "core/settings.h"
 #include "dialogs/picture_set_list.h"
 #include "platform/error.h"
 #include "platform/picture_loader.h"
@@ -14,6 +15,7 @@
 using namespace Qt::StringLiterals;
 using vorpex::PictureSet;
 using vorpex::ProfileFile;
+using vorpex::SettingsFile;
 namespace sets = vorpex::picture_sets;
 Q_DECLARE_METATYPE(sets::Export::Outcome)
 
@@ -66,7 +68,7 @@ private:
     QString settingsPath() const { return m_folder->file(u"vorpex20.ini"_s); }
     sets::Rows rows(const QString &graphicSection = u"Graphic 1"_s) const
     {
-        return sets::read(ProfileFile(settingsPath()), graphicSection);
+        return sets::read(SettingsFile(settingsPath()), graphicSection);
     }
 
 private Q_SLOTS:
@@ -232,7 +234,7 @@ private Q_SLOTS:
         m_folder->write(u"sets/new/sets.hgf"_s, exchange);
         const QString folder = m_folder->file(u"sets/new"_s);
 
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         QCOMPARE(sets::importFile(settings, folder + u"/sets.hgf"_s), added);
         QCOMPARE(rowTexts(rows()), expectedRows.replaceInStrings(u"%F"_s, folder));
     }
@@ -242,7 +244,7 @@ private Q_SLOTS:
         m_folder->write(u"vorpex20.ini"_s,
                         setSection(1, "One") + "[Graphic 2]\r\nName=Old\r\nExtra=1\r\n");
         m_folder->write(u"a.hgf"_s, "[S]\nName=N\n[T]\nName=M\n");
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         // "Graphic 2" is listed, so the new sets become 3 and 4; then the gap case.
         QCOMPARE(sets::importFile(settings, m_folder->file(u"a.hgf"_s)), 2);
         QCOMPARE(names(rows()), (QStringList{u"One"_s, u"Old"_s, u"N"_s, u"M"_s}));
@@ -251,7 +253,7 @@ private Q_SLOTS:
                         setSection(1, "One") + "[Graphic 3]\r\nName=Old\r\nExtra=1\r\n");
         QCOMPARE(sets::importFile(settings, m_folder->file(u"a.hgf"_s)), 2);
         QCOMPARE(names(rows()), (QStringList{u"One"_s, u"N"_s, u"M"_s}));
-        QCOMPARE(settings.readKeys(u"Graphic 3"_s),
+        QCOMPARE(ProfileFile(settingsPath()).readKeys(u"Graphic 3"_s),
                  (QStringList{u"Name"_s, u"Filename"_s, u"Author Name"_s, u"Author E-Mail"_s}));
     }
 
@@ -280,7 +282,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);
         m_folder->write(u"bad.hgf"_s, exchange);
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         const QString message = vorpex::test::errorMessageOf(
             [&] { sets::importFile(settings, m_folder->file(u"bad.hgf"_s)); });
         QVERIFY2(message.contains(u"bad.hgf"_s), qPrintable(message));
@@ -302,7 +304,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);
         m_folder->write(folder + u"x.hgf"_s, "[Graphic 1]\r\nName=X\r\nFilename=x*.jpg\r\n");
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         const QString file = m_folder->file(folder + u"x.hgf"_s);
         const QString message =
             vorpex::test::errorMessageOf([&] { sets::importFile(settings, file); });
@@ -317,10 +319,10 @@ private Q_SLOTS:
     {
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);
         m_folder->write(u"chalk|board/x.hgf"_s, "[Graphic 1]\r\nName=Chalk\r\nFilename=c*.jpg\r\n");
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         QCOMPARE(sets::importFile(settings, m_folder->file(u"chalk|board/x.hgf"_s)), 1);
         const QString pattern = m_folder->file(u"chalk|board/c*.jpg"_s);
-        QCOMPARE(settings.readString(u"Graphic 3"_s, u"Filename"_s, {}), pattern);
+        QCOMPARE(ProfileFile(settingsPath()).readString(u"Graphic 3"_s, u"Filename"_s, {}), pattern);
         const sets::Rows read = rows();
         QCOMPARE(read.sets.value(2).pattern, pattern);
         QCOMPARE(PictureSet::fromRowText(read.sets.value(2).rowText()).pattern,
@@ -330,7 +332,7 @@ private Q_SLOTS:
     void importOfAMissingFileNamesIt()
     {
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         const QString message = vorpex::test::errorMessageOf(
             [&] { sets::importFile(settings, m_folder->file(u"gone.hgf"_s)); });
         QVERIFY2(message.contains(u"gone.hgf"_s), qPrintable(message));
@@ -341,7 +343,7 @@ private Q_SLOTS:
     {
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);
         m_folder->write(u"a.hgf"_s, "[S]\nName=N\n[T]\nName=M\n[U]\nName=O\n");
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         QString message;
         {
             const vorpex::test::FileSizeLimit limit(64);
@@ -402,7 +404,7 @@ private Q_SLOTS:
             m_folder->write(u"out/sets.hgf"_s, existing);
         const QList<vorpex::ProfileSection> before = ProfileFile(target).readAllSections();
 
-        const sets::Export done = sets::exportSet(ProfileFile(settingsPath()), 0, target);
+        const sets::Export done = sets::exportSet(SettingsFile(settingsPath()), 0, target);
         QCOMPARE(done.section, section);
         QCOMPARE(done.outcome, existing.isNull() ? sets::Export::Outcome::Created
                                                  : sets::Export::Outcome::AddedTo);
@@ -423,7 +425,7 @@ private Q_SLOTS:
     {
         m_folder->write(u"vorpex20.ini"_s,
                         kTwoSets + setSection(3, "Gallows", "c:\\sets\\gallows\\g*.jpg"));
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         QDir().mkpath(m_folder->file(u"d/x"_s));
         const QString target = m_folder->file(u"d/x/mine.hgf"_s);
         sets::exportSet(settings, 2, target);
@@ -461,7 +463,7 @@ private Q_SLOTS:
         m_folder->write(
             u"vorpex20.ini"_s,
             kTwoSets + setSection(3, "Quarters", qPrintable(m_folder->file(u"made/g*.jpg"_s))));
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         sets::exportSet(settings, 2, m_folder->file(u"made/quarters.hgf"_s));
 
         // What a player sends on: the folder with the exchange file and every picture.
@@ -499,7 +501,7 @@ private Q_SLOTS:
         if (!existing.isNull())
             m_folder->write(target, existing);
         const QString message = vorpex::test::errorMessageOf(
-            [&] { sets::exportSet(ProfileFile(settingsPath()), 1, m_folder->file(target)); });
+            [&] { sets::exportSet(SettingsFile(settingsPath()), 1, m_folder->file(target)); });
         QVERIFY2(message.contains(QFileInfo(target).fileName()), qPrintable(message));
         QCOMPARE(m_folder->read(target), existing);
         QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
@@ -539,7 +541,7 @@ private Q_SLOTS:
         m_folder->write(u"vorpex20.ini"_s, kTwoSets);
         m_folder->write(u"target.lst"_s, existing);
         const sets::Export done =
-            sets::exportSet(ProfileFile(settingsPath()), 1, m_folder->file(u"target.lst"_s));
+            sets::exportSet(SettingsFile(settingsPath()), 1, m_folder->file(u"target.lst"_s));
         QCOMPARE(done.outcome, outcome);
         if (outcome == sets::Export::Outcome::NotExchangeFile) {
             QCOMPARE(done.section, QString());
@@ -548,74 +550,6 @@ private Q_SLOTS:
             QVERIFY(ProfileFile(m_folder->file(u"target.lst"_s)).sectionExists(done.section));
         }
         QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
-    }
-
-    void deleteMovesLaterSetsDown_data()
-    {
-        QTest::addColumn<int>("position");
-        QTest::addColumn<QStringList>("remaining");
-        QTest::newRow("second of four") << 1 << QStringList{u"A"_s, u"C"_s, u"D"_s};
-        QTest::newRow("first of four") << 0 << QStringList{u"B"_s, u"C"_s, u"D"_s};
-        QTest::newRow("last of four") << 3 << QStringList{u"A"_s, u"B"_s, u"C"_s};
-    }
-
-    void deleteMovesLaterSetsDown()
-    {
-        QFETCH(int, position);
-        QFETCH(QStringList, remaining);
-        m_folder->write(u"vorpex20.ini"_s, kFourSets);
-        ProfileFile settings(settingsPath());
-        sets::deleteSet(settings, position);
-
-        QCOMPARE(names(rows()), remaining);
-        QVERIFY(!settings.sectionExists(u"Graphic 4"_s));
-        QCOMPARE(settings.readKeys(u"Graphic 3"_s),
-                 (QStringList{u"Name"_s, u"Filename"_s, u"Author Name"_s, u"Author E-Mail"_s}));
-        QCOMPARE(settings.readString(u"General"_s, u"Default Graphic"_s, {}), u"Graphic 2"_s);
-        QCOMPARE(settings.readInteger(u"Options"_s, u"iMinWordLen"_s, 0), 3);
-    }
-
-    void deleteKeepsEveryKeyOfAMovedSet()
-    {
-        m_folder->write(u"vorpex20.ini"_s,
-                        setSection(1, "A") + "[graphic 2]\r\nName=B\r\nNote=mine\r\n");
-        ProfileFile settings(settingsPath());
-        sets::deleteSet(settings, 0);
-        QCOMPARE(names(rows()), QStringList{u"B"_s});
-        QCOMPARE(settings.readString(u"Graphic 1"_s, u"Note"_s, {}), u"mine"_s);
-        QVERIFY(!settings.sectionExists(u"Graphic 2"_s));
-    }
-
-    void deletingTheLastSetLetsTheNextStartWriteTheBuiltInSets()
-    {
-        m_folder->write(u"vorpex20.ini"_s,
-                        "[General]\r\nDefault Graphic=Graphic 1\r\n\r\n" + setSection(1, "A"));
-        ProfileFile settings(settingsPath());
-        sets::deleteSet(settings, 0);
-        QCOMPARE(rows().sets.size(), 0);
-        QCOMPARE(settings.readString(u"General"_s, u"Default Graphic"_s, u"?"_s), QString());
-    }
-
-    void deleteOutsideTheListIsRefused()
-    {
-        m_folder->write(u"vorpex20.ini"_s, kTwoSets);
-        ProfileFile settings(settingsPath());
-        QCOMPARE(vorpex::test::errorMessageOf([&] { sets::deleteSet(settings, 2); }),
-                 u"Out of Range"_s);
-        QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kTwoSets);
-    }
-
-    void deleteThatCannotWriteLeavesNoHalfRenumberedFile()
-    {
-        m_folder->write(u"vorpex20.ini"_s, kFourSets);
-        ProfileFile settings(settingsPath());
-        QString message;
-        {
-            const vorpex::test::FileSizeLimit limit(64);
-            message = vorpex::test::errorMessageOf([&] { sets::deleteSet(settings, 1); });
-        }
-        QVERIFY2(message.contains(u"vorpex20.ini"_s), qPrintable(message));
-        QCOMPARE(m_folder->read(u"vorpex20.ini"_s), kFourSets);
     }
 
     void tickAfterDelete_data()

@@ -116,7 +116,7 @@ QString runWriter(Writer writer, const QString &dir, const Fixture &fixture)
         case Writer::Export: {
             const QString settings = dir + u"/settings.ini"_s;
             writeAll(settings, "[Graphic 1]\r\nName=Gallows\r\nFilename=images\\hang*.jpg\r\n");
-            picture_sets::exportSet(ProfileFile(settings), 0, fixture.target);
+            picture_sets::exportSet(SettingsFile(settings), 0, fixture.target);
             break;
         }
         }

@@ -75,11 +75,13 @@ private Q_SLOTS:
         auto main = std::make_unique<TfMain>(*session);
         auto splash = std::make_unique<TfSplash>();
         auto box = std::make_unique<TfMsgBox>(main->skinFile());
-        setMsgBox(box.get());
+        ProgramWindows::connectMsgBox(*main, *box);
         auto options = std::make_unique<TfOptions>();
         ProgramWindows::connectOptions(*main, *options);
+        options->setMessageBoxes(box.get());
         auto scores = std::make_unique<TfHighScore>(main->skinFile());
         ProgramWindows::connectHighScores(*main, *scores);
+        scores->setMessageBoxes(box.get());
         MsgBoxAnswerer answers(box.get());
         QStringList boxes;
         answers.onShown = [&](TfMsgBox &b) { boxes << accessibleTree(&b); };
@@ -103,8 +105,8 @@ private Q_SLOTS:
         QVERIFY(playing.contains(u"label \"A, P, P, blank, blank\""_s) ||
                 playing.contains(u"label \"A, P, leer, leer, leer\""_s));
 
-        ShowMsgBox(main->texts().CapNewGame, main->texts().MsgNewGame, MsgYesNo, true);
-        ShowInputBox(main->texts().CapTop10, main->texts().MsgEnterName, QString());
+        box->ShowMsgBox(main->texts().CapNewGame, main->texts().MsgNewGame, MsgYesNo, true);
+        box->ShowInputBox(main->texts().CapTop10, main->texts().MsgEnterName, QString());
         QCOMPARE(boxes.size(), 2);
         keep(languageFile + u": question"_s, boxes[0]);
         keep(languageFile + u": name prompt"_s, boxes[1]);
@@ -114,13 +116,15 @@ private Q_SLOTS:
                     b->click();
             }
         }
+        // The won notice opens once the guess is complete.
+        QTRY_VERIFY(!main->pendingBoxes().isBusy());
         if (boxes.size() > 2)
             keep(languageFile + u": notice"_s, boxes.last());
 
-        ShowProgressBox(u"Vorpex v2.0"_s, u"Loading wordlist"_s, 10, false);
-        SetProgress(4);
+        box->ShowProgressBox(u"Vorpex v2.0"_s, u"Loading wordlist"_s, 10, false);
+        box->SetProgress(4);
         keep(languageFile + u": progress"_s, accessibleTree(box.get()));
-        SetProgress(10);
+        box->SetProgress(10);
 
         scores->show();
         QVERIFY(QTest::qWaitForWindowExposed(scores.get()));
@@ -145,8 +149,6 @@ private Q_SLOTS:
         keep(languageFile + u": about"_s, about);
         QVERIFY(about.contains(u"link \"https://vorpex.example\""_s));
         splash->hide();
-
-        setMsgBox(nullptr);
     }
 };
 

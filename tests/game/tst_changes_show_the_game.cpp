@@ -116,7 +116,7 @@ private:
         const QImage boxBackground = SkinSection(skin, u"fMsgBox"_s).picture(u"Background"_s);
         QImage shownBox;
         answers.onShown = [&](TfMsgBox &box) { shownBox = box.PlasmaForm1->picture(); };
-        ShowMsgBox(u"Vorpex"_s, u"Look"_s, MsgNotice, false);
+        w.fMsgBox->ShowMsgBox(u"Vorpex"_s, u"Look"_s, MsgNotice, false);
         QCOMPARE(shownBox, boxBackground);
 
         QTimer::singleShot(0, w.fHighScore.get(), [&] {
@@ -187,6 +187,8 @@ private Q_SLOTS:
                     pressLetter(main, c);
             }
             QCOMPARE(main.game().isWordOpen(), moment == u"word open");
+            // The player answers the notice of the word's end before anything else.
+            QTRY_VERIFY(!main.pendingBoxes().isBusy());
         }
 
         const QImage pictureBefore = main.FEJpeg1->picture();

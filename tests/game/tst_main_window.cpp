@@ -368,6 +368,118 @@ private Q_SLOTS:
         QVERIFY(game.main->bStart->hasFocus() || !game.main->isActiveWindow());
     }
 
+    // A notice of the model's change opens once the change is complete: a hint that wins the
+    // word has paid for itself and drawn its stage, the word shows whole, and the start button
+    // offers the next word.
+    void noticesOpenOnTheCompleteGame_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("stage");
+        QTest::newRow("won by a letter")
+            << u"ab"_s << u"ab"_s << false << 11 << int(MsgWonNotice) << 20 << 0;
+        QTest::newRow("won by a hint")
+            << u"ab"_s << u"a"_s << true << 11 << int(MsgWonNotice) << 10 << 1;
+        QTest::newRow("lost") << u"ab"_s << u"xy"_s << false << 3 << int(MsgLostNotice) << -20 << 1;
+    }
+    void noticesOpenOnTheCompleteGame()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, letters);
+        QFETCH(bool, hint);
+        QFETCH(int, pictures);
+        QFETCH(int, mode);
+        QFETCH(int, score);
+        QFETCH(int, stage);
+        test::RecordedErrors errors;
+        GameFixture game(words({word}, pictures));
+        TfMain &m = *game.main;
+        struct Seen
+        {
+            int score, stage;
+            QString scoreShown, wordShown, start;
+            bool hintEnabled, lettersEnabled;
+        };
+        QList<Seen> seen;
+        game.answers->onShown = [&](TfMsgBox &) {
+            bool anyLetter = false;
+            for (TButton3D *b : std::as_const(m.LetterButtons))
+                anyLetter = anyLetter || b->isEnabled();
+            seen.append({m.game().score(), m.game().stage(), m.LabelScore->Caption(),
+                         m.lWord->text(), m.bStart->text(), m.bHint->isEnabled(), anyLetter});
+        };
+        game.startWord();
+        for (QChar c : letters)
+            game.press(c);
+        if (hint) {
+            m.bHint->click();
+            game.settle();
+        }
+        QCOMPARE(game.answers->shown().size(), 1);
+        QCOMPARE(game.answers->shown().first().mode, mode);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().score, score);
+        QCOMPARE(seen.first().scoreShown, QString::number(score));
+        QCOMPARE(seen.first().stage, stage);
+        QCOMPARE(seen.first().wordShown, u"a b "_s);
+        QCOMPARE(seen.first().start, u"Next Word"_s);
+        QVERIFY(!seen.first().hintEnabled);
+        QVERIFY(!seen.first().lettersEnabled);
+    }
+
+    // A click that arrives between the winning guess and its notice starts nothing: the
+    // window answers clicks again once the notice has been answered.
+    void clickBeforeTheNoticeStartsNothing()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"ab"_s}));
+        TfMain &m = *game.main;
+        game.startWord();
+        game.press(u'a');
+        m.LetterButtons[1]->click();
+        QVERIFY(!m.game().isWordOpen());
+        QVERIFY(m.pendingBoxes().isBusy());
+        QVERIFY(game.answers->shown().isEmpty());
+        m.bStart->click();
+        m.bReset->click();
+        QVERIFY(!m.game().isWordOpen());
+        QCOMPARE(m.game().WordsPlayed(), 1);
+        QCOMPARE(m.game().score(), 20);
+        game.settle();
+        QCOMPARE(game.answers->shown().size(), 1);
+        QCOMPARE(game.answers->shown().first().mode, int(MsgWonNotice));
+        game.startWord();
+        QCOMPARE(m.game().WordsPlayed(), 2);
+    }
+
+    // The game that ends reaches the high-score check once the model has made the change:
+    // after a new game, the score shown is the new game's.
+    void gameEndedIsToldOnceTheNewGameStands()
+    {
+        test::RecordedErrors errors;
+        GameFixture game(words({u"ab"_s}));
+        TfMain &m = *game.main;
+        game.startWord();
+        game.press(u'a');
+        game.press(u'b');
+        QList<std::pair<GameResult, QString>> told;
+        QObject::connect(&m, &TfMain::gameEnded, [&](int grade, const GameResult &r) {
+            QCOMPARE(grade, 1);
+            told.append({r, m.LabelScore->Caption()});
+        });
+        game.answers->queue(MsgBoxAnswerer::FirstButton);
+        m.bReset->click();
+        QVERIFY(told.isEmpty());
+        game.settle();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first.score, 20);
+        QCOMPARE(told.first().second, u"0"_s);
+    }
+
     void gallowsStages_data()
     {
         QTest::addColumn<int>("pictures");

@@ -301,7 +301,7 @@ private Q_SLOTS:
             if (box.mode == MsgInput)
                 field = iface(box.eText)->text(QAccessible::Name);
         };
-        ShowInputBox(u"You entered the TOP 10"_s, u"Please enter your name"_s, QString());
+        game.box->ShowInputBox(u"You entered the TOP 10"_s, u"Please enter your name"_s, QString());
         QCOMPARE(field, u"Please enter your name"_s);
     }
 

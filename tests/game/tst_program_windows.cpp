@@ -83,10 +83,19 @@ private Q_SLOTS:
             // Polished early, the about window's links still take the focus with Tab.
             QCOMPARE(windows.fSplash->lURL->focusPolicy(), Qt::TabFocus);
             QCOMPARE(windows.fSplash->Label6->focusPolicy(), Qt::TabFocus);
-            QCOMPARE(msgBox(), windows.fMsgBox.get());
+
+            // Every window that asks the player asks in the one message box.
+            test::MsgBoxAnswerer answers(windows.fMsgBox.get());
+            answers.queue(test::MsgBoxAnswerer::SecondButton);
+            windows.fMain->bReset->click();
+            windows.fOptions->bDelete->click();
+            answers.queue(test::MsgBoxAnswerer::SecondButton);
+            windows.fHighScore->CheckHighScore(1, GameResult{50, 1, 1}, u"Top"_s, u"Name"_s);
+            QCOMPARE(answers.texts(),
+                     (QStringList{windows.fMain->texts().MsgNewGame,
+                                  windows.fOptions->texts().MsgSelectFirst, u"Name"_s}));
         }
         QCOMPARE(QApplication::font(), desktop);
-        QCOMPARE(msgBox(), nullptr);
     }
 
     // Ending the program writes the four high-score lists, even when none was played.

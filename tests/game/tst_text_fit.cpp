@@ -332,10 +332,10 @@ private:
              MsgNotice},
         };
         for (const auto &a : asked)
-            ShowMsgBox(a.caption, a.text, a.mode, true);
+            p.fMsgBox->ShowMsgBox(a.caption, a.text, a.mode, true);
         const StatisticsTexts st = StatisticsTexts::read(p.fMain->languageFile());
-        ShowMsgBox(o.CapQuestion, st.ResetQuestion, MsgYesNo, true);
-        ShowMsgBox(title, st.fileReset(u"/home/player/.local/share/vorpex/statistics.json"_s),
+        p.fMsgBox->ShowMsgBox(o.CapQuestion, st.ResetQuestion, MsgYesNo, true);
+        p.fMsgBox->ShowMsgBox(title, st.fileReset(u"/home/player/.local/share/vorpex/statistics.json"_s),
                    MsgNotice, true);
         // The widest prompt: a five-digit score in tenth place of the grade of the longest name.
         QString longestGrade;
@@ -346,10 +346,10 @@ private:
                 longestGrade = grade;
         }
         answers.queue(test::MsgBoxAnswerer::SecondButton);
-        ShowInputBox(m.CapTop10, st.rank(99999, 9, longestGrade), QString());
+        p.fMsgBox->ShowInputBox(m.CapTop10, st.rank(99999, 9, longestGrade), QString());
         QCOMPARE(shown, int(std::size(asked)) + 3);
 
-        ShowProgressBox(title, m.MsgLoadingWordList, 100, false);
+        p.fMsgBox->ShowProgressBox(title, m.MsgLoadingWordList, 100, false);
         checkMsgBox(check, *p.fMsgBox);
         screenshot(p.fMsgBox.get(), shots + u" progress"_s);
         p.fMsgBox->hide();

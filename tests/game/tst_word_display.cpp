@@ -56,6 +56,8 @@ struct Program
         for (TButton3D *b : main().LetterButtons + main().ExtraButtons) {
             if (b->text() == u'&' + c.toUpper() && b->isEnabled()) {
                 b->click();
+                // A notice the guess asked for opens once the guess is complete.
+                QVERIFY(QTest::qWaitFor([this] { return !main().pendingBoxes().isBusy(); }));
                 return;
             }
         }

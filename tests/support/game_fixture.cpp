@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QtTest>
 
 namespace vorpex::test {
 
@@ -45,7 +46,6 @@ GameFixture::GameFixture(const Options &options)
 void GameFixture::restart()
 {
     answers.reset();
-    setMsgBox(nullptr);
     box.reset();
     main.reset();
     session = startedSession();
@@ -53,7 +53,7 @@ void GameFixture::restart()
     // The fixture's player clicks slowly: no click falls within a double-click of the draw.
     main->StartGuard = StartClickGuard([] { return qint64(0); }, [] { return 0; });
     box = std::make_unique<TfMsgBox>(main->skinFile());
-    setMsgBox(box.get());
+    main->setMessageBoxes(box.get());
     answers = std::make_unique<MsgBoxAnswerer>(box.get());
     session->loadWordListIfNeeded();
 }
@@ -61,7 +61,6 @@ void GameFixture::restart()
 GameFixture::~GameFixture()
 {
     answers.reset();
-    setMsgBox(nullptr);
     box.reset();
     main.reset();
     session.reset();
@@ -70,6 +69,12 @@ GameFixture::~GameFixture()
 void GameFixture::startWord()
 {
     main->bStart->click();
+    settle();
+}
+
+void GameFixture::settle()
+{
+    QVERIFY(QTest::qWaitFor([this] { return !main->pendingBoxes().isBusy(); }));
 }
 
 void GameFixture::press(QChar letter)
@@ -79,6 +84,7 @@ void GameFixture::press(QChar letter)
         auto *b = qobject_cast<TButton3D *>(c);
         if (b && b->text() == caption && b != main->bStart) {
             b->click();
+            settle();
             return;
         }
     }

@@ -52,10 +52,13 @@ public:
     // The session and the main window made afresh on the same folder, as a new start makes them;
     // the word list is loaded.
     void restart();
-    // Starts a word; with a one-word list that word is drawn.
+    // Starts a word; with a one-word list that word is drawn. Like press(), it returns once the
+    // boxes the click asked for have been answered.
     void startWord();
     // Clicks the letter button of a character.
     void press(QChar letter);
+    // Turns the event loop until the boxes the model's changes asked for have been answered.
+    void settle();
 };
 
 void writePictureSet(const ProgramFolder &folder, int count,

@@ -1,5 +1,6 @@
 #include "support/options_fixture.h"
 
+#include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
@@ -12,6 +13,7 @@ OptionsFixture::OptionsFixture(const GameFixture::Options &options)
     : game(options), dialog(std::make_unique<TfOptions>())
 {
     ProgramWindows::connectOptions(*game.main, *dialog);
+    dialog->setMessageBoxes(game.box.get());
 }
 
 OptionsFixture::~OptionsFixture() = default;

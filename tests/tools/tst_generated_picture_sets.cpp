@@ -1,6 +1,7 @@
 // Checks the chalkboard picture set the build draws into the program folder for players to
 // import, and the options dialog's built-in preview picture.
 
+#include "core/settings.h"
 #include "dialogs/picture_set_list.h"
 #include "platform/picture_loader.h"
 #include "platform/profile_file.h"
@@ -55,7 +56,7 @@ private Q_SLOTS:
     void importedSetFindsEveryPicture()
     {
         const vorpex::test::ProgramFolder folder;
-        ProfileFile settings(folder.file(u"vorpex20.ini"_s));
+        const vorpex::SettingsFile settings(folder.file(u"vorpex20.ini"_s));
         QCOMPARE(vorpex::picture_sets::importFile(settings, kSetFolder + u"/chalkboard.hgf"_s), 1);
         const QString pattern = vorpex::picture_sets::read(settings, {}).sets.value(0).pattern;
         for (int stage = 0; stage < kPictures; ++stage) {
