@@ -27,9 +27,10 @@ public:
     // A question or notice, shown modally. Answers 0 for "Yes" (mode 0) and "OK" (modes 4 and
     // 5), 1 for "No", "Cancel" or any other way of closing, 2 for "OK" in modes 1 and 2.
     virtual int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable) = 0;
-    // One line of input; the text as typed after "OK", else the default text.
+    // One line of input; the text as typed after "OK", else the default text. The field
+    // starts with the offered text (a name given before), or else with the default text.
     virtual QString ShowInputBox(const QString &caption, const QString &prompt,
-                                 const QString &defaultText) = 0;
+                                 const QString &defaultText, const QString &offeredText = {}) = 0;
     // Shows the progress display and returns at once; the caller learns of a cancel by
     // testing whether the display is still shown.
     virtual void ShowProgressBox(const QString &caption, const QString &text, int maximum,

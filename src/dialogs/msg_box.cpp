@@ -312,12 +312,15 @@ int TfMsgBox::ShowMsgBox(const QString &caption, const QString &text, int boxMod
 }
 
 QString TfMsgBox::ShowInputBox(const QString &caption, const QString &prompt,
-                               const QString &defaultText)
+                               const QString &defaultText, const QString &offeredText)
 {
     prepareShowing();
     QString result = defaultText;
     eText->show();
-    eText->setText(defaultText);
+    eText->setText(offeredText.isEmpty() ? defaultText : offeredText);
+    // Typing replaces an offered name at once.
+    if (!offeredText.isEmpty())
+        eText->selectAll();
     mode = MsgInput;
     // The prompt sits on the top line of its label, above the edit field.
     setTexts(caption, prompt, kPromptTop, Qt::AlignLeft | Qt::AlignTop);

@@ -60,7 +60,7 @@ public:
 
     int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable) override;
     QString ShowInputBox(const QString &caption, const QString &prompt,
-                         const QString &defaultText) override;
+                         const QString &defaultText, const QString &offeredText = {}) override;
     void ShowProgressBox(const QString &caption, const QString &text, int maximum,
                          bool movable) override;
     void SetProgress(int value) override;

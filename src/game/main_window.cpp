@@ -124,9 +124,9 @@ void TfMain::FormShow()
     m_session.loadWordListIfNeeded();
     LoadMsgText();
     if (m_session.statistics().takeResetNotice())
-        ShowMsgBox(kTitle,
+        showNotice(kTitle,
                    StatisticsTexts::read(languageFile()).fileReset(m_session.statistics().file()),
-                   MsgNotice, false);
+                   MsgNotice);
 }
 
 bool TfMain::FormCloseQuery()
@@ -201,7 +201,7 @@ void TfMain::connectSession()
     connect(&m_session.statistics(), &StatisticsKeeper::writeFailed, this,
             [](const QString &message) { reportError(message); });
     connect(&m_session, &GameSession::wordListNotReopened, this, [this](const QString &list) {
-        ShowMsgBox(kTitle, m_texts.listNotReopened(list), MsgNotice, false);
+        showNotice(kTitle, m_texts.listNotReopened(list), MsgNotice);
     });
     // The load's progress shows in the message box; closing the box cancels the load.
     connect(&m_session, &GameSession::loadingStarted, this, [this](int maximum) {

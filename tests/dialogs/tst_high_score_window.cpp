@@ -356,27 +356,45 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("english") << QString() << u"112 points: 3rd place in Normal"_s;
-        QTest::newRow("german") << u"german.lng"_s << u"112 Punkte: 3. Platz in Normal"_s;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("entered");
+        const QString english = u"112 points: 3rd place in Normal"_s;
+        QTest::newRow("english") << QString() << english << QString() << true << u"Carla"_s;
+        QTest::newRow("german") << u"german.lng"_s << u"112 Punkte: 3. Platz in Normal"_s
+                                << QString() << true << u"Carla"_s;
+        // Typing replaces the offered name; Cancel enters nothing, offered name or not.
+        QTest::newRow("another name typed") << QString() << english << u"Dora"_s << true
+                                            << u"Dora"_s;
+        QTest::newRow("cancelled") << QString() << english << QString() << false << QString();
     }
     void theNamePromptTellsTheRankAndOffersTheLastName()
     {
         QFETCH(QString, language);
         QFETCH(QString, prompt);
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(QString, entered);
         if (!language.isEmpty())
             m_values.languageFile = QStringLiteral(VORPEX_SOURCE_DIR "/data/") + language;
         m_folder->write(u"score.nf1"_s, "Ann|5/5|200|\r\nBob|4/5|150|\r\nCy|1/5|20|\r\n");
         TfHighScore &w = createWindow();
         TfMsgBox &box = createMsgBox();
-        QSignalSpy entered(&w, &TfHighScore::nameEntered);
+        QSignalSpy enteredSpy(&w, &TfHighScore::nameEntered);
 
-        InputBoxAnswer answer(&box, QString(), true);
-        QVERIFY(w.CheckHighScore(1, GameResult{112, 3, 4}, u"Top"_s, u"Carla"_s));
+        InputBoxAnswer answer(&box, typed, ok);
+        QCOMPARE(w.CheckHighScore(1, GameResult{112, 3, 4}, u"Top"_s, u"Carla"_s),
+                 !entered.isEmpty());
         QCOMPARE(answer.prompt, prompt);
         QCOMPARE(answer.startText, u"Carla"_s);
-        QCOMPARE(w.highScores().entries(1).at(2), u"Carla|3/4|112|"_s);
-        QCOMPARE(entered.size(), 1);
-        QCOMPARE(entered.first().first().toString(), u"Carla"_s);
+        if (entered.isEmpty()) {
+            QCOMPARE(w.highScores().entries(1).size(), 3);
+            QCOMPARE(enteredSpy.size(), 0);
+            return;
+        }
+        QCOMPARE(w.highScores().entries(1).at(2), entered + u"|3/4|112|"_s);
+        QCOMPARE(enteredSpy.size(), 1);
+        QCOMPARE(enteredSpy.first().first().toString(), entered);
     }
 
     void anEmptyListSaysSo()
