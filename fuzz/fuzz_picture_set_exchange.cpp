@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString settingsPath = fuzz::scratchFile(QStringLiteral("vorpex.ini"));
     fuzz::writeFile(exchange, bytes);
     fuzz::writeFile(settingsPath, kSettings);
-    ProfileFile settings(settingsPath);
+    const SettingsFile settings(settingsPath);
     const ps::Rows before = ps::read(settings, QStringLiteral("Graphic 1"));
     fuzz::check(before.sets.size() == 2, "the listed sets read");
 

@@ -441,7 +441,7 @@ private Q_SLOTS:
     void exportedFileNameBeginningWithABlankImportsAsItWas()
     {
         m_folder->write(u"vorpex20.ini"_s, kTwoSets + setSection(3, "Blank", "/sets/ b*.jpg"));
-        ProfileFile settings(settingsPath());
+        const SettingsFile settings(settingsPath());
         const QString target = m_folder->file(u"blank.hgf"_s);
         sets::exportSet(settings, 2, target);
         QCOMPARE(sets::importFile(settings, target), 1);
