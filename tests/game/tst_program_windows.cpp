@@ -93,7 +93,8 @@ private Q_SLOTS:
             windows.fHighScore->CheckHighScore(1, GameResult{50, 1, 1}, u"Top"_s, u"Name"_s);
             QCOMPARE(answers.texts(),
                      (QStringList{windows.fMain->texts().MsgNewGame,
-                                  windows.fOptions->texts().MsgSelectFirst, u"Name"_s}));
+                                  windows.fOptions->texts().MsgSelectFirst,
+                                  u"50 points: 1st place in Normal"_s}));
         }
         QCOMPARE(QApplication::font(), desktop);
     }
