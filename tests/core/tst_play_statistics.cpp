@@ -299,7 +299,7 @@ private Q_SLOTS:
         game.giveUp();
         const int score = game.score();
         game.newGame();
-        const WordTally &t = StatisticsFile(statisticsFile()).read().statistics.grade(1);
+        const WordTally t = StatisticsFile(statisticsFile()).read().statistics.grade(1);
         QCOMPARE(figuresOf(t), (Figures{2, 1, 0, 1, 50, 0, 1}));
         QCOMPARE(t.wonByMisses, (QList<int>{0, 0, 1}));
         QCOMPARE(t.hintsUsed, 1);
