@@ -4,17 +4,17 @@
 #   scripts/fuzz.sh                        every target, the short run the test command makes
 #   scripts/fuzz.sh --runs N [NAME...]     N new inputs per target, or for the named targets
 #   scripts/fuzz.sh --minutes M [NAME...]  the long run: every target (or the named ones) for
-#                                          M minutes of wall-clock time, all at once, each at
-#                                          the lowest priority (nice 19)
+#                                          M minutes of processor time each, at the lowest
+#                                          priority (nice 19), --jobs J at a time (default 1)
 # The targets: draw_history, language_file, letters_file, mask_data, picture_loader,
 # picture_set_exchange, profile_file, score_file, skin_description, word_list.
 #
 # Long runs stay outside the test command. To run one target for 30 minutes:
 #   scripts/fuzz.sh --minutes 30 score_file
-# and every target for 30 minutes, a few at a time on a machine with few cores:
-#   scripts/fuzz.sh --minutes 30 draw_history language_file letters_file mask_data
-#   scripts/fuzz.sh --minutes 30 picture_loader picture_set_exchange profile_file
-#   scripts/fuzz.sh --minutes 30 score_file skin_description word_list
+# and every target for 30 minutes, two at a time:
+#   scripts/fuzz.sh --minutes 30 --jobs 2
+# Minutes count the target's own processor time, not the clock: on a busy machine a run takes
+# longer but is worth as much as one on an idle core.
 # A long run keeps the inputs it finds in build-fuzz/long/NAME/ (the next long run starts from
 # them) and its log in build-fuzz/long/NAME.log; it ends with each target's executions and
 # result. A failure leaves its input as build-fuzz/long/NAME/crash-*, leak-* or timeout-*:
@@ -25,11 +25,13 @@ cd "$(dirname "$0")/.."
 
 runs=2000
 minutes=0
+jobs=1
 only=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --minutes) minutes="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
     *) only+=("$1"); shift ;;
   esac
 done
@@ -59,25 +61,50 @@ summary() {
   grep -E '^(stat::number_of_executed_units|SUMMARY|fuzz check)|Done [0-9]+ runs|ERROR' "$1" || true
 }
 
+# Runs one target until it has had $minutes minutes of processor time; libFuzzer's own limit
+# counts the clock, so it only backs the watch up.
+long_run() {
+  local name=$1 ticks pid used status=0
+  ticks=$(( minutes * 60 * $(getconf CLK_TCK) ))
+  mkdir -p "build-fuzz/long/$name"
+  nice -n 19 build-fuzz/"fuzz_$name" "${options[@]}" -max_total_time=$((minutes * 60 * 50)) \
+    -artifact_prefix="build-fuzz/long/$name/" "build-fuzz/long/$name" "fuzz/corpus/$name" \
+    >"build-fuzz/long/$name.log" 2>&1 &
+  pid=$!
+  while kill -0 "$pid" 2>/dev/null; do
+    used=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null || echo 0)
+    if [ "$used" -ge "$ticks" ]; then
+      kill -INT "$pid" 2>/dev/null || true
+      break
+    fi
+    sleep 5
+  done
+  wait "$pid" || status=$?
+  # 72 is libFuzzer's exit on an interrupt: the watch ended a clean run.
+  if [ "$status" -eq 0 ] || [ "$status" -eq 72 ]; then
+    echo "== fuzz_$name: passed $minutes minutes of processor time"
+  else
+    echo "== fuzz_$name: FAILED ($status)"
+  fi
+  summary "build-fuzz/long/$name.log"
+  [ "$status" -eq 0 ] || [ "$status" -eq 72 ]
+}
+
 if [ "$minutes" -gt 0 ]; then
   mkdir -p build-fuzz/long
-  pids=()
-  for name in "${targets[@]}"; do
-    mkdir -p "build-fuzz/long/$name"
-    echo "== fuzz_$name: $minutes minutes, log in build-fuzz/long/$name.log"
-    nice -n 19 build-fuzz/"fuzz_$name" "${options[@]}" -max_total_time=$((minutes * 60)) \
-      -artifact_prefix="build-fuzz/long/$name/" "build-fuzz/long/$name" "fuzz/corpus/$name" \
-      >"build-fuzz/long/$name.log" 2>&1 &
-    pids+=($!)
-  done
   failed=0
-  for i in "${!targets[@]}"; do
-    status=0
-    wait "${pids[$i]}" || status=$?
-    echo "== fuzz_${targets[$i]}: $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
-    summary "build-fuzz/long/${targets[$i]}.log"
-    [ "$status" -eq 0 ] || failed=1
+  running=()
+  for name in "${targets[@]}"; do
+    echo "== fuzz_$name: $minutes minutes, log in build-fuzz/long/$name.log"
+    long_run "$name" >"build-fuzz/long/$name.result" &
+    running+=("$!")
+    if [ ${#running[@]} -ge "$jobs" ]; then
+      wait "${running[0]}" || failed=1
+      running=("${running[@]:1}")
+    fi
   done
+  for pid in "${running[@]}"; do wait "$pid" || failed=1; done
+  cat build-fuzz/long/*.result
   exit "$failed"
 fi
 
