@@ -64,7 +64,7 @@ GameSession::GameSession(QObject *parent)
     m_statistics.follow(m_game);
 }
 
-void GameSession::start()
+void GameSession::start(const SkinCheck &skinFits)
 {
     const QString folder = programFolder();
     m_settingsFile = SettingsFile::defaultPath();
@@ -77,7 +77,7 @@ void GameSession::start()
     m_game.setDrawHistoryFile(settings::drawHistoryPath());
     m_statistics.open(settings::statisticsPath());
     m_lastName = settings.LastName;
-    m_skinFile = chooseSkinFile(folder);
+    m_skinFile = chooseSkinFile(folder, skinFits, &m_refusedSkin);
     if (!fileExists(m_languageFile))
         m_languageFile = joinPath(folder, QStringLiteral("english.lng"));
     guarded([&] {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/game_model.h"
+#include "core/start_choices.h"
 #include "core/statistics_keeper.h"
 
 #include <QObject>
 #include <QString>
+
+#include <utility>
 
 namespace vorpex {
 
@@ -33,8 +36,10 @@ public:
     // set and skin chosen (the first start writes its choices back), and the list last played
     // (unless the player turned that off), else the list the language names, becomes the list
     // to play; it loads when loadWordListIfNeeded() is called. A step that fails is reported
-    // and the others still run.
-    void start();
+    // and the others still run. A current skin that `skinFits` turns down is not taken.
+    void start(const SkinCheck &skinFits = {});
+    // The title of the current skin start() did not take, once; empty when it took it.
+    QString takeRefusedSkin() { return std::exchange(m_refusedSkin, QString()); }
 
     const QString &settingsFile() const { return m_settingsFile; }
     const QString &languageFile() const { return m_languageFile; }
@@ -90,6 +95,7 @@ private:
     QString m_settingsFile;
     QString m_languageFile;
     QString m_skinFile;
+    QString m_refusedSkin;
     // The language's list, while the list reopened at the start has not been loaded yet.
     QString m_fallbackList;
     bool m_loading = false;

@@ -97,7 +97,7 @@ PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file)
     return {values.DefaultGraphic, sets.front().pattern};
 }
 
-QString chooseSkinFile(const QString &folder)
+QString chooseSkinFile(const QString &folder, const SkinCheck &fits, QString *refusedTitle)
 {
     const ProfileFile list(joinPath(folder, QStringLiteral("Skins\\skins.ini")));
     const QString current =
@@ -105,8 +105,12 @@ QString chooseSkinFile(const QString &folder)
     const QString name =
         list.readString(current, QStringLiteral("Filename"), QStringLiteral("default\\skin.ini"));
     const QString path = joinPath(joinPath(folder, QStringLiteral("Skins")), name);
-    if (fileExists(path))
-        return path;
+    if (fileExists(path)) {
+        if (!fits || fits(path))
+            return path;
+        if (refusedTitle)
+            *refusedTitle = current;
+    }
     return joinPath(folder, QStringLiteral("skins\\default\\skin.ini"));
 }
 

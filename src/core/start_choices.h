@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vorpex {
 
 // Files the game keeps beside the settings.
@@ -33,7 +35,10 @@ struct PictureSetChoice
     QString pattern;
 };
 PictureSetChoice choosePictureSet(Settings &values, const SettingsFile &file);
-// The current skin's description file, from the skin list, or the default skin's path.
-QString chooseSkinFile(const QString &folder);
+// The current skin's description file, from the skin list, or the default skin's path. A
+// current skin that `fits` turns down gives way to the default skin, and `refusedTitle` names it.
+using SkinCheck = std::function<bool(const QString &skinFile)>;
+QString chooseSkinFile(const QString &folder, const SkinCheck &fits = {},
+                       QString *refusedTitle = nullptr);
 
 } // namespace vorpex

@@ -17,9 +17,11 @@
 #include "core/statistics_texts.h"
 #include "core/word_list.h"
 #include "dialogs/message_boxes.h"
+#include "dialogs/skin_list.h"
 #include "game/word_strip.h"
 #include "localisation/platform_language.h"
 #include "localisation/skin.h"
+#include "localisation/skin_description.h"
 #include "localisation/translation.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -123,6 +125,12 @@ void TfMain::FormShow()
 {
     m_session.loadWordListIfNeeded();
     LoadMsgText();
+    // The start turns a skin down only for the memory its pictures need.
+    if (const QString refused = m_session.takeRefusedSkin(); !refused.isEmpty())
+        showNotice(kTitle,
+                   skinFaultNotice(languageFile(), SkinEntry{refused, {}, {}, {}, {}},
+                                   SkinFault{SkinFault::Kind::TooLarge, {}}),
+                   MsgNotice);
     if (m_session.statistics().takeResetNotice())
         showNotice(kTitle,
                    StatisticsTexts::read(languageFile()).fileReset(m_session.statistics().file()),

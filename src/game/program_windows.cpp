@@ -6,6 +6,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
+#include "localisation/skin_description.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
 
@@ -23,7 +24,9 @@ ProgramWindows::ProgramWindows()
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(designFont(11));
     session = std::make_unique<GameSession>();
-    session->start();
+    // A skin whose pictures would take more than the budget is not loaded at all.
+    const qreal ratio = qApp->devicePixelRatio();
+    session->start([ratio](const QString &skinFile) { return skinWithinBudget(skinFile, ratio); });
     // Every window at start, in this order; each lives until the program ends.
     fMain = std::make_unique<TfMain>(*session);
     fSplash = std::make_unique<TfSplash>();

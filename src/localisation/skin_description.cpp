@@ -125,6 +125,16 @@ qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
     return total;
 }
 
+bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio)
+{
+    const FileContents contents = readRegularFile(resolvePath(skinFile), kMaxProfileFileBytes);
+    if (!contents.isRead() || !looksLikeText(contents.bytes))
+        return true;
+    const ProfileFile description = ProfileFile::fromBytes(skinFile, contents.bytes);
+    return skinPictureBytes(description, skinFile, devicePixelRatio) <=
+           skinPictureBudget(devicePixelRatio);
+}
+
 std::optional<SkinFault> findSkinFault(const QString &skinFile, qreal devicePixelRatio)
 {
     using Kind = SkinFault::Kind;

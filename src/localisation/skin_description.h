@@ -67,6 +67,9 @@ struct SkinFault
 // the square of the ratio times as much above it, where pictures may be that much larger.
 constexpr qint64 kSkinPictureBudgetBytes = 64LL * 1024 * 1024;
 qint64 skinPictureBudget(qreal devicePixelRatio);
+// Whether a skin's pictures fit the budget, from their headers; a description that cannot be
+// read is left to the other checks.
+bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio);
 // What the pictures of a skin description take decoded, four bytes a pixel, from their headers
 // alone: each picture named in a section once for that section, as each window decodes its
 // own, and at a ratio above 1 the double-resolution companion where there is one. A picture

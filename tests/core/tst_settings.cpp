@@ -288,6 +288,32 @@ private Q_SLOTS:
         QCOMPARE(chooseSkinFile(folder.path()), fallback);
     }
 
+    // A current skin the check turns down gives way to the default skin, and is named once.
+    void skinTurnedDownAtStart()
+    {
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("Skins/Huge/huge.sfn"), "[fMain]\n");
+        folder.write(QStringLiteral("Skins/skins.ini"),
+                     "[General]\nCurrent Skin=Huge\n[Huge]\nFilename=huge\\huge.sfn\n");
+        const QString huge = folder.file(QStringLiteral("Skins/huge/huge.sfn"));
+        QStringList asked;
+        QString refused;
+        const QString chosen = chooseSkinFile(
+            folder.path(),
+            [&](const QString &file) {
+                asked.append(file);
+                return file != huge;
+            },
+            &refused);
+        QCOMPARE(chosen, folder.file(QStringLiteral("skins/default/skin.ini")));
+        QCOMPARE(refused, QStringLiteral("Huge"));
+        QCOMPARE(asked, QStringList{huge});
+        refused.clear();
+        QCOMPARE(chooseSkinFile(folder.path(), [](const QString &) { return true; }, &refused),
+                 huge);
+        QVERIFY(refused.isEmpty());
+    }
+
     void skinFileAsFullPath()
     {
         test::ProgramFolder folder;

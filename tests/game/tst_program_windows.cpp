@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "support/msg_box_answerer.h"
+#include "support/test_pictures.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -112,6 +113,38 @@ private Q_SLOTS:
         for (int grade = 0; grade < 4; ++grade)
             QVERIFY2(QFile::exists(folder.file(u"score.nf%1"_s.arg(grade))),
                      qPrintable(QString::number(grade)));
+    }
+
+    // A ticked skin whose pictures grew beyond the budget since is not loaded at the next
+    // start: the default skin shows, and the player is told which skin and why.
+    void startRefusesASkinBeyondTheMemoryBudget()
+    {
+        test::ProgramFolder folder;
+        test::copyShippedProgramFolder(folder);
+        QByteArray huge = "[General]\r\nTitle=Huge\r\n[fMain]\r\nBackground=huge0.bmp\r\n";
+        for (int i = 0; i < 9; ++i) {
+            huge += "b" + QByteArray::number(i) + ".Button_Default=huge" +
+                    QByteArray::number(i) + ".bmp\r\n";
+            folder.write(u"Skins/Huge/huge"_s + QString::number(i) + u".bmp"_s,
+                         test::bitmapHeaderOnly({8192, 8192}));
+        }
+        folder.write(u"Skins/Huge/huge.sfn"_s, huge);
+        folder.write(u"Skins/skins.ini"_s, folder.read(u"Skins/skins.ini"_s) +
+                                               "\r\n[Huge]\r\nFilename=huge\\huge.sfn\r\n");
+        ProfileFile list(folder.file(u"Skins/skins.ini"_s));
+        list.writeString(u"General"_s, u"Current Skin"_s, u"Huge"_s);
+        const QByteArray listBefore = folder.read(u"Skins/skins.ini"_s);
+
+        ProgramWindows windows;
+        test::MsgBoxAnswerer answers(windows.fMsgBox.get());
+        windows.fMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(windows.fMain.get()));
+        QTRY_COMPARE(answers.texts(),
+                     QStringList{u"The skin Huge cannot be shown:\nIts pictures need too much memory."_s});
+        QCOMPARE(resolvePath(windows.fMain->skinFile()),
+                 resolvePath(folder.file(u"skins/default/skin.ini"_s)));
+        // The player's choice stays in the list, for when the skin is mended.
+        QCOMPARE(folder.read(u"Skins/skins.ini"_s), listBefore);
     }
 
     void optionsOutcomeIsTakenHoweverItArrives_data()
