@@ -13,21 +13,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A settings file section of one picture set.
-QByteArray setSection(int number, const char *name, const char *pattern = "p*.jpg")
-{
-    return "[Graphic " + QByteArray::number(number) + "]\r\nName=" + name +
-           "\r\nFilename=" + pattern +
-           "\r\nAuthor Name=Ann\r\nAuthor E-Mail=ann@example.org\r\n\r\n";
-}
-
-const QByteArray kTwoSets = "[General]\r\nDefault Graphic=Graphic 1\r\n\r\n" +
-                            setSection(1, "Hangman 1", "images\\hang*.jpg") +
-                            setSection(2, "Hangman 2", "images\\hang1*.jpg");
-
-const QByteArray kFourSets = "[General]\r\nDefault Graphic=Graphic 2\r\n\r\n" + setSection(1, "A") +
-                             setSection(2, "B") + setSection(3, "C") + setSection(4, "D") +
-                             "[Options]\r\niMinWordLen=3\r\n";
+using test::kFourSets;
+using test::kTwoSets;
+using test::setSection;
 
 QStringList setNames(const QString &settingsFile)
 {

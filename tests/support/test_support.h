@@ -48,4 +48,10 @@ private:
 // Copies the shipped program folder (without the program itself) into a test's folder.
 void copyShippedProgramFolder(const ProgramFolder &folder);
 
+// A settings file section of one picture set.
+QByteArray setSection(int number, const char *name, const char *pattern = "p*.jpg");
+// Settings files with the two shipped sets, and with four sets and an option.
+extern const QByteArray kTwoSets;
+extern const QByteArray kFourSets;
+
 } // namespace vorpex::test
