@@ -1,0 +1,43 @@
+#include "core/window_size.h"
+
+#include <algorithm>
+
+namespace vorpex {
+
+namespace {
+QSize scaled(QSize size, int percent)
+{
+    // Rounded up: a window one pixel taller than the screen does not fit.
+    return {(size.width() * percent + 99) / 100, (size.height() * percent + 99) / 100};
+}
+} // namespace
+
+int automaticWindowSize(QSize screen, QSize available, QSize designedWindow)
+{
+    int chosen = kWindowSizes.front();
+    for (const int percent : kWindowSizes) {
+        const QSize window = scaled(designedWindow, percent);
+        // 45 % of the height, in whole pixels without rounding a fraction in the window's favour.
+        const bool readable = qint64(window.height()) * 100 <= qint64(screen.height()) * 45;
+        const bool fits =
+            window.width() <= available.width() && window.height() <= available.height();
+        if (readable && fits)
+            chosen = percent;
+    }
+    return chosen;
+}
+
+bool isWindowSizeChoice(int stored)
+{
+    return stored == kAutomaticWindowSize ||
+           std::find(kWindowSizes.begin(), kWindowSizes.end(), stored) != kWindowSizes.end();
+}
+
+int windowSizeInForce(int stored, QSize screen, QSize available, QSize designedWindow)
+{
+    if (stored != kAutomaticWindowSize && isWindowSizeChoice(stored))
+        return stored;
+    return automaticWindowSize(screen, available, designedWindow);
+}
+
+} // namespace vorpex

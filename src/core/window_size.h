@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSize>
+
+#include <array>
+
+namespace vorpex {
+
+// The sizes a player may give every window, in percent of the designed size. Automatic, the
+// choice of a new player, is stored as 0.
+inline constexpr int kAutomaticWindowSize = 0;
+inline constexpr std::array<int, 5> kWindowSizes{100, 125, 150, 175, 200};
+
+// What Automatic chooses on a screen: the largest size at which the main window takes no more
+// than 45 % of the screen's height and fits the screen's free area; 100 % where none does.
+// Screens are measured in the desktop's own pixels, its scale applied: a 4K screen at scale 2
+// counts 1920 x 1080.
+int automaticWindowSize(QSize screen, QSize available, QSize designedWindow);
+
+// The size a stored choice gives on that screen. A value that is no size (an edited settings
+// file) counts as Automatic.
+int windowSizeInForce(int stored, QSize screen, QSize available, QSize designedWindow);
+
+// Whether a stored value is one of the choices, Automatic included.
+bool isWindowSizeChoice(int stored);
+
+} // namespace vorpex

@@ -1,0 +1,99 @@
+#include "core/window_size.h"
+
+#include <QtTest>
+
+using namespace vorpex;
+
+namespace {
+const QSize kDesigned(520, 420);
+// The free area of a screen with a 40-pixel panel.
+QSize freeArea(QSize screen) { return {screen.width(), screen.height() - 40}; }
+} // namespace
+
+class TestWindowSize : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void automaticChoice_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("percent");
+        // Physical screen / desktop scale = the size the game is told.
+        QTest::newRow("1366x768 at 1") << QSize(1366, 768) << freeArea({1366, 768}) << kDesigned
+                                       << 100;
+        QTest::newRow("1920x1080 at 1")
+            << QSize(1920, 1080) << freeArea({1920, 1080}) << kDesigned << 100;
+        QTest::newRow("1920x1200 at 1")
+            << QSize(1920, 1200) << freeArea({1920, 1200}) << kDesigned << 125;
+        QTest::newRow("2560x1440 at 1")
+            << QSize(2560, 1440) << freeArea({2560, 1440}) << kDesigned << 150;
+        QTest::newRow("2560x1600 at 1")
+            << QSize(2560, 1600) << freeArea({2560, 1600}) << kDesigned << 150;
+        QTest::newRow("3840x2160 at 1")
+            << QSize(3840, 2160) << freeArea({3840, 2160}) << kDesigned << 200;
+        QTest::newRow("3840x2160 at 1.5")
+            << QSize(2560, 1440) << freeArea({2560, 1440}) << kDesigned << 150;
+        QTest::newRow("3840x2160 at 2")
+            << QSize(1920, 1080) << freeArea({1920, 1080}) << kDesigned << 100;
+        QTest::newRow("2560x1600 at 1.25")
+            << QSize(2048, 1280) << freeArea({2048, 1280}) << kDesigned << 125;
+        QTest::newRow("5120x2880 at 1, no size above 200 %")
+            << QSize(5120, 2880) << freeArea({5120, 2880}) << kDesigned << 200;
+        // 630 pixels is 45 % of 1400 exactly.
+        QTest::newRow("45 % exactly") << QSize(2000, 1400) << QSize(2000, 1400) << kDesigned
+                                      << 150;
+        QTest::newRow("one pixel short of 45 %")
+            << QSize(2000, 1399) << QSize(2000, 1399) << kDesigned << 125;
+        // The window must fit the free area, not only the screen.
+        QTest::newRow("tall panel") << QSize(3840, 2160) << QSize(3840, 700) << kDesigned << 150;
+        QTest::newRow("narrow screen")
+            << QSize(800, 2400) << QSize(800, 2400) << kDesigned << 150;
+        QTest::newRow("screen smaller than the window")
+            << QSize(640, 480) << QSize(640, 440) << kDesigned << 100;
+        // A skin may design a larger main window.
+        QTest::newRow("larger skin on 2560x1440")
+            << QSize(2560, 1440) << freeArea({2560, 1440}) << QSize(800, 600) << 100;
+        QTest::newRow("larger skin on 3840x2160")
+            << QSize(3840, 2160) << freeArea({3840, 2160}) << QSize(800, 600) << 150;
+    }
+
+    void automaticChoice()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, available);
+        QFETCH(QSize, window);
+        QFETCH(int, percent);
+        QCOMPARE(automaticWindowSize(screen, available, window), percent);
+        QCOMPARE(windowSizeInForce(kAutomaticWindowSize, screen, available, window), percent);
+    }
+
+    void storedChoice_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("inForce");
+        QTest::addColumn<bool>("isChoice");
+        // On 2560 x 1440, where Automatic takes 150 %.
+        QTest::newRow("Automatic") << 0 << 150 << true;
+        QTest::newRow("100 %") << 100 << 100 << true;
+        QTest::newRow("125 %") << 125 << 125 << true;
+        QTest::newRow("200 %, larger than Automatic") << 200 << 200 << true;
+        QTest::newRow("130 is no choice") << 130 << 150 << false;
+        QTest::newRow("negative") << -100 << 150 << false;
+        QTest::newRow("250 is no choice") << 250 << 150 << false;
+    }
+
+    void storedChoice()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, inForce);
+        QFETCH(bool, isChoice);
+        QCOMPARE(windowSizeInForce(stored, {2560, 1440}, {2560, 1400}, kDesigned), inForce);
+        QCOMPARE(isWindowSizeChoice(stored), isChoice);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowSize)
+#include "tst_window_size.moc"
