@@ -108,6 +108,7 @@ void TfMain::FormCreate()
     // decoded once.
     connectSession();
     connectGame();
+    connectSounds();
     guarded([this] { showStage(game().shownPicture()); });
     EnableButtons(false);
     takeSkinNow();
@@ -121,6 +122,7 @@ void TfMain::FormCreate()
 
 void TfMain::FormShow()
 {
+    prepareSoundsSoon();
     m_session.loadWordListIfNeeded();
     LoadMsgText();
     if (m_session.statistics().takeResetNotice())

@@ -6,8 +6,10 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
+#include "game/sound_effects_player.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
+#include "platform/paths.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,6 +28,9 @@ ProgramWindows::ProgramWindows()
     session->start();
     // Every window at start, in this order; each lives until the program ends.
     fMain = std::make_unique<TfMain>(*session);
+    sounds = std::make_unique<SoundEffectsPlayer>(
+        joinPath(programFolder(), QString::fromUtf16(kSoundFolder)));
+    fMain->setSoundPlayer(sounds.get());
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
     fOptions = std::make_unique<TfOptions>();
@@ -98,6 +103,8 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
                      [&main](const QString &name) {
                          guarded([&] { main.session().setLastName(name); });
                      });
+    QObject::connect(&highScores, &TfHighScore::topTenReached, &main,
+                     [&main] { main.hear(PlayEvent::TopTen); });
     QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,
                      &TfHighScore::setSkinFile);
     QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,
