@@ -30,9 +30,10 @@ private Q_SLOTS:
         using enum PlayEvent;
         QTest::newRow("hit") << Move{Hit} << true << true << Heard(GameSound::Hit);
         QTest::newRow("miss") << Move{Miss} << true << true << Heard(GameSound::Miss);
-        QTest::newRow("last letter wins") << Move{Hit, Won} << true << true << Heard(GameSound::Won);
-        QTest::newRow("last miss loses") << Move{Miss, Lost} << true << true
-                                         << Heard(GameSound::Lost);
+        QTest::newRow("last letter wins")
+            << Move{Hit, Won} << true << true << Heard(GameSound::Won);
+        QTest::newRow("last miss loses")
+            << Move{Miss, Lost} << true << true << Heard(GameSound::Lost);
         QTest::newRow("given up") << Move{GivenUp} << true << true << Heard(GameSound::Lost);
         QTest::newRow("top ten") << Move{TopTen} << true << true << Heard(GameSound::TopTen);
         QTest::newRow("top ten over a word's end")

@@ -1,6 +1,6 @@
+#include "controls/button3d.h"
 #include "core/game_session.h"
 #include "core/sound_player.h"
-#include "controls/button3d.h"
 #include "game/main_window.h"
 #include "support/game_fixture.h"
 #include "support/sound_recorder.h"
@@ -45,13 +45,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("soundOn");
         QTest::addColumn<bool>("output");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("hit, miss, win") << "abc" << "azbc" << true << true << "hit miss hit won";
-        QTest::newRow("a miss that loses") << "abc" << "zy" << true << true << "miss lost";
-        QTest::newRow("given up") << "abc" << "a!" << true << true << "hit lost";
-        QTest::newRow("a hint's letter") << "abcd" << "?" << true << true << "hit";
-        QTest::newRow("a hint that wins") << "ab" << "a?" << true << true << "hit won";
-        QTest::newRow("muted") << "abc" << "azbc" << false << true << "";
-        QTest::newRow("no output") << "abc" << "zy" << true << false << "";
+        QTest::newRow("hit, miss, win") << "abc"
+                                        << "azbc" << true << true << "hit miss hit won";
+        QTest::newRow("a miss that loses") << "abc"
+                                           << "zy" << true << true << "miss lost";
+        QTest::newRow("given up") << "abc"
+                                  << "a!" << true << true << "hit lost";
+        QTest::newRow("a hint's letter") << "abcd"
+                                         << "?" << true << true << "hit";
+        QTest::newRow("a hint that wins") << "ab"
+                                          << "a?" << true << true << "hit won";
+        QTest::newRow("muted") << "abc"
+                               << "azbc" << false << true << "";
+        QTest::newRow("no output") << "abc"
+                                   << "zy" << true << false << "";
     }
 
     void movesAreHeard()

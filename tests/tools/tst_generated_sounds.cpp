@@ -68,8 +68,8 @@ private Q_SLOTS:
     void soundIsShortQuietAndSoft()
     {
         QFETCH(GameSound, sound);
-        QFile file(QStringLiteral(VORPEX_APP_DIR) + u'/' + QString::fromUtf16(kSoundFolder) +
-                   u'/' + soundFileName(sound));
+        QFile file(QStringLiteral(VORPEX_APP_DIR) + u'/' + QString::fromUtf16(kSoundFolder) + u'/' +
+                   soundFileName(sound));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const Wav wav = readWav(file.readAll());
         QCOMPARE(wav.format, quint16(1));

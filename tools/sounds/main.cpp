@@ -26,7 +26,11 @@ Samples hit()
 Samples miss()
 {
     Samples s = silence(0.22);
-    addNote(s, {.start = 0.0, .frequency = 196.0, .length = 0.2, .level = 0.3, .decay = 18.0,
+    addNote(s, {.start = 0.0,
+                .frequency = 196.0,
+                .length = 0.2,
+                .level = 0.3,
+                .decay = 18.0,
                 .glide = 0.8});
     addNote(s, {.start = 0.0, .frequency = 392.0, .length = 0.12, .level = 0.06, .decay = 30.0});
     return s;
@@ -38,8 +42,11 @@ Samples won()
     Samples s = silence(0.58);
     const double notes[] = {523.25, 659.25, 783.99, 1046.5};
     for (int i = 0; i < 4; ++i)
-        addNote(s, {.start = 0.085 * i, .frequency = notes[i], .length = 0.58 - 0.085 * i,
-                    .level = 0.16, .decay = 7.0});
+        addNote(s, {.start = 0.085 * i,
+                    .frequency = notes[i],
+                    .length = 0.58 - 0.085 * i,
+                    .level = 0.16,
+                    .decay = 7.0});
     return s;
 }
 
@@ -48,7 +55,11 @@ Samples lost()
 {
     Samples s = silence(0.56);
     addNote(s, {.start = 0.0, .frequency = 392.0, .length = 0.26, .level = 0.2, .decay = 9.0});
-    addNote(s, {.start = 0.2, .frequency = 311.13, .length = 0.36, .level = 0.2, .decay = 6.0,
+    addNote(s, {.start = 0.2,
+                .frequency = 311.13,
+                .length = 0.36,
+                .level = 0.2,
+                .decay = 6.0,
                 .glide = 0.97});
     return s;
 }
@@ -59,8 +70,11 @@ Samples topTen()
     Samples s = silence(0.59);
     const double sparkle[] = {1046.5, 1318.5, 1568.0, 2093.0, 1568.0, 2093.0};
     for (int i = 0; i < 6; ++i)
-        addNote(s, {.start = 0.05 * i, .frequency = sparkle[i], .length = 0.59 - 0.05 * i,
-                    .level = 0.09, .decay = 11.0});
+        addNote(s, {.start = 0.05 * i,
+                    .frequency = sparkle[i],
+                    .length = 0.59 - 0.05 * i,
+                    .level = 0.09,
+                    .decay = 11.0});
     addNote(s, {.start = 0.0, .frequency = 523.25, .length = 0.59, .level = 0.12, .decay = 4.0});
     addNote(s, {.start = 0.0, .frequency = 659.25, .length = 0.59, .level = 0.1, .decay = 4.0});
     return s;
