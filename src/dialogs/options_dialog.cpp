@@ -54,9 +54,6 @@ constexpr int kListOptionLabelWidth = 128;
 constexpr int kListOptionHeight = 23;
 // The page button, right of the picture sets' title, over the preview's right edge.
 constexpr QRect kPageButton{283, 58, 150, 26};
-// The second page fills the middle groups' band; its panel takes the skin's big panel.
-constexpr QRect kPlayAndDisplayPanel{16, 184, 417, 99};
-constexpr int kBigPanelTag = 1;
 constexpr int kSmallButtonTag = 2;
 constexpr int kLanguageItemHeight = 16;
 constexpr int kLanguageListRows = 12;
@@ -283,8 +280,8 @@ void TfOptions::createListOptions()
 void TfOptions::createPlayAndDisplayPage()
 {
     const auto pageButton = [&](const char16_t *name, const char16_t *text) {
-        auto *b =
-            addComponent(new TButton3D(QString::fromUtf16(text), this), QString::fromUtf16(name));
+        auto *b = addComponent(new TButton3D(QString::fromUtf16(text), this),
+                               QString::fromUtf16(name));
         b->setFont(designFont(11, true));
         b->setGeometry(kPageButton);
         setTag(b, kSmallButtonTag);
@@ -293,25 +290,25 @@ void TfOptions::createPlayAndDisplayPage()
     bMore = pageButton(u"bMore", u"More options ...");
     bBack = pageButton(u"bBack", u"Back");
 
-    pPlayAndDisplay = addComponent(new TPanel3D(this), QStringLiteral("pPlayAndDisplay"));
-    pPlayAndDisplay->setGeometry(kPlayAndDisplayPanel);
-    setTag(pPlayAndDisplay, kBigPanelTag);
-    QWidget *panel = pPlayAndDisplay;
-    const auto option = [&](const char16_t *boxName, const char16_t *labelName,
-                            const char16_t *text, int top) {
+    // Each group in the place and the look of the designed group it stands in for.
+    const auto group = [&](const char16_t *panelName, QRect at, const char16_t *boxName,
+                           const char16_t *labelName, const char16_t *text) {
+        auto *panel = addComponent(new TPanel3D(this), QString::fromUtf16(panelName));
+        panel->setGeometry(at);
         auto *box = addComponent(new QCheckBox(panel), QString::fromUtf16(boxName));
-        box->setGeometry(17, top, 13, 13);
+        box->setGeometry(17, 15, 13, 13);
         auto *label = addComponent(new TLabel(panel), QString::fromUtf16(labelName));
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf16(text));
         label->setFont(designFont(11));
-        label->setGeometry(35, top, 160, 13);
+        label->setGeometry(35, 15, 135, 13);
         label->setMinimumWidth(label->width());
-        return std::pair{box, label};
+        return std::tuple{panel, box, label};
     };
-    std::tie(chbSound, lSound) = option(u"chbSound", u"lSound", u"Play sounds", 17);
-    std::tie(chbAnimations, lAnimations) =
-        option(u"chbAnimations", u"lAnimations", u"Animations", 41);
+    std::tie(pSound, chbSound, lSound) =
+        group(u"pSound", pGradeOfDifficulty->geometry(), u"chbSound", u"lSound", u"Play sounds");
+    std::tie(pDisplay, chbAnimations, lAnimations) = group(
+        u"pDisplay", pWordLength->geometry(), u"chbAnimations", u"lAnimations", u"Animations");
     showPage(Page::WordOptions);
 }
 
@@ -322,7 +319,8 @@ void TfOptions::showPage(Page page)
     pGradeOfDifficulty->setVisible(!second);
     pWordLength->setVisible(!second);
     bMore->setVisible(!second);
-    pPlayAndDisplay->setVisible(second);
+    pSound->setVisible(second);
+    pDisplay->setVisible(second);
     bBack->setVisible(second);
 }
 
@@ -424,6 +422,9 @@ void TfOptions::skinLoaded(const SkinSection *skin)
     }
     colourLists();
     restyleLists();
+    // The page buttons are smaller than the skin's small buttons: their picture stretches.
+    bMore->setGeometry(kPageButton);
+    bBack->setGeometry(kPageButton);
 }
 
 void TfOptions::colourLists()

@@ -113,13 +113,14 @@ public:
     TLabel *lEverydayWords;
     QCheckBox *chbReopenWordlist;
     TLabel *lReopenWordlist;
-    // The page of choices beyond the word options, in the middle groups' place: bMore shows
-    // it, bBack the word options again.
+    // The page of choices beyond the word options, in the middle groups' places: bMore shows
+    // it, bBack the word options again. pDisplay has room for more choices of the window.
     TButton3D *bMore;
     TButton3D *bBack;
-    TPanel3D *pPlayAndDisplay;
+    TPanel3D *pSound;
     QCheckBox *chbSound;
     TLabel *lSound;
+    TPanel3D *pDisplay;
     QCheckBox *chbAnimations;
     TLabel *lAnimations;
 

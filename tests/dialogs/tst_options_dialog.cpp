@@ -281,13 +281,17 @@ private Q_SLOTS:
         showDialog();
         QCOMPARE(dialog().page(), TfOptions::Page::WordOptions);
         QVERIFY(dialog().pGradeOfDifficulty->isVisible());
-        QVERIFY(!dialog().pPlayAndDisplay->isVisible());
+        QVERIFY(!dialog().pSound->isVisible());
+        QVERIFY(!dialog().pDisplay->isVisible());
         QVERIFY(!dialog().chbSound->isVisible());
 
         dialog().bMore->setFocus();
         QTest::keyClick(dialog().bMore, Qt::Key_Space);
         QCOMPARE(dialog().page(), TfOptions::Page::PlayAndDisplay);
-        QVERIFY(dialog().pPlayAndDisplay->isVisible());
+        QVERIFY(dialog().pSound->isVisible());
+        QVERIFY(dialog().pDisplay->isVisible());
+        QCOMPARE(dialog().pSound->geometry(), dialog().pGradeOfDifficulty->geometry());
+        QCOMPARE(dialog().pDisplay->geometry(), dialog().pWordLength->geometry());
         QVERIFY(!dialog().pGradeOfDifficulty->isVisible());
         QVERIFY(!dialog().pWordLength->isVisible());
         QVERIFY(dialog().bBack->isVisible());

@@ -545,7 +545,7 @@ private Q_SLOTS:
             checkOptions(check, *p.fOptions);
             screenshot(p.fOptions.get(), shot);
             p.fOptions->bMore->click();
-            QVERIFY(p.fOptions->pPlayAndDisplay->isVisible());
+            QVERIFY(p.fOptions->chbSound->isVisible());
             checkOptions(check, *p.fOptions);
             screenshot(p.fOptions.get(), shot + u" more"_s);
             p.fOptions->bBack->click();
