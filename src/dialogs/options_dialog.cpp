@@ -290,7 +290,7 @@ void TfOptions::createPlayAndDisplayPage()
     bMore = pageButton(u"bMore", u"More options ...");
     bBack = pageButton(u"bBack", u"Back");
 
-    // Each group in the place and the look of the designed group it stands in for.
+    // Each group in the place and the look of a designed group it stands in for.
     const auto group = [&](const char16_t *panelName, QRect at, const char16_t *boxName,
                            const char16_t *labelName, const char16_t *text) {
         auto *panel = addComponent(new TPanel3D(this), QString::fromUtf16(panelName));
@@ -316,6 +316,9 @@ void TfOptions::showPage(Page page)
 {
     m_page = page;
     const bool second = page == Page::PlayAndDisplay;
+    // Where a skin lays the designed groups, their stand-ins lie too.
+    pSound->setGeometry(pGradeOfDifficulty->geometry());
+    pDisplay->setGeometry(pWordLength->geometry());
     pGradeOfDifficulty->setVisible(!second);
     pWordLength->setVisible(!second);
     bMore->setVisible(!second);
