@@ -280,8 +280,8 @@ void TfOptions::createListOptions()
 void TfOptions::createPlayAndDisplayPage()
 {
     const auto pageButton = [&](const char16_t *name, const char16_t *text) {
-        auto *b = addComponent(new TButton3D(QString::fromUtf16(text), this),
-                               QString::fromUtf16(name));
+        auto *b =
+            addComponent(new TButton3D(QString::fromUtf16(text), this), QString::fromUtf16(name));
         b->setFont(designFont(11, true));
         b->setGeometry(kPageButton);
         setTag(b, kSmallButtonTag);

@@ -6,10 +6,9 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
-#include "game/sound_effects_player.h"
+#include "game/sound_module_player.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
-#include "platform/paths.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,8 +27,8 @@ ProgramWindows::ProgramWindows()
     session->start();
     // Every window at start, in this order; each lives until the program ends.
     fMain = std::make_unique<TfMain>(*session);
-    sounds = std::make_unique<SoundEffectsPlayer>(
-        joinPath(programFolder(), QString::fromUtf16(kSoundFolder)));
+    sounds = std::make_unique<SoundModulePlayer>(SoundModulePlayer::installedModuleFolders(),
+                                                 SoundModulePlayer::programSoundFiles());
     fMain->setSoundPlayer(sounds.get());
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
@@ -99,10 +98,9 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
                      [open] { open(TfHighScore::Page::HighScores); });
     QObject::connect(&main, &TfMain::statisticsRequested, &highScores,
                      [open] { open(TfHighScore::Page::Statistics); });
-    QObject::connect(&highScores, &TfHighScore::nameEntered, &main.session(),
-                     [&main](const QString &name) {
-                         guarded([&] { main.session().setLastName(name); });
-                     });
+    QObject::connect(
+        &highScores, &TfHighScore::nameEntered, &main.session(),
+        [&main](const QString &name) { guarded([&] { main.session().setLastName(name); }); });
     QObject::connect(&highScores, &TfHighScore::topTenReached, &main,
                      [&main] { main.hear(PlayEvent::TopTen); });
     QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,

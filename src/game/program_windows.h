@@ -8,7 +8,7 @@ namespace vorpex {
 
 struct OptionsInForce;
 class GameSession;
-class SoundEffectsPlayer;
+class SoundModulePlayer;
 class TfHighScore;
 class TfMain;
 class TfMsgBox;
@@ -43,7 +43,7 @@ struct ProgramWindows
 
     std::unique_ptr<GameSession> session;
     // Outlives the main window, which plays through it.
-    std::unique_ptr<SoundEffectsPlayer> sounds;
+    std::unique_ptr<SoundModulePlayer> sounds;
     std::unique_ptr<TfMain> fMain;
     std::unique_ptr<TfSplash> fSplash;
     std::unique_ptr<TfMsgBox> fMsgBox;

@@ -2,9 +2,11 @@
 #include "core/game_session.h"
 #include "core/sound_player.h"
 #include "game/main_window.h"
+#include "game/sound_module_player.h"
 #include "support/game_fixture.h"
 #include "support/sound_recorder.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vorpex;
@@ -110,6 +112,26 @@ private Q_SLOTS:
         game.press(u'b');
         QCoreApplication::processEvents();
         QCOMPARE(heard(recorder), u"hit"_s);
+    }
+
+    // The sound module is loaded when the window asks, from the first folder that has it; where
+    // none has it the game stays silent.
+    void soundModuleLoadsFromTheFolderThatHasIt()
+    {
+        QTemporaryDir empty;
+        const QStringList files = SoundModulePlayer::programSoundFiles();
+        SoundModulePlayer missing({empty.path()}, files);
+        missing.prepare();
+        QVERIFY(!missing.moduleLoaded());
+        QVERIFY(!missing.hasOutput());
+        missing.play(GameSound::Won);
+
+        SoundModulePlayer built({empty.path(), QStringLiteral(VORPEX_APP_DIR)}, files);
+        QVERIFY(!built.moduleLoaded());
+        built.prepare();
+        QVERIFY(built.moduleLoaded());
+        // With or without an audio output, playing returns at once.
+        built.play(GameSound::Hit);
     }
 };
 

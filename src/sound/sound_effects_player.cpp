@@ -1,4 +1,4 @@
-#include "game/sound_effects_player.h"
+#include "sound/sound_effects_player.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -41,8 +41,8 @@ size_t indexOf(GameSound sound)
 
 } // namespace
 
-SoundEffectsPlayer::SoundEffectsPlayer(QString folder, QObject *parent)
-    : QObject(parent), m_folder(std::move(folder))
+SoundEffectsPlayer::SoundEffectsPlayer(QStringList files, QObject *parent)
+    : QObject(parent), m_files(std::move(files))
 {
 }
 
@@ -50,12 +50,13 @@ SoundEffectsPlayer::~SoundEffectsPlayer() = default;
 
 void SoundEffectsPlayer::prepare()
 {
-    if (std::exchange(m_prepared, true) || !audioOutputPresent())
+    if (std::exchange(m_prepared, true) || m_files.size() != qsizetype(m_effects.size()) ||
+        !audioOutputPresent())
         return;
     for (GameSound sound : kEverySound) {
         auto *effect = new QSoundEffect(this);
         effect->setVolume(kVolume);
-        effect->setSource(QUrl::fromLocalFile(m_folder + u'/' + soundFileName(sound)));
+        effect->setSource(QUrl::fromLocalFile(m_files.at(qsizetype(indexOf(sound)))));
         m_effects.at(indexOf(sound)) = effect;
     }
     m_ready = true;
@@ -73,3 +74,8 @@ void SoundEffectsPlayer::play(GameSound sound)
 }
 
 } // namespace vorpex
+
+vorpex::SoundPlayer *vorpex_make_sound_player(const QStringList &files)
+{
+    return new vorpex::SoundEffectsPlayer(files);
+}
