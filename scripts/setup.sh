@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool imagemagick dbus-daemon at-spi2-core
-  qt6-svg-dev desktop-file-utils appstream dpkg-dev
+  qt6-svg-dev qt6-multimedia-dev desktop-file-utils appstream dpkg-dev
   clang libfuzzer-14-dev
 )
 

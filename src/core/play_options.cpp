@@ -48,6 +48,8 @@ Settings closedOptions(const Settings &before, const OptionControls &controls)
     after.AccentsAsPlain = controls.accentsAsPlain;
     after.EverydayWords = controls.everydayWords;
     after.ReopenWordlist = controls.reopenWordlist;
+    after.Sound = controls.sound;
+    after.Animations = controls.animations;
     // No grade chosen is position -1, which stores as Normal.
     after.GradeOfDifficulty = std::abs(controls.gradePosition);
     if (after.GradeOfDifficulty == kGradeUserDefined) {

@@ -42,6 +42,8 @@ struct OptionControls
     bool accentsAsPlain = false;
     bool everydayWords = false;
     bool reopenWordlist = true;
+    bool sound = true;
+    bool animations = true;
 };
 
 // The settings after a close: limits and grade always; the user-defined points only for the

@@ -315,6 +315,7 @@ bool TfHighScore::CheckHighScore(int grade, const GameResult &result, const QStr
         const QStringList grades = HighScoreTexts::read(language, QString()).Grades;
         const QString prompt = StatisticsTexts::read(language).rank(
             result.score, highScorePlace(m_table.entries(grade), result), grades.value(grade));
+        Q_EMIT topTenReached();
         const QString name = givenBoxes(m_boxes).ShowInputBox(capTop10, prompt, QString(), lastName);
         named = !isBlankName(name);
         if (named)

@@ -85,6 +85,8 @@ public:
     QList<FittedText> difficultyLineTexts(int index, const QRect &rect, bool focused) const;
 
 Q_SIGNALS:
+    // A game's score earned a place in a top-ten list: the name prompt follows.
+    void topTenReached();
     // A name that is not blank entered a top-ten list.
     void nameEntered(const QString &name);
 

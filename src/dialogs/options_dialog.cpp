@@ -52,6 +52,9 @@ constexpr QSize kBigButton{141, 47};
 constexpr int kListOptionsLeft = 302;
 constexpr int kListOptionLabelWidth = 128;
 constexpr int kListOptionHeight = 23;
+// The page button, right of the picture sets' title, over the preview's right edge.
+constexpr QRect kPageButton{283, 58, 150, 26};
+constexpr int kSmallButtonTag = 2;
 constexpr int kLanguageItemHeight = 16;
 constexpr int kLanguageListRows = 12;
 constexpr int kPointBoxLength = 3;
@@ -146,6 +149,7 @@ void TfOptions::createControls()
     setTag(bClose, 1);
     bClose->setDefault(true);
     createListOptions();
+    createPlayAndDisplayPage();
 }
 
 // A file dialog costs more to make than the rest of the dialog.
@@ -273,6 +277,56 @@ void TfOptions::createListOptions()
         u"chbReopenWordlist", u"lReopenWordlist", u"Reopen my last list", 393 + kListOptionHeight);
 }
 
+void TfOptions::createPlayAndDisplayPage()
+{
+    const auto pageButton = [&](const char16_t *name, const char16_t *text) {
+        auto *b =
+            addComponent(new TButton3D(QString::fromUtf16(text), this), QString::fromUtf16(name));
+        b->setFont(designFont(11, true));
+        b->setGeometry(kPageButton);
+        setTag(b, kSmallButtonTag);
+        return b;
+    };
+    bMore = pageButton(u"bMore", u"More options ...");
+    bBack = pageButton(u"bBack", u"Back");
+
+    // Each group in the place and the look of a designed group it stands in for.
+    const auto group = [&](const char16_t *panelName, QRect at, const char16_t *boxName,
+                           const char16_t *labelName, const char16_t *text) {
+        auto *panel = addComponent(new TPanel3D(this), QString::fromUtf16(panelName));
+        panel->setGeometry(at);
+        auto *box = addComponent(new QCheckBox(panel), QString::fromUtf16(boxName));
+        box->setGeometry(17, 15, 13, 13);
+        auto *label = addComponent(new TLabel(panel), QString::fromUtf16(labelName));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf16(text));
+        label->setFont(designFont(11));
+        label->setGeometry(35, 15, 135, 13);
+        label->setMinimumWidth(label->width());
+        return std::tuple{panel, box, label};
+    };
+    std::tie(pSound, chbSound, lSound) =
+        group(u"pSound", pGradeOfDifficulty->geometry(), u"chbSound", u"lSound", u"Play sounds");
+    std::tie(pDisplay, chbAnimations, lAnimations) = group(
+        u"pDisplay", pWordLength->geometry(), u"chbAnimations", u"lAnimations", u"Animations");
+    showPage(Page::WordOptions);
+}
+
+void TfOptions::showPage(Page page)
+{
+    m_page = page;
+    const bool second = page == Page::PlayAndDisplay;
+    // Where a skin lays the designed groups, their stand-ins lie too.
+    pSound->setGeometry(pGradeOfDifficulty->geometry());
+    pDisplay->setGeometry(pWordLength->geometry());
+    pGradeOfDifficulty->setVisible(!second);
+    pWordLength->setVisible(!second);
+    bMore->setVisible(!second);
+    pSound->setVisible(second);
+    pDisplay->setVisible(second);
+    bBack->setVisible(second);
+}
+
 void TfOptions::connectHandlers()
 {
     connect(PaintBox1, &TPaintBox::mouseDown, this,
@@ -291,6 +345,17 @@ void TfOptions::connectHandlers()
             [this] { guarded([this] { lAccentsAsPlainClick(); }); });
     connect(lEverydayWords, &TLabel::clicked, chbEverydayWords, &QCheckBox::toggle);
     connect(lReopenWordlist, &TLabel::clicked, chbReopenWordlist, &QCheckBox::toggle);
+    connect(lSound, &TLabel::clicked, chbSound, &QCheckBox::toggle);
+    connect(lAnimations, &TLabel::clicked, chbAnimations, &QCheckBox::toggle);
+    // The keyboard stays on the page it opened: its first choice, or the way there again.
+    connect(bMore, &QPushButton::clicked, this, [this] {
+        showPage(Page::PlayAndDisplay);
+        chbSound->setFocus();
+    });
+    connect(bBack, &QPushButton::clicked, this, [this] {
+        showPage(Page::WordOptions);
+        bMore->setFocus();
+    });
     connect(bClose, &QPushButton::clicked, this, [this] { guarded([this] { bCloseClick(); }); });
     connect(m_skins.get(), &SkinGroup::skinTicked, this, &TfOptions::takeSkin);
     // On a screen of another scale the check marks and the lists' part of the background
@@ -360,6 +425,9 @@ void TfOptions::skinLoaded(const SkinSection *skin)
     }
     colourLists();
     restyleLists();
+    // The page buttons are smaller than the skin's small buttons: their picture stretches.
+    bMore->setGeometry(kPageButton);
+    bBack->setGeometry(kPageButton);
 }
 
 void TfOptions::colourLists()
@@ -397,6 +465,9 @@ void TfOptions::FormShow()
     chbAccentsAsPlain->setChecked(options.AccentsAsPlain);
     chbEverydayWords->setChecked(options.EverydayWords);
     chbReopenWordlist->setChecked(options.ReopenWordlist);
+    chbSound->setChecked(options.Sound);
+    chbAnimations->setChecked(options.Animations);
+    showPage(Page::WordOptions);
     // Nothing is highlighted before the player picks it; Enter closes.
     bClose->setFocus();
 }
@@ -420,7 +491,8 @@ void TfOptions::translateDialog(const QString &languageFile)
 void TfOptions::widenLabels()
 {
     // Left-aligned labels grow with their text, as the right-aligned point labels cannot.
-    for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax})
+    for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax,
+                      static_cast<QLabel *>(lSound), static_cast<QLabel *>(lAnimations)})
         fitLabelWidth(l);
 }
 
@@ -540,6 +612,8 @@ void TfOptions::bCloseClick()
     controls.accentsAsPlain = chbAccentsAsPlain->isChecked();
     controls.everydayWords = chbEverydayWords->isChecked();
     controls.reopenWordlist = chbReopenWordlist->isChecked();
+    controls.sound = chbSound->isChecked();
+    controls.animations = chbAnimations->isChecked();
     m_inForce.settings = closedOptions(m_inForce.settings, controls);
     if (ticked) {
         m_inForce.settings.DefaultGraphic = ticked->section;

@@ -113,6 +113,21 @@ public:
     TLabel *lEverydayWords;
     QCheckBox *chbReopenWordlist;
     TLabel *lReopenWordlist;
+    // The page of choices beyond the word options, in the middle groups' places: bMore shows
+    // it, bBack the word options again. pDisplay has room for more choices of the window.
+    TButton3D *bMore;
+    TButton3D *bBack;
+    TPanel3D *pSound;
+    QCheckBox *chbSound;
+    TLabel *lSound;
+    TPanel3D *pDisplay;
+    QCheckBox *chbAnimations;
+    TLabel *lAnimations;
+
+    enum class Page { WordOptions, PlayAndDisplay };
+    // Each showing opens on the word options.
+    void showPage(Page page);
+    Page page() const { return m_page; }
     // The file dialogs, each made when first asked for: few showings open them. Both groups
     // import through the one import dialog.
     QFileDialog *ImportDialog() override;
@@ -162,6 +177,7 @@ private:
     void createWordLengthGroup();
     void createAccentsOption();
     void createListOptions();
+    void createPlayAndDisplayPage();
     void connectHandlers();
     // Translates the dialog; the grade list keeps its grade and all four entries.
     void translateDialog(const QString &languageFile);
@@ -183,6 +199,7 @@ private:
     CheckMarks m_marks;
     std::unique_ptr<PictureSetGroup> m_pictureSets;
     std::unique_ptr<SkinGroup> m_skins;
+    Page m_page = Page::WordOptions;
 };
 
 } // namespace vorpex

@@ -28,6 +28,8 @@ void TfOptions::describeForScreenReaders()
     nameBy(chbAccentsAsPlain, lAccentsAsPlain);
     nameBy(chbEverydayWords, lEverydayWords);
     nameBy(chbReopenWordlist, lReopenWordlist);
+    nameBy(chbSound, lSound);
+    nameBy(chbAnimations, lAnimations);
     nameBy(seMin, lMin);
     nameBy(seMax, lMax);
 

@@ -110,6 +110,7 @@ void TfMain::FormCreate()
     // decoded once.
     connectSession();
     connectGame();
+    connectSounds();
     guarded([this] { showStage(game().shownPicture()); });
     EnableButtons(false);
     takeSkinNow();
@@ -123,6 +124,7 @@ void TfMain::FormCreate()
 
 void TfMain::FormShow()
 {
+    prepareSoundsSoon();
     m_session.loadWordListIfNeeded();
     LoadMsgText();
     // The start turns a skin down only for the memory its pictures need.

@@ -2,6 +2,7 @@
 
 #include "core/game_session.h"
 #include "core/message_texts.h"
+#include "core/sound_cues.h"
 #include "game/pending_boxes.h"
 #include "game/start_click_guard.h"
 #include "game/word_list_chooser.h"
@@ -61,6 +62,12 @@ public:
     void setWordListChooser(WordListChooser *chooser) { m_chooser = chooser; }
     // The window's own file dialog: the chosen file, or empty.
     QString chooseWordListFile();
+    // Where the game's sounds play; none is silence. Asked to prepare a moment after the
+    // window first shows.
+    void setSoundPlayer(SoundPlayer *player);
+    // An event of play to be heard (the model's own are heard without being told).
+    void hear(PlayEvent event);
+
     // Ignores the second click of a double-click that drew a word; tests give it their clock.
     StartClickGuard StartGuard;
 
@@ -161,6 +168,8 @@ private:
     void takeSkinChosen();
     void wordListLoaded();
     void connectGame();
+    void connectSounds();
+    void prepareSoundsSoon();
     void showGame();
     void showScore();
     void showGameCounters();
@@ -192,6 +201,9 @@ private:
     QPoint m_letterOrigin = kLetterOrigin;
     WordListDialog *m_openDialog1 = nullptr;
     WordListChooser *m_chooser = nullptr;
+    SoundCues m_soundCues;
+    SoundPlayer *m_soundPlayer = nullptr;
+    bool m_soundsPrepared = false;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.
     bool m_countersShown = false;
 };

@@ -6,6 +6,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
+#include "game/sound_module_player.h"
 #include "localisation/skin_description.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
@@ -29,6 +30,9 @@ ProgramWindows::ProgramWindows()
     session->start([ratio](const QString &skinFile) { return skinWithinBudget(skinFile, ratio); });
     // Every window at start, in this order; each lives until the program ends.
     fMain = std::make_unique<TfMain>(*session);
+    sounds = std::make_unique<SoundModulePlayer>(SoundModulePlayer::installedModuleFolders(),
+                                                 SoundModulePlayer::programSoundFiles());
+    fMain->setSoundPlayer(sounds.get());
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
     fOptions = std::make_unique<TfOptions>();
@@ -97,10 +101,11 @@ void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
                      [open] { open(TfHighScore::Page::HighScores); });
     QObject::connect(&main, &TfMain::statisticsRequested, &highScores,
                      [open] { open(TfHighScore::Page::Statistics); });
-    QObject::connect(&highScores, &TfHighScore::nameEntered, &main.session(),
-                     [&main](const QString &name) {
-                         guarded([&] { main.session().setLastName(name); });
-                     });
+    QObject::connect(
+        &highScores, &TfHighScore::nameEntered, &main.session(),
+        [&main](const QString &name) { guarded([&] { main.session().setLastName(name); }); });
+    QObject::connect(&highScores, &TfHighScore::topTenReached, &main,
+                     [&main] { main.hear(PlayEvent::TopTen); });
     QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,
                      &TfHighScore::setSkinFile);
     QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,

@@ -8,6 +8,7 @@ namespace vorpex {
 
 struct OptionsInForce;
 class GameSession;
+class SoundModulePlayer;
 class TfHighScore;
 class TfMain;
 class TfMsgBox;
@@ -41,6 +42,8 @@ struct ProgramWindows
     static OptionsInForce optionsInForce(const TfMain &main);
 
     std::unique_ptr<GameSession> session;
+    // Outlives the main window, which plays through it.
+    std::unique_ptr<SoundModulePlayer> sounds;
     std::unique_ptr<TfMain> fMain;
     std::unique_ptr<TfSplash> fSplash;
     std::unique_ptr<TfMsgBox> fMsgBox;

@@ -6,6 +6,7 @@
 #include "controls/owner_draw_combo_box.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
+#include "core/game_session.h"
 #include "dialogs/options_dialog.h"
 #include "game/main_window.h"
 #include "platform/profile_file.h"
@@ -14,6 +15,7 @@
 #include "support/widget_probe.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -261,6 +263,67 @@ private Q_SLOTS:
         QCOMPARE(captions(), QStringList{u"&ß"_s});
         m_game->startWord();
         QCOMPARE(captions(), (QStringList{u"&Ä"_s, u"&ß"_s}));
+    }
+
+    // The switches beyond the word options live on the dialog's second page: reached by
+    // keyboard, stored in [Options] and in force in the game once the dialog closes.
+    void playAndDisplaySwitchesAreStoredAndTaken_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("sound") << u"Sound"_s;
+        QTest::newRow("animations") << u"Animations"_s;
+    }
+
+    void playAndDisplaySwitchesAreStoredAndTaken()
+    {
+        QFETCH(QString, key);
+        const bool sound = key == u"Sound";
+        showDialog();
+        QCOMPARE(dialog().page(), TfOptions::Page::WordOptions);
+        QVERIFY(dialog().pGradeOfDifficulty->isVisible());
+        QVERIFY(!dialog().pSound->isVisible());
+        QVERIFY(!dialog().pDisplay->isVisible());
+        QVERIFY(!dialog().chbSound->isVisible());
+
+        dialog().bMore->setFocus();
+        QTest::keyClick(dialog().bMore, Qt::Key_Space);
+        QCOMPARE(dialog().page(), TfOptions::Page::PlayAndDisplay);
+        QVERIFY(dialog().pSound->isVisible());
+        QVERIFY(dialog().pDisplay->isVisible());
+        QCOMPARE(dialog().pSound->geometry(), dialog().pGradeOfDifficulty->geometry());
+        QCOMPARE(dialog().pDisplay->geometry(), dialog().pWordLength->geometry());
+        QVERIFY(!dialog().pGradeOfDifficulty->isVisible());
+        QVERIFY(!dialog().pWordLength->isVisible());
+        QVERIFY(dialog().bBack->isVisible());
+        QVERIFY(!dialog().bMore->isVisible());
+        QCOMPARE(QApplication::focusWidget(), dialog().chbSound);
+
+        QCheckBox *box = sound ? dialog().chbSound : dialog().chbAnimations;
+        QCheckBox *other = sound ? dialog().chbAnimations : dialog().chbSound;
+        TLabel *label = sound ? dialog().lSound : dialog().lAnimations;
+        QCOMPARE(box->accessibleName(), label->text());
+        QVERIFY(box->isChecked());
+        QVERIFY(other->isChecked());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        dialog().bClose->click();
+        QCOMPARE(settings().Sound, !sound);
+        QCOMPARE(settings().Animations, sound);
+
+        QVERIFY(main().session().quit().isEmpty());
+        const ProfileFile ini(m_game->folder.file(u"vorpex20.ini"_s));
+        QCOMPARE(ini.readString(u"Options"_s, key, {}), u"0"_s);
+        QCOMPARE(ini.readString(u"Options"_s, sound ? u"Animations"_s : u"Sound"_s, {}), u"1"_s);
+
+        // The next showing opens on the word options and shows the switch as stored.
+        showDialog();
+        QCOMPARE(dialog().page(), TfOptions::Page::WordOptions);
+        QVERIFY(!box->isChecked());
+        dialog().bMore->click();
+        dialog().bBack->click();
+        QCOMPARE(dialog().page(), TfOptions::Page::WordOptions);
+        QCOMPARE(QApplication::focusWidget(), dialog().bMore);
+        QVERIFY(dialog().pGradeOfDifficulty->isVisible());
     }
 
     // A word-length box is read as typed when the dialog closes: an emptied box or a number

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/profile_file.h"
 #include "support/msg_box_answerer.h"
+#include "support/sound_recorder.h"
 #include "support/test_pictures.h"
 #include "support/test_support.h"
 
@@ -98,6 +99,35 @@ private Q_SLOTS:
                                   u"50 points: 1st place in Normal"_s}));
         }
         QCOMPARE(QApplication::font(), desktop);
+    }
+
+    // A place in a top ten is heard as the name is asked for; a muted game stays silent.
+    void topTenPlaceIsHeard_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("muted") << false;
+    }
+
+    void topTenPlaceIsHeard()
+    {
+        QFETCH(bool, soundOn);
+        test::ProgramFolder folder;
+        test::copyShippedProgramFolder(folder);
+        const ProgramWindows windows;
+        test::SoundRecorder recorder;
+        windows.fMain->setSoundPlayer(&recorder);
+        Settings settings = windows.fMain->game().settings();
+        settings.Sound = soundOn;
+        windows.fMain->game().setSettings(settings);
+        test::MsgBoxAnswerer answers(windows.fMsgBox.get());
+        answers.queue(test::MsgBoxAnswerer::SecondButton);
+        QVERIFY(!windows.fHighScore->CheckHighScore(1, GameResult{50, 1, 1}, u"Top"_s, u"N"_s));
+        QCoreApplication::processEvents();
+        if (soundOn)
+            QCOMPARE(recorder.played, std::vector<GameSound>{GameSound::TopTen});
+        else
+            QVERIFY(recorder.played.empty());
     }
 
     // Ending the program writes the four high-score lists, even when none was played.

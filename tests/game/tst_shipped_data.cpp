@@ -74,6 +74,10 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("fOptions.lAccentsAsPlain.Caption"),
           QStringLiteral("fOptions.lEverydayWords.Caption"),
           QStringLiteral("fOptions.lReopenWordlist.Caption"),
+          QStringLiteral("fOptions.bMore.Caption"),
+          QStringLiteral("fOptions.bBack.Caption"),
+          QStringLiteral("fOptions.lSound.Caption"),
+          QStringLiteral("fOptions.lAnimations.Caption"),
           QStringLiteral("fOptions.lMin.Caption"),
           QStringLiteral("fOptions.lMax.Caption"),
           QStringLiteral("fOptions.bImportSkin.Caption"),
@@ -236,7 +240,9 @@ private Q_SLOTS:
         for (const QString &box : {QStringLiteral("fOptions.chbEnabled.Caption"),
                                    QStringLiteral("fOptions.chbAccentsAsPlain.Caption"),
                                    QStringLiteral("fOptions.chbEverydayWords.Caption"),
-                                   QStringLiteral("fOptions.chbReopenWordlist.Caption")}) {
+                                   QStringLiteral("fOptions.chbReopenWordlist.Caption"),
+                                   QStringLiteral("fOptions.chbSound.Caption"),
+                                   QStringLiteral("fOptions.chbAnimations.Caption")}) {
             QVERIFY(file.readKeys(QStringLiteral("Translations")).contains(box));
             QCOMPARE(
                 file.readString(QStringLiteral("Translations"), box, QStringLiteral("missing")),

@@ -17,8 +17,8 @@
 #include "dialogs/options_picture_sets.h"
 #include "dialogs/options_skins.h"
 #include "dialogs/skin_list.h"
-#include "dialogs/statistics_page.h"
 #include "dialogs/splash.h"
+#include "dialogs/statistics_page.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "localisation/skin.h"
@@ -335,8 +335,9 @@ private:
             p.fMsgBox->ShowMsgBox(a.caption, a.text, a.mode, true);
         const StatisticsTexts st = StatisticsTexts::read(p.fMain->languageFile());
         p.fMsgBox->ShowMsgBox(o.CapQuestion, st.ResetQuestion, MsgYesNo, true);
-        p.fMsgBox->ShowMsgBox(title, st.fileReset(u"/home/player/.local/share/vorpex/statistics.json"_s),
-                   MsgNotice, true);
+        p.fMsgBox->ShowMsgBox(title,
+                              st.fileReset(u"/home/player/.local/share/vorpex/statistics.json"_s),
+                              MsgNotice, true);
         // The widest prompt: a five-digit score in tenth place of the grade of the longest name.
         QString longestGrade;
         for (int g = 0; g < p.fOptions->cbGradeOfDifficulty->count(); ++g) {
@@ -543,6 +544,11 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(p.fOptions.get()));
             checkOptions(check, *p.fOptions);
             screenshot(p.fOptions.get(), shot);
+            p.fOptions->bMore->click();
+            QVERIFY(p.fOptions->chbSound->isVisible());
+            checkOptions(check, *p.fOptions);
+            screenshot(p.fOptions.get(), shot + u" more"_s);
+            p.fOptions->bBack->click();
             for (QComboBox *box : {static_cast<QComboBox *>(p.fOptions->cbLanguage),
                                    p.fOptions->cbGradeOfDifficulty}) {
                 box->showPopup();
