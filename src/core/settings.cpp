@@ -31,7 +31,7 @@ constexpr SettingRange kAnyNumber{INT_MIN, INT_MAX};
 constexpr SettingRange kWordLength{1, 99};
 
 // Every key of the settings file outside the picture-set sections.
-constexpr std::array<Declaration, 13> kDeclarations{{
+constexpr std::array<Declaration, 14> kDeclarations{{
     {u"General", u"Language File", &Settings::LanguageFile, u"", 0, kAnyNumber, false},
     {u"General", u"Default Graphic", &Settings::DefaultGraphic, u"", 0, kAnyNumber, false},
     {u"General", u"Wordlist", &Settings::Wordlist, u"", 0, kAnyNumber, true},
@@ -47,6 +47,7 @@ constexpr std::array<Declaration, 13> kDeclarations{{
     {u"Options", u"AccentsAsPlain", &Settings::AccentsAsPlain, nullptr, 0, {0, 1}, true},
     {u"Options", u"EverydayWords", &Settings::EverydayWords, nullptr, 0, {0, 1}, true},
     {u"Options", u"ReopenWordlist", &Settings::ReopenWordlist, nullptr, 1, {0, 1}, true},
+    {u"Options", u"Animations", &Settings::Animations, nullptr, 1, {0, 1}, true},
 }};
 
 template <class... Ts> struct Overloaded : Ts...
@@ -75,10 +76,10 @@ void setDefault(Settings &values, const Declaration &d)
         d.field);
 }
 
-const std::array<SettingField, 10> &quitFields()
+const std::array<SettingField, 11> &quitFields()
 {
-    static const std::array<SettingField, 10> fields = [] {
-        std::array<SettingField, 10> kept{};
+    static const std::array<SettingField, 11> fields = [] {
+        std::array<SettingField, 11> kept{};
         size_t n = 0;
         for (const Declaration &d : kDeclarations) {
             if (d.keptAtQuit)

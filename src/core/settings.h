@@ -31,6 +31,7 @@ struct Settings
     bool AccentsAsPlain; // letters with marks are guessed with their plain letter
     bool EverydayWords;  // possessives, abbreviations, words with digits and names are skipped
     bool ReopenWordlist; // the start reopens the list last played
+    bool Animations;     // a word's end moves its letters
 
     bool operator==(const Settings &) const = default;
 };

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(folder.read(QStringLiteral("vorpex20.ini")),
                  QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
                             "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"
-                            "AccentsAsPlain=0\r\nEverydayWords=0\r\nReopenWordlist=1\r\n"));
+                            "AccentsAsPlain=0\r\nEverydayWords=0\r\nReopenWordlist=1\r\nAnimations=1\r\n"));
     }
 
     // A quit rewrites the settings file: every value it held reads back the same, in whatever
