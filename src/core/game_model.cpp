@@ -209,6 +209,7 @@ bool GameModel::startWord()
     m_wordMisses = 0;
     m_wordHints = 0;
     m_wordScoreMove = 0;
+    m_wordEnd.reset();
     m_wordOpen = true;
     m_hasWord = true;
     Q_EMIT displayWordChanged(DisplayWord());
@@ -268,6 +269,7 @@ void GameModel::giveUp()
 void GameModel::endWord(WordEnd how)
 {
     m_wordOpen = false;
+    m_wordEnd = how;
     if (how != WordEnd::Won)
         Q_EMIT displayWordChanged(DisplayWord());
     Q_EMIT wordEnded(how);

@@ -86,6 +86,8 @@ public:
     // The word in play, or the last one played.
     bool isWordOpen() const { return m_wordOpen; }
     bool hasWord() const { return m_hasWord; }
+    // How the last word ended; none while a word is open or before the first.
+    std::optional<WordEnd> wordEnd() const { return m_wordEnd; }
     const WordRound &round() const { return m_round; }
     // What the word label shows: the display word while the word is open, the whole word
     // once it has ended; empty before the first word.
@@ -190,6 +192,7 @@ private:
     int m_wordMisses = 0;
     int m_wordHints = 0;
     int m_wordScoreMove = 0;
+    std::optional<WordEnd> m_wordEnd;
     std::optional<GameResult> m_offeredAtQuit;
 };
 

@@ -23,12 +23,17 @@ StartClickGuard::StartClickGuard(Clock clock, Interval interval)
 
 void StartClickGuard::wordDrawn()
 {
-    m_drawnAt = m_clock();
+    m_turnedAt = m_clock();
+}
+
+void StartClickGuard::wordGivenUp()
+{
+    m_turnedAt = m_clock();
 }
 
 bool StartClickGuard::ignoresClick() const
 {
-    return m_drawnAt && m_clock() - *m_drawnAt < m_interval();
+    return m_turnedAt && m_clock() - *m_turnedAt < m_interval();
 }
 
 } // namespace vorpex

@@ -251,6 +251,7 @@ private Q_SLOTS:
         if (hint)
             g.model->hint();
         g.model->giveUp();
+        QVERIFY(g.model->wordEnd().has_value());
         QCOMPARE(told, moves);
         QCOMPARE(g.model->wordScoreMove(), wordMove);
         QCOMPARE(g.model->score(), wordMove);
