@@ -22,6 +22,35 @@ QPoint firstPlace(QSize window, const QRect &available, const std::optional<QRec
     return {x, y};
 }
 
+QPoint clearPlace(QSize window, const QRect &available, const QRect &over,
+                  const QRect &keepClear)
+{
+    const QPoint centre = over.center();
+    const int w = window.width();
+    const int h = window.height();
+    const QPoint sides[] = {
+        {centre.x() - w / 2, over.bottom() + 1},
+        {centre.x() - w / 2, over.top() - h},
+        {over.right() + 1, centre.y() - h / 2},
+        {over.left() - w, centre.y() - h / 2},
+    };
+    std::optional<QPoint> best;
+    qint64 leastCovered = 0;
+    for (const QPoint &side : sides) {
+        // Inside the available area as a first place is.
+        const QRect at(firstPlace(window, available, QRect(side, window)), window);
+        const QRect covered = at.intersected(keepClear);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (!best || area < leastCovered) {
+            best = at.topLeft();
+            leastCovered = area;
+        }
+        if (area == 0)
+            break;
+    }
+    return *best;
+}
+
 void FirstPlacement::place(QWidget *window)
 {
     if (std::exchange(m_placed, true))

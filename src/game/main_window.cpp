@@ -313,8 +313,10 @@ void TfMain::connectGame()
 {
     const GameModel *g = &game();
     connect(g, &GameModel::scoreChanged, this, &TfMain::showScore);
-    connect(g, &GameModel::scoreMoved, this,
-            [this](int by) { lScoreMove->addMove(MessageTexts::scoreMove(by)); });
+    connect(g, &GameModel::scoreMoved, this, [this](int by) {
+        placeResults();
+        lScoreMove->addMove(MessageTexts::scoreMove(by));
+    });
     connect(g, &GameModel::settingsChanged, this, &TfMain::applyAnimations);
     connect(g, &GameModel::countersChanged, this, [this] {
         m_countersShown = true;
@@ -394,7 +396,8 @@ void TfMain::showResult()
     const bool won = *end == GameModel::WordEnd::Won;
     placeResults();
     lResult->showResult(m_texts.resultTitle(won),
-                        m_texts.resultLine(won, game().DisplayWord(), game().wordScoreMove()));
+                        m_texts.resultLine(won, upperText(game().round().CurrentWord()),
+                                           game().wordScoreMove()));
 }
 
 // Over the letter buttons, which wait for the next word, and clear of the gallows picture;
@@ -406,9 +409,19 @@ void TfMain::placeResults()
         if (b->isVisibleTo(this))
             letters |= b->geometry();
     }
-    const QRect picture = pJPEGBack->geometry();
-    if (letters.intersects(picture))
-        letters.setBottom(picture.top() - 2);
+    // The rows are not all as long: a command button beside a short row gives way by the
+    // banner's narrowing where it keeps most of its width, else by its shortening.
+    const QList<const QWidget *> others{pJPEGBack, bReset, bHighscore, bOptions, LabelScore,
+                                        lScore,    bStart, bHint,      lMissesLeft};
+    for (const QWidget *other : others) {
+        const QRect in = other->geometry();
+        if (!other->isVisibleTo(this) || !letters.intersects(in))
+            continue;
+        if (in.left() > letters.left() && (in.left() - letters.left()) * 10 >= letters.width() * 8)
+            letters.setRight(in.left() - 3);
+        else
+            letters.setBottom(in.top() - 3);
+    }
     lResult->setGeometry(letters);
     lResult->setLook(LabelScore->Picture(), LabelScore->palette().color(LabelScore->foregroundRole()));
 
@@ -429,7 +442,13 @@ void TfMain::applyAnimations()
 void TfMain::showNotice(const QString &caption, const QString &text, int mode)
 {
     m_pendingBoxes.add([this, caption, text, mode] {
-        guarded([&] { boxes().ShowMsgBox(caption, text, mode, false); });
+        guarded([&] {
+            // The picture the word ended on stays in view.
+            if (mode == MsgWonNotice || mode == MsgLostNotice)
+                boxes().keepNoticeClearOf(
+                    frameGeometry(), QRect(pJPEGBack->mapToGlobal(QPoint()), pJPEGBack->size()));
+            boxes().ShowMsgBox(caption, text, mode, false);
+        });
     });
 }
 

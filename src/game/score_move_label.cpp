@@ -38,7 +38,12 @@ void ScoreMoveLabel::setColour(const QColor &colour)
 
 void ScoreMoveLabel::addMove(const QString &move)
 {
-    setText(isVisible() && !text().isEmpty() ? text() + u' ' + move : move);
+    if (!isVisible())
+        m_moves.clear();
+    m_moves.append(move);
+    while (m_moves.size() > kMovesShown)
+        m_moves.removeFirst();
+    setText(m_moves.join(u' '));
     fadeTo(1.0);
     show();
     raise();
@@ -49,6 +54,7 @@ void ScoreMoveLabel::addMove(const QString &move)
 void ScoreMoveLabel::clearMoves()
 {
     m_showing.stop();
+    m_moves.clear();
     clear();
     hide();
 }

@@ -5,14 +5,16 @@
 
 namespace vorpex {
 
-// The score's moves beside the score panel, each as "+20" or "−10", for a moment: moves that
-// come while it shows line up, so that a hint's letter points and its price read as two. It
+// The score's moves beside the score panel, each as "+20" or "−10", for a moment: the last two
+// moves that come while it shows line up, so that a hint's letter points and its price read
+// as two. It
 // fades out when animations are on and simply goes when they are off.
 class ScoreMoveLabel : public QLabel
 {
     Q_OBJECT
 public:
     static constexpr int kShownMs = 1500;
+    static constexpr int kMovesShown = 2;
 
     explicit ScoreMoveLabel(QWidget *parent = nullptr);
 
@@ -31,6 +33,7 @@ private:
     QVariantAnimation m_showing;
     bool m_animated = true;
     QColor m_colour;
+    QStringList m_moves;
 };
 
 } // namespace vorpex
