@@ -25,14 +25,13 @@ QPoint firstPlace(QSize window, const QRect &available, const std::optional<QRec
 QPoint clearPlace(QSize window, const QRect &available, const QRect &over,
                   const QRect &keepClear)
 {
-    const QPoint centre = over.center();
-    const int w = window.width();
-    const int h = window.height();
+    // Centred on a side as a first place is centred over the window.
+    const QPoint centred = over.center() - QRect(QPoint(), window).center();
     const QPoint sides[] = {
-        {centre.x() - w / 2, over.bottom() + 1},
-        {centre.x() - w / 2, over.top() - h},
-        {over.right() + 1, centre.y() - h / 2},
-        {over.left() - w, centre.y() - h / 2},
+        {centred.x(), over.bottom() + 1},
+        {centred.x(), over.top() - window.height()},
+        {over.right() + 1, centred.y()},
+        {over.left() - window.width(), centred.y()},
     };
     std::optional<QPoint> best;
     qint64 leastCovered = 0;
