@@ -376,8 +376,12 @@ void TfMain::wordEnded(GameModel::WordEnd how)
     EnableButtons(false);
     showMissesLeft();
     showCommandButtons();
-    if (how != GameModel::WordEnd::GivenUp)
+    if (how == GameModel::WordEnd::GivenUp) {
+        StartGuard.wordGivenUp();
+    } else {
+        StartGuard.wordEnded();
         bStart->setFocus();
+    }
     showResult();
     m_wordCue.play(lWord, how == GameModel::WordEnd::Won ? WordCue::Won : WordCue::Lost);
     if (how == GameModel::WordEnd::Lost)
@@ -521,12 +525,10 @@ void TfMain::bStartClick()
             setFocus();
         return;
     }
-    if (game().isWordOpen()) {
+    if (game().isWordOpen())
         game().giveUp();
-        StartGuard.wordGivenUp();
-    } else {
+    else
         m_session.startWord();
-    }
 }
 
 void TfMain::SpeedBtnClick(TButton3D *button)

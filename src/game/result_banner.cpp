@@ -65,6 +65,36 @@ void ResultBanner::setLook(const QImage &picture, const QColor &text)
     update();
 }
 
+ResultBanner::Layout ResultBanner::layout() const
+{
+    Layout l;
+    const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    l.titleFont = font();
+    l.titleFont.setPixelSize(font().pixelSize() + 5);
+    const QFontMetrics titleMetrics(l.titleFont);
+    // A long word in a long language breaks the line; where the lines would run out of the
+    // banner they take a smaller letter.
+    l.lineFont = font();
+    QRect lineBox;
+    for (;;) {
+        lineBox = QFontMetrics(l.lineFont)
+                      .boundingRect(inside, Qt::AlignHCenter | Qt::TextWordWrap, m_line);
+        l.fits = titleMetrics.height() + 2 + lineBox.height() <= inside.height() &&
+                 lineBox.width() <= inside.width();
+        if (l.fits || l.lineFont.pixelSize() <= kSmallestLineSize)
+            break;
+        l.lineFont.setPixelSize(l.lineFont.pixelSize() - 1);
+    }
+    l.fits = l.fits && titleMetrics.horizontalAdvance(m_title) <= inside.width();
+    // Both lines as one block, centred in the banner.
+    const int block = titleMetrics.height() + 2 + lineBox.height();
+    const int top = inside.top() + std::max(0, (inside.height() - block) / 2);
+    l.title = QRect(inside.left(), top, inside.width(), titleMetrics.height());
+    l.line = QRect(inside.left(), l.title.bottom() + 3, inside.width(),
+                   inside.bottom() - l.title.bottom() - 2);
+    return l;
+}
+
 void ResultBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -74,26 +104,13 @@ void ResultBanner::paintEvent(QPaintEvent *)
     else
         drawFramed(painter, rect(), m_picture, kBorder);
 
-    const QRect inside = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
-    QFont titleFont = font();
-    titleFont.setPixelSize(font().pixelSize() + 5);
-    const QFontMetrics titleMetrics(titleFont);
-    const QFontMetrics lineMetrics(font());
-    const QRect lineBox = lineMetrics.boundingRect(inside, Qt::AlignHCenter | Qt::TextWordWrap,
-                                                   m_line);
-    // Both lines as one block, centred in the banner.
-    const int block = titleMetrics.height() + 2 + lineBox.height();
-    const int top = inside.top() + std::max(0, (inside.height() - block) / 2);
-
+    const Layout l = layout();
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(titleFont);
-    painter.drawText(QRect(inside.left(), top, inside.width(), titleMetrics.height()),
-                     Qt::AlignCenter | Qt::TextSingleLine,
-                     titleMetrics.elidedText(m_title, Qt::ElideRight, inside.width()));
-    painter.setFont(font());
-    painter.drawText(QRect(inside.left(), top + titleMetrics.height() + 2, inside.width(),
-                           inside.bottom() + 1 - (top + titleMetrics.height() + 2)),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_line);
+    painter.setFont(l.titleFont);
+    painter.drawText(l.title, Qt::AlignCenter | Qt::TextSingleLine,
+                     QFontMetrics(l.titleFont).elidedText(m_title, Qt::ElideRight, l.title.width()));
+    painter.setFont(l.lineFont);
+    painter.drawText(l.line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_line);
 }
 
 } // namespace vorpex

@@ -15,6 +15,7 @@ public:
     // The panel picture's border, kept unstretched when the picture is stretched to the banner.
     static constexpr int kBorder = 8;
     static constexpr int kPadding = 6;
+    static constexpr int kSmallestLineSize = 9;
 
     explicit ResultBanner(QWidget *parent = nullptr);
 
@@ -24,11 +25,23 @@ public:
 
     // The panel's picture and text colour, as the skin gives the score panel.
     void setLook(const QImage &picture, const QColor &text);
+    // Whether both lines show whole, the second at the smallest size at worst.
+    bool showsItAll() const { return layout().fits; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Layout
+    {
+        QFont titleFont;
+        QFont lineFont;
+        QRect title;
+        QRect line;
+        bool fits = false;
+    };
+    Layout layout() const;
+
     QString m_title;
     QString m_line;
     QImage m_picture;

@@ -31,6 +31,11 @@ void StartClickGuard::wordGivenUp()
     m_turnedAt = m_clock();
 }
 
+void StartClickGuard::wordEnded()
+{
+    m_turnedAt.reset();
+}
+
 bool StartClickGuard::ignoresClick() const
 {
     return m_turnedAt && m_clock() - *m_turnedAt < m_interval();

@@ -22,6 +22,8 @@ public:
 
     void wordDrawn();
     void wordGivenUp();
+    // Won or lost by a letter: the next click on the button is a click of its own.
+    void wordEnded();
     // Whether a click now belongs to the double-click that drew or gave up the word.
     bool ignoresClick() const;
 

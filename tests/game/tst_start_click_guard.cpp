@@ -56,6 +56,17 @@ private Q_SLOTS:
         QCOMPARE(guard.ignoresClick(), ignored);
     }
 
+    // A word won or lost at once by a letter leaves no double-click on the button behind.
+    void aWordEndedByALetterIgnoresNothing()
+    {
+        qint64 now = 0;
+        StartClickGuard guard([&] { return now; }, [] { return 400; });
+        guard.wordDrawn();
+        now = 100;
+        guard.wordEnded();
+        QVERIFY(!guard.ignoresClick());
+    }
+
     void nothingIsIgnoredBeforeAWordIsDrawn()
     {
         StartClickGuard guard([] { return qint64(0); }, [] { return 400; });
