@@ -22,6 +22,34 @@ QPoint firstPlace(QSize window, const QRect &available, const std::optional<QRec
     return {x, y};
 }
 
+QPoint clearPlace(QSize window, const QRect &available, const QRect &over,
+                  const QRect &keepClear)
+{
+    // Centred on a side as a first place is centred over the window.
+    const QPoint centred = over.center() - QRect(QPoint(), window).center();
+    const QPoint sides[] = {
+        {centred.x(), over.bottom() + 1},
+        {centred.x(), over.top() - window.height()},
+        {over.right() + 1, centred.y()},
+        {over.left() - window.width(), centred.y()},
+    };
+    std::optional<QPoint> best;
+    qint64 leastCovered = 0;
+    for (const QPoint &side : sides) {
+        // Inside the available area as a first place is.
+        const QRect at(firstPlace(window, available, QRect(side, window)), window);
+        const QRect covered = at.intersected(keepClear);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (!best || area < leastCovered) {
+            best = at.topLeft();
+            leastCovered = area;
+        }
+        if (area == 0)
+            break;
+    }
+    return *best;
+}
+
 void FirstPlacement::place(QWidget *window)
 {
     if (std::exchange(m_placed, true))

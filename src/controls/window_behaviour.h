@@ -21,6 +21,13 @@ namespace vorpex {
 // corner inside, so that its caption strip can always be reached.
 QPoint firstPlace(QSize window, const QRect &available, const std::optional<QRect> &over);
 
+// Where a window shows that must leave an area of the screen in view: beside the window it
+// belongs to (below, above, right or left of it, centred on that side) and inside the
+// available area, the first such place that covers nothing of the area; where none does, the
+// one that covers least of it.
+QPoint clearPlace(QSize window, const QRect &available, const QRect &over,
+                  const QRect &keepClear);
+
 // A window's place at its first showing; later showings keep wherever the player left it.
 class FirstPlacement
 {
@@ -28,6 +35,9 @@ public:
     // The window it is centred over while that one is on the screen.
     void setOver(QWidget *over) { m_over = over; }
     void place(QWidget *window);
+    bool placed() const { return m_placed; }
+    // A window placed otherwise takes no first place, or takes it again at its next showing.
+    void setPlaced(bool placed) { m_placed = placed; }
 
 private:
     QPointer<QWidget> m_over;
@@ -46,6 +56,7 @@ public:
     void setPlacedOver(QWidget *over) { m_placement.setOver(over); }
 
 protected:
+    FirstPlacement &placement() { return m_placement; }
     virtual void readyForShowing() {}
     void formShowing();
     void formShown();

@@ -158,7 +158,12 @@ std::optional<int> GameModel::missesLeft() const
 
 void GameModel::addToScore(qint64 points)
 {
+    const int before = m_score;
     m_score = boundedSum(m_score, points);
+    const int by = boundedSum(m_score, -qint64(before));
+    m_wordScoreMove = boundedSum(m_wordScoreMove, by);
+    if (by != 0)
+        Q_EMIT scoreMoved(by);
     Q_EMIT scoreChanged(m_score);
 }
 
@@ -203,6 +208,8 @@ bool GameModel::startWord()
     m_round = WordRound(m_words.at(*drawn.index), m_extra);
     m_wordMisses = 0;
     m_wordHints = 0;
+    m_wordScoreMove = 0;
+    m_wordEnd.reset();
     m_wordOpen = true;
     m_hasWord = true;
     Q_EMIT displayWordChanged(DisplayWord());
@@ -262,6 +269,7 @@ void GameModel::giveUp()
 void GameModel::endWord(WordEnd how)
 {
     m_wordOpen = false;
+    m_wordEnd = how;
     if (how != WordEnd::Won)
         Q_EMIT displayWordChanged(DisplayWord());
     Q_EMIT wordEnded(how);

@@ -86,6 +86,8 @@ public:
     // The word in play, or the last one played.
     bool isWordOpen() const { return m_wordOpen; }
     bool hasWord() const { return m_hasWord; }
+    // How the last word ended; none while a word is open or before the first.
+    std::optional<WordEnd> wordEnd() const { return m_wordEnd; }
     const WordRound &round() const { return m_round; }
     // What the word label shows: the display word while the word is open, the whole word
     // once it has ended; empty before the first word.
@@ -114,6 +116,11 @@ public:
     // The wrong letters guessed and the hints bought in the word in play, or the last one.
     int wordMisses() const { return m_wordMisses; }
     int wordHints() const { return m_wordHints; }
+    // How far the word in play, or the last one, has moved the score so far; a hint that wins
+    // the word is paid after the word has ended, and counts.
+    int wordScoreMove() const { return m_wordScoreMove; }
+    // The points a hint costs, besides one picture.
+    int hintCost() const { return kHintCost; }
 
     // The rules. Each does nothing when its moment has not come (a guess with no word open).
     // Starts a word; false when none could be drawn (drawFailed tells why).
@@ -133,6 +140,9 @@ Q_SIGNALS:
     void gradeChanged(int grade);
     void wordListChanged();
     void scoreChanged(int score);
+    // Each gain or loss on its own, told once the score has moved and before scoreChanged: a
+    // hint's letter points and its cost are two moves.
+    void scoreMoved(int by);
     void countersChanged(int wordsWon, int wordsPlayed);
     void displayWordChanged(const QString &displayWord);
     // The stage moved or the picture set changed: the picture to show now.
@@ -181,6 +191,8 @@ private:
     int m_shownPicture = 0;
     int m_wordMisses = 0;
     int m_wordHints = 0;
+    int m_wordScoreMove = 0;
+    std::optional<WordEnd> m_wordEnd;
     std::optional<GameResult> m_offeredAtQuit;
 };
 

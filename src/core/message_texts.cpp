@@ -36,6 +36,9 @@ MessageTexts MessageTexts::read(const ProfileFile &file)
         {lng::Messages, &MessageTexts::FilterWordList},
         {lng::Messages, &MessageTexts::FilterTextDocument},
         {lng::Messages, &MessageTexts::FilterAllFiles},
+        {lng::Messages, &MessageTexts::MsgResultWon},
+        {lng::Messages, &MessageTexts::MsgResultLost},
+        {lng::Messages, &MessageTexts::MsgHintCost},
     };
     for (const auto &k : keys) {
         const QString english = t.*(k.text);
@@ -55,6 +58,26 @@ QString MessageTexts::listNotReopened(const QString &list) const
 {
     // The notice box shows three lines: a long path gives way to the words.
     return QString(MsgListNotReopened).replace(QStringLiteral("%1"), shortenedPath(list, 40));
+}
+
+QString MessageTexts::resultLine(bool won, const QString &word, int scoreMove) const
+{
+    return QString(won ? MsgResultWon : MsgResultLost).replace(QStringLiteral("%1"), word) +
+           QStringLiteral(" \u00B7 ") + MessageTexts::scoreMove(scoreMove);
+}
+
+QString MessageTexts::hintCost(int points) const
+{
+    return QString(MsgHintCost).replace(QStringLiteral("%1"), QString::number(points));
+}
+
+QString MessageTexts::scoreMove(int by)
+{
+    // The minus sign, not a hyphen: it lines up with the plus sign.
+    if (by == 0)
+        return QStringLiteral("\u00B10");
+    const QString digits = QString::number(qAbs(qint64(by)));
+    return (by > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + digits;
 }
 
 QStringList MessageTexts::wordListFilters() const

@@ -36,6 +36,11 @@ struct MessageTexts
     QString FilterWordList = QStringLiteral("Wordlist");
     QString FilterTextDocument = QStringLiteral("Text Document");
     QString FilterAllFiles = QStringLiteral("All files");
+    // The line under a won or lost word's main line: %1 is the word.
+    QString MsgResultWon = QStringLiteral("You found %1");
+    QString MsgResultLost = QStringLiteral("The word was %1");
+    // What a hint costs: %1 is its points.
+    QString MsgHintCost = QStringLiteral("Hint: one letter for %1 points and one picture");
 
     // The texts of a language file; a missing file or key gives the English text.
     static MessageTexts read(const ProfileFile &languageFile);
@@ -44,6 +49,13 @@ struct MessageTexts
     QString missesLeft(int left) const;
     // The notice of a list not reopened.
     QString listNotReopened(const QString &list) const;
+    // The main line of a word's end: the designed notice's text. Giving up reads as a loss.
+    QString resultTitle(bool won) const { return won ? MsgWon : MsgLost; }
+    // What happened to the word and how the word moved the score: "The word was BERRY · −40".
+    QString resultLine(bool won, const QString &word, int scoreMove) const;
+    QString hintCost(int points) const;
+    // A move of the score as the score panel shows it: "+20", "−10", "±0".
+    static QString scoreMove(int by);
     // The file types of the word-list dialog: each name with its pattern.
     QStringList wordListFilters() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 namespace vorpex {
@@ -39,6 +40,14 @@ public:
     virtual void SetProgress(int value) = 0;
     virtual bool isProgressBoxShown() const = 0;
     virtual void hideProgressBox() = 0;
+    // The next won or lost notice stands beside the window (screen coordinates) and leaves
+    // the area in view: the picture the notice is about. A box that cannot place itself
+    // ignores it.
+    virtual void keepNoticeClearOf(const QRect &window, const QRect &area)
+    {
+        Q_UNUSED(window);
+        Q_UNUSED(area);
+    }
 };
 
 // The boxes a window was given; a window asked to show one before it was given any reports

@@ -7,6 +7,7 @@
 #include "controls/image.h"
 #include "controls/paint_box.h"
 #include "controls/plasma_form.h"
+#include "controls/window_behaviour.h"
 #include "controls/window_move.h"
 #include "localisation/skin.h"
 #include "platform/error.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -273,6 +275,11 @@ void TfMsgBox::closeEvent(QCloseEvent *event)
     done(kCancelled);
 }
 
+void TfMsgBox::keepNoticeClearOf(const QRect &window, const QRect &area)
+{
+    m_noticeClearOf = std::make_pair(window, area);
+}
+
 MessageBoxes &givenBoxes(MessageBoxes *boxes)
 {
     if (!boxes)
@@ -301,7 +308,28 @@ int TfMsgBox::ShowMsgBox(const QString &caption, const QString &text, int boxMod
     mode = boxMode;
     setTexts(caption, text, kTextTop, Qt::AlignCenter);
     PaintBox1->setEnabled(movable);
-    switch (showModally()) {
+    // A won or lost notice stands aside for a moment; the other boxes keep their place.
+    const auto clearOf = std::exchange(m_noticeClearOf, std::nullopt);
+    const bool aside = clearOf && (boxMode == MsgWonNotice || boxMode == MsgLostNotice);
+    const bool wasPlaced = placement().placed();
+    const QPoint before = pos();
+    if (aside) {
+        const QScreen *screen = QGuiApplication::screenAt(clearOf->first.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            move(clearPlace(size(), screen->availableGeometry(), clearOf->first,
+                            clearOf->second));
+            placement().setPlaced(true);
+        }
+    }
+    const int shown = showModally();
+    if (aside) {
+        if (wasPlaced)
+            move(before);
+        placement().setPlaced(wasPlaced);
+    }
+    switch (shown) {
     case kAccepted:
         return ChoiceYesOk;
     case kConfirmed:

@@ -5,6 +5,9 @@
 #include "dialogs/message_boxes.h"
 #include "localisation/skinned_window.h"
 
+#include <optional>
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 
@@ -33,6 +36,8 @@ public:
     const MsgBoxButtonTexts &buttonTexts() const { return m_buttons; }
 
     int mode = MsgYesNo;
+
+    void keepNoticeClearOf(const QRect &window, const QRect &area) override;
 
     TPlasmaForm *PlasmaForm1;
     TGauge3D *Gauge3D;
@@ -82,6 +87,8 @@ private:
 
     MsgBoxButtonTexts m_buttons;
     QString m_message;
+    // Where the next won or lost notice must leave the player a view: the window and the area.
+    std::optional<std::pair<QRect, QRect>> m_noticeClearOf;
 };
 
 } // namespace vorpex

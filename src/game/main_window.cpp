@@ -8,6 +8,7 @@
 #include "controls/fe_jpeg.h"
 #include "controls/fitted_text.h"
 #include "controls/paint_box.h"
+#include "controls/panel.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/spoken_text.h"
@@ -18,6 +19,8 @@
 #include "core/word_list.h"
 #include "dialogs/message_boxes.h"
 #include "dialogs/skin_list.h"
+#include "game/result_banner.h"
+#include "game/score_move_label.h"
 #include "game/word_strip.h"
 #include "localisation/platform_language.h"
 #include "localisation/skin.h"
@@ -111,6 +114,7 @@ void TfMain::FormCreate()
     connectSession();
     connectGame();
     connectSounds();
+    applyAnimations();
     guarded([this] { showStage(game().shownPicture()); });
     EnableButtons(false);
     takeSkinNow();
@@ -253,6 +257,8 @@ void TfMain::takeSkinChosen()
 {
     if (!skinPending())
         return;
+    // The word's place may move with the skin: it moves from there.
+    m_wordCue.stop();
     takePendingSkin();
     orderTabs();
     showGame();
@@ -317,6 +323,11 @@ void TfMain::connectGame()
 {
     const GameModel *g = &game();
     connect(g, &GameModel::scoreChanged, this, &TfMain::showScore);
+    connect(g, &GameModel::scoreMoved, this, [this](int by) {
+        placeResults();
+        lScoreMove->addMove(MessageTexts::scoreMove(by));
+    });
+    connect(g, &GameModel::settingsChanged, this, &TfMain::applyAnimations);
     connect(g, &GameModel::countersChanged, this, [this] {
         m_countersShown = true;
         showGameCounters();
@@ -362,6 +373,8 @@ void TfMain::connectGame()
         EnableButtons(true);
         showMissesLeft();
         StartGuard.wordDrawn();
+        m_wordCue.stop();
+        lResult->hide();
         // Off the start button, so that Enter after a typed letter gives nothing up.
         setFocus();
     });
@@ -373,18 +386,83 @@ void TfMain::wordEnded(GameModel::WordEnd how)
     EnableButtons(false);
     showMissesLeft();
     showCommandButtons();
-    if (how != GameModel::WordEnd::GivenUp)
+    if (how == GameModel::WordEnd::GivenUp) {
+        StartGuard.wordGivenUp();
+    } else {
+        StartGuard.wordEnded();
         bStart->setFocus();
+    }
+    showResult();
+    m_wordCue.play(lWord, how == GameModel::WordEnd::Won ? WordCue::Won : WordCue::Lost);
     if (how == GameModel::WordEnd::Lost)
         showNotice(m_texts.CapLost, m_texts.MsgLost, MsgLostNotice);
     else if (how == GameModel::WordEnd::Won)
         showNotice(m_texts.CapWon, m_texts.MsgWon, MsgWonNotice);
 }
 
+// Giving up reads as a loss. A hint that wins the word is paid after the end: the score's
+// moves keep the line up to date.
+void TfMain::showResult()
+{
+    const std::optional<GameModel::WordEnd> end = game().wordEnd();
+    if (!end)
+        return;
+    const bool won = *end == GameModel::WordEnd::Won;
+    placeResults();
+    lResult->showResult(m_texts.resultTitle(won),
+                        m_texts.resultLine(won, upperText(game().round().CurrentWord()),
+                                           game().wordScoreMove()));
+}
+
+// Over the letter buttons, which wait for the next word, and clear of the gallows picture;
+// the score's moves under the score's caption, beside the panel.
+void TfMain::placeResults()
+{
+    QRect letters;
+    for (const TButton3D *b : allLetterButtons()) {
+        if (b->isVisibleTo(this))
+            letters |= b->geometry();
+    }
+    // The rows are not all as long: a command button beside a short row gives way by the
+    // banner's narrowing where it keeps most of its width, else by its shortening.
+    const QList<const QWidget *> others{pJPEGBack, bReset, bHighscore, bOptions, LabelScore,
+                                        lScore,    bStart, bHint,      lMissesLeft};
+    for (const QWidget *other : others) {
+        const QRect in = other->geometry();
+        if (!other->isVisibleTo(this) || !letters.intersects(in))
+            continue;
+        if (in.left() > letters.left() && (in.left() - letters.left()) * 10 >= letters.width() * 8)
+            letters.setRight(in.left() - 3);
+        else
+            letters.setBottom(in.top() - 3);
+    }
+    lResult->setGeometry(letters);
+    lResult->setLook(LabelScore->Picture(), LabelScore->palette().color(LabelScore->foregroundRole()));
+
+    const QRect caption = lScore->geometry();
+    lScoreMove->setGeometry(caption.left(), caption.bottom() + 2,
+                            LabelScore->x() - 4 - caption.left(), caption.height() + 1);
+    lScoreMove->setFont(lScore->font());
+    lScoreMove->setColour(lScore->palette().color(lScore->foregroundRole()));
+}
+
+void TfMain::applyAnimations()
+{
+    const bool on = game().settings().Animations;
+    m_wordCue.setEnabled(on);
+    lScoreMove->setAnimated(on);
+}
+
 void TfMain::showNotice(const QString &caption, const QString &text, int mode)
 {
     m_pendingBoxes.add([this, caption, text, mode] {
-        guarded([&] { boxes().ShowMsgBox(caption, text, mode, false); });
+        guarded([&] {
+            // The picture the word ended on stays in view.
+            if (mode == MsgWonNotice || mode == MsgLostNotice)
+                boxes().keepNoticeClearOf(
+                    frameGeometry(), QRect(pJPEGBack->mapToGlobal(QPoint()), pJPEGBack->size()));
+            boxes().ShowMsgBox(caption, text, mode, false);
+        });
     });
 }
 
@@ -399,11 +477,16 @@ void TfMain::showGame()
         showGameCounters();
     guarded([this] { showStage(game().shownPicture()); });
     showMissesLeft();
+    placeResults();
+    if (lResult->isVisible())
+        showResult();
 }
 
 void TfMain::showScore()
 {
     LabelScore->setCaption(QString::number(game().score()));
+    if (lResult->isVisible())
+        showResult();
 }
 
 void TfMain::showGameCounters()
@@ -446,9 +529,10 @@ void TfMain::EnableButtons(bool enabled)
 
 void TfMain::bStartClick()
 {
-    if (game().isWordOpen() && StartGuard.ignoresClick()) {
+    if (StartGuard.ignoresClick()) {
         // The ignored press took the focus; Enter must still give nothing up.
-        setFocus();
+        if (game().isWordOpen())
+            setFocus();
         return;
     }
     if (game().isWordOpen())
@@ -504,6 +588,9 @@ void TfMain::LoadMsgText()
     m_texts = MessageTexts::read(languageFile());
     // The statistics have no button of their own: the high-score button tells their key.
     bHighscore->setToolTip(StatisticsTexts::read(languageFile()).KeyTip);
+    const QString hintCost = m_texts.hintCost(game().hintCost());
+    bHint->setToolTip(hintCost);
+    bHint->setAccessibleDescription(hintCost);
     showCommandButtons();
     showMissesLeft();
     // A translation of the window gives the caption the language file's title; the title of

@@ -5,6 +5,7 @@
 #include "core/sound_cues.h"
 #include "game/pending_boxes.h"
 #include "game/start_click_guard.h"
+#include "game/word_cue_player.h"
 #include "game/word_list_chooser.h"
 #include "localisation/skinned_window.h"
 
@@ -13,6 +14,8 @@ class QLabel;
 namespace vorpex {
 
 class MessageBoxes;
+class ResultBanner;
+class ScoreMoveLabel;
 class TButton3D;
 class TFEJpeg;
 class TPaintBox;
@@ -92,6 +95,12 @@ public:
     TPanel3D *LabelScore;
     TPanel3D *LabelGame;
     QLabel *lMissesLeft; // the wrong letters the word in play can still take
+    // How the last word ended, over the letter buttons (idle then) until the next word.
+    ResultBanner *lResult;
+    // The score's last moves, beside the score panel for a moment.
+    ScoreMoveLabel *lScoreMove;
+    // The word's brief movement as it ends; still when animations are off.
+    const WordCuePlayer &wordCue() const { return m_wordCue; }
     // The word-list dialog, made when first asked for: most games never open it.
     WordListDialog *OpenDialog1();
 
@@ -180,6 +189,9 @@ private:
     void showCommandButtons();
     void rebuildExtraButtons();
     void wordEnded(GameModel::WordEnd how);
+    void showResult();
+    void placeResults();
+    void applyAnimations();
     // A notice of the model's change, once the change is complete.
     void showNotice(const QString &caption, const QString &text, int mode);
     void orderTabs();
@@ -206,6 +218,7 @@ private:
     bool m_soundsPrepared = false;
     // The game panel keeps its first caption, "0 / 0", until the first word starts.
     bool m_countersShown = false;
+    WordCuePlayer m_wordCue;
 };
 
 } // namespace vorpex

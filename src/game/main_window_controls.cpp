@@ -11,6 +11,8 @@
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "controls/word_label.h"
+#include "game/result_banner.h"
+#include "game/score_move_label.h"
 #include "game/word_list_dialog.h"
 #include "localisation/skin.h"
 #include "platform/error.h"
@@ -152,6 +154,9 @@ void TfMain::createControls()
     lMissesLeft->setTextFormat(Qt::PlainText);
     lMissesLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lMissesLeft->setGeometry(kMissesLeftPlace);
+    // Not the design's: no skin or language file addresses them.
+    lResult = new ResultBanner(this);
+    lScoreMove = new ScoreMoveLabel(this);
 
     connect(pbCaption, &TPaintBox::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint p) {

@@ -23,12 +23,22 @@ StartClickGuard::StartClickGuard(Clock clock, Interval interval)
 
 void StartClickGuard::wordDrawn()
 {
-    m_drawnAt = m_clock();
+    m_turnedAt = m_clock();
+}
+
+void StartClickGuard::wordGivenUp()
+{
+    m_turnedAt = m_clock();
+}
+
+void StartClickGuard::wordEnded()
+{
+    m_turnedAt.reset();
 }
 
 bool StartClickGuard::ignoresClick() const
 {
-    return m_drawnAt && m_clock() - *m_drawnAt < m_interval();
+    return m_turnedAt && m_clock() - *m_turnedAt < m_interval();
 }
 
 } // namespace vorpex

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+using vorpex::clearPlace;
 using vorpex::firstPlace;
 using namespace Qt::StringLiterals;
 
@@ -79,6 +80,47 @@ private Q_SLOTS:
         QFETCH(std::optional<QRect>, over);
         QFETCH(QPoint, expected);
         QCOMPARE(firstPlace(window, available, over), expected);
+    }
+
+    // A won or lost notice leaves the gallows picture in view: beside the game where the
+    // screen has room, else where it covers least of the picture.
+    void noticeLeavesThePictureInView_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("game");
+        QTest::addColumn<QRect>("picture");
+        QTest::addColumn<QPoint>("expected");
+        const QRect game(380, 300, 520, 420);
+        const QRect picture(555, 463, 320, 240);
+        QTest::newRow("below the game") << QRect(0, 0, 1280, 1024) << game << picture
+                                        << QPoint(496, 720);
+        QTest::newRow("no room below: above")
+            << QRect(0, 0, 1280, 760) << game << picture << QPoint(496, 174);
+        // No room above or below: over the game's top, which leaves the picture be.
+        QTest::newRow("no room above or below: over the game's top")
+            << QRect(0, 0, 1280, 420) << QRect(200, 0, 520, 420) << QRect(375, 163, 320, 240)
+            << QPoint(316, 0);
+        // A skin whose picture runs nearly from top to bottom.
+        QTest::newRow("a tall picture: to the right")
+            << QRect(0, 0, 1280, 420) << QRect(200, 0, 520, 420) << QRect(375, 20, 320, 390)
+            << QPoint(720, 147);
+        QTest::newRow("a tall picture, game at the right edge: to the left")
+            << QRect(0, 0, 1000, 420) << QRect(480, 0, 520, 420) << QRect(497, 20, 320, 390)
+            << QPoint(192, 147);
+        QTest::newRow("no room anywhere: where it covers least")
+            << QRect(0, 0, 520, 420) << QRect(0, 0, 520, 420) << QRect(175, 100, 320, 300)
+            << QPoint(116, 0);
+    }
+    void noticeLeavesThePictureInView()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, game);
+        QFETCH(QRect, picture);
+        QFETCH(QPoint, expected);
+        const QSize notice(288, 126);
+        const QPoint at = clearPlace(notice, available, game, picture);
+        QCOMPARE(at, expected);
+        QVERIFY(available.contains(QRect(at, notice)));
     }
 
     // Each window at each scale on the two common screens, on its own and over a game wherever

@@ -215,6 +215,87 @@ private Q_SLOTS:
         QCOMPARE(g.model->GraphicSection(), u"Graphic 2"_s);
     }
 
+    // Each gain and loss is told on its own, so that a hint on a double letter reads as
+    // its letters' points and its price, and the word's move adds them up.
+    void scoreMoves_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("guesses");
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<int>("wordMove");
+        QTest::newRow("a hit") << u"abc"_s << u"a"_s << false << QList<int>{10} << 10;
+        QTest::newRow("a letter twice") << u"aab"_s << u"a"_s << false << QList<int>{20} << 20;
+        QTest::newRow("a miss") << u"abc"_s << u"x"_s << false << QList<int>{-10} << -10;
+        QTest::newRow("a hint on a double letter")
+            << u"aabb"_s << QString() << true << QList<int>{20, -10} << 10;
+        QTest::newRow("a hint that wins, paid after the end")
+            << u"ab"_s << u"a"_s << true << QList<int>{10, 10, -10} << 10;
+    }
+    void scoreMoves()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, guesses);
+        QFETCH(bool, hint);
+        QFETCH(QList<int>, moves);
+        QFETCH(int, wordMove);
+        Game g({word}, 5);
+        QVERIFY(g.model->startWord());
+        QList<int> told;
+        QList<int> scores;
+        connect(g.model.get(), &GameModel::scoreMoved, this, [&](int by) {
+            told.append(by);
+            scores.append(g.model->score());
+        });
+        g.guessAll(guesses);
+        if (hint)
+            g.model->hint();
+        g.model->giveUp();
+        QVERIFY(g.model->wordEnd().has_value());
+        QCOMPARE(told, moves);
+        QCOMPARE(g.model->wordScoreMove(), wordMove);
+        QCOMPARE(g.model->score(), wordMove);
+        // Told with the score it leads to, so a view shows the move beside the new score.
+        int score = 0;
+        for (qsizetype i = 0; i < scores.size(); ++i) {
+            score += told[i];
+            QCOMPARE(scores[i], score);
+        }
+    }
+
+    void eachWordMovesTheScoreFromNought()
+    {
+        Game g({u"ab"_s}, 5);
+        QVERIFY(g.model->startWord());
+        g.guessAll(u"ab"_s);
+        QCOMPARE(g.model->wordScoreMove(), 20);
+        QVERIFY(g.model->startWord());
+        QCOMPARE(g.model->wordScoreMove(), 0);
+        g.guessAll(u"x"_s);
+        QCOMPARE(g.model->wordScoreMove(), -10);
+        QCOMPARE(g.model->score(), 10);
+        // A new game sets the score to nought; that is no move of the word.
+        QSignalSpy moved(g.model.get(), &GameModel::scoreMoved);
+        g.model->newGame();
+        QCOMPARE(moved.size(), 0);
+    }
+
+    // A move that the score's bounds cut short is told as far as it went.
+    void aMoveAtTheScoresEndIsToldAsFarAsItWent()
+    {
+        Game g({u"abc"_s}, 5);
+        Settings s = g.model->settings();
+        s.GradeOfDifficulty = kGradeUserDefined;
+        s.iRightPoints = INT_MAX;
+        g.model->setSettings(s);
+        QVERIFY(g.model->startWord());
+        QSignalSpy moved(g.model.get(), &GameModel::scoreMoved);
+        g.guessAll(u"ab"_s);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.at(0).at(0).toInt(), INT_MAX);
+        QCOMPARE(g.model->score(), INT_MAX);
+    }
+
     void hint_data()
     {
         QTest::addColumn<QString>("word");

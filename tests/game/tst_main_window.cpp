@@ -1226,6 +1226,37 @@ private Q_SLOTS:
         QCOMPARE(game.main->bStart->hasFocus(), givenUp);
     }
 
+    void doubleClickOnGiveUpDrawsNoWord_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("second click of a double-click") << 120 << false;
+        QTest::newRow("just inside the interval") << 399 << false;
+        QTest::newRow("a click of its own") << 400 << true;
+    }
+    void doubleClickOnGiveUpDrawsNoWord()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, drawn);
+        test::RecordedErrors errors;
+        GameFixture game(words({u"house"_s, u"mouse"_s}));
+        qint64 now = 50000;
+        game.main->StartGuard = StartClickGuard([&] { return now; }, [] { return 400; });
+        game.main->show();
+        game.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.main.get()));
+        QTest::mouseClick(game.main->bStart, Qt::LeftButton);
+        QCOMPARE(game.main->game().WordsPlayed(), 1);
+        now += 5000;
+        QTest::mouseClick(game.main->bStart, Qt::LeftButton);
+        QVERIFY(!game.main->game().isWordOpen());
+        now += after;
+        QTest::mouseClick(game.main->bStart, Qt::LeftButton);
+        QCOMPARE(game.main->game().isWordOpen(), drawn);
+        QCOMPARE(game.main->game().WordsPlayed(), drawn ? 2 : 1);
+        QCOMPARE(game.main->bStart->text(), drawn ? u"Give Up"_s : u"Next Word"_s);
+    }
+
     void focusLeavesTheStartButtonWhileAWordIsOpen()
     {
         test::RecordedErrors errors;

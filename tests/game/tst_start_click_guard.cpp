@@ -33,6 +33,40 @@ private Q_SLOTS:
         QCOMPARE(guard.ignoresClick(), ignored);
     }
 
+    // Give Up becomes Next Word on the same spot: the second click of a double-click on Give
+    // Up must not draw the next word.
+    void clickAfterGivingUp_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("ignored");
+        QTest::newRow("second click of a double-click") << 150 << true;
+        QTest::newRow("at the interval") << 400 << false;
+    }
+    void clickAfterGivingUp()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, ignored);
+        qint64 now = 0;
+        StartClickGuard guard([&] { return now; }, [] { return 400; });
+        guard.wordDrawn();
+        now = 9000;
+        QVERIFY(!guard.ignoresClick());
+        guard.wordGivenUp();
+        now += after;
+        QCOMPARE(guard.ignoresClick(), ignored);
+    }
+
+    // A word won or lost at once by a letter leaves no double-click on the button behind.
+    void aWordEndedByALetterIgnoresNothing()
+    {
+        qint64 now = 0;
+        StartClickGuard guard([&] { return now; }, [] { return 400; });
+        guard.wordDrawn();
+        now = 100;
+        guard.wordEnded();
+        QVERIFY(!guard.ignoresClick());
+    }
+
     void nothingIsIgnoredBeforeAWordIsDrawn()
     {
         StartClickGuard guard([] { return qint64(0); }, [] { return 400; });

@@ -21,6 +21,7 @@
 #include "dialogs/statistics_page.h"
 #include "game/main_window.h"
 #include "game/program_windows.h"
+#include "game/result_banner.h"
 #include "localisation/skin.h"
 #include "platform/fonts.h"
 #include "support/msg_box_answerer.h"
@@ -538,6 +539,17 @@ private Q_SLOTS:
             QCOMPARE(main.game().missesLeft(), 1);
             checkMain(check, main);
             screenshot(&main, shot + u" last miss"_s);
+            // The result of a word of twenty letters with a large loss, either way it ended,
+            // in the place the banner takes.
+            for (bool won : {true, false}) {
+                main.lResult->showResult(
+                    main.texts().resultTitle(won),
+                    main.texts().resultLine(won, u"STRAWBERRYMILKSHAKES"_s, -1200));
+                check.wrapped(u"fMain"_s, u"lResult"_s, main.lResult->line(),
+                              main.lResult->showsItAll());
+                screenshot(&main, shot + (won ? u" won"_s : u" lost"_s));
+            }
+            main.lResult->hide();
         } else if (window == u"fOptions") {
             p.fOptions->setInForce(ProgramWindows::optionsInForce(main));
             p.fOptions->show();
