@@ -43,7 +43,13 @@ QColor readableOn(const QColor &background, const QColor &wanted, double minimum
 
 } // namespace
 
-ListColours listColoursOver(const QImage &picture, const QRect &area)
+QColor captionStripColour(const QImage &picture, int height)
+{
+    const QRect strip = QRect(0, 0, picture.width(), height) & picture.rect();
+    return strip.isEmpty() ? QColor() : meanColour(picture, strip);
+}
+
+ListColours listColoursOver(const QImage &picture, const QRect &area, const QColor &accent)
 {
     const QRect inside = area & picture.rect();
     if (picture.isNull() || inside.isEmpty())
@@ -52,6 +58,18 @@ ListColours listColoursOver(const QImage &picture, const QRect &area)
     // Much lighter than the picture: the rows must stay a quiet field for small texts.
     const QColor tone = meanColour(picture, inside);
     c.base = mixed(tone, Qt::white, 0.62);
+    if (accent.isValid()) {
+        c.base = mixed(c.base, accent, 0.18);
+        c.text = readableOn(c.base, Qt::black, kListTextContrast);
+        c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
+        c.dimmed = mixed(c.base, c.text, 0.3);
+        c.highlight = accent.toRgb();
+        for (int step = 1; step <= 40 && contrastRatio(c.highlight, Qt::white) < kListTextContrast;
+             ++step)
+            c.highlight = mixed(accent.toRgb(), Qt::black, step / 40.0);
+        c.highlightedText = Qt::white;
+        return c;
+    }
     c.text = readableOn(c.base, Qt::black, kListTextContrast);
     c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
     // About as far from the rows as the classic light grey is from white.

@@ -1,5 +1,7 @@
 #include "controls/word_label.h"
 
+#include "platform/fonts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -57,7 +59,7 @@ const QString &deepLetters()
 TWordLabel::SlotLayout TWordLabel::slotLayout() const
 {
     SlotLayout layout;
-    layout.font = font();
+    layout.font = wordFont(m_look.fontSize, font().bold());
     const int count = int(m_cells.size());
     if (count == 0)
         return layout;
