@@ -2,6 +2,7 @@
 
 #include "controls/caption_contrast.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorpex {
@@ -59,14 +60,19 @@ ListColours listColoursOver(const QImage &picture, const QRect &area, const QCol
     const QColor tone = meanColour(picture, inside);
     c.base = mixed(tone, Qt::white, 0.62);
     if (accent.isValid()) {
-        c.base = mixed(c.base, accent, 0.18);
+        // A caption strip of pale sky or paper still names a hue: the list shows it plainly.
+        QColor hue = accent.toHsv();
+        if (hue.hsvHue() >= 0)
+            hue.setHsv(hue.hsvHue(), std::max(hue.hsvSaturation(), 110), hue.value());
+        const QColor skin = hue.toRgb();
+        c.base = mixed(c.base, skin, 0.28);
         c.text = readableOn(c.base, Qt::black, kListTextContrast);
         c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
         c.dimmed = mixed(c.base, c.text, 0.3);
-        c.highlight = accent.toRgb();
+        c.highlight = skin;
         for (int step = 1; step <= 40 && contrastRatio(c.highlight, Qt::white) < kListTextContrast;
              ++step)
-            c.highlight = mixed(accent.toRgb(), Qt::black, step / 40.0);
+            c.highlight = mixed(skin, Qt::black, step / 40.0);
         c.highlightedText = Qt::white;
         return c;
     }

@@ -63,14 +63,14 @@ TWordLabel::SlotLayout TWordLabel::slotLayout() const
     const int count = int(m_cells.size());
     if (count == 0)
         return layout;
-    // A slot is as wide as the widest capital and a third of the size again, so that the
-    // empty slots stand apart; a word that does not fit takes smaller letters.
+    // A slot is as wide as the widest capital and half the size again, so that the empty
+    // slots stand apart; a word that does not fit takes smaller letters.
     int size = m_look.fontSize;
     int slotWidth = 0;
     for (;; --size) {
         layout.font.setPixelSize(size);
         const QFontMetrics metrics(layout.font);
-        slotWidth = metrics.horizontalAdvance(QStringLiteral("W")) + std::max(3, size / 3);
+        slotWidth = metrics.horizontalAdvance(QStringLiteral("W")) + std::max(3, size / 2);
         layout.lineWidth = std::max(2, size / 10);
         const int above = -metrics.tightBoundingRect(tallLetters()).top();
         const int below = metrics.tightBoundingRect(deepLetters()).bottom() + 1;
@@ -138,7 +138,7 @@ void TWordLabel::paintSlots(QPainter &painter)
     const int baseline = layout.baseline;
     const int lineY = layout.lineY;
     const int lineWidth = layout.lineWidth;
-    const int gap = std::max(2, layout.slots.value(0).width() / 6);
+    const int gap = std::max(3, layout.slots.value(0).width() / 4);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < m_cells.size(); ++i) {
         const Cell &cell = m_cells[i];

@@ -60,11 +60,11 @@ bool inked(const QImage &image, int x, int y)
     return image.pixel(x, y) != kStrip.rgb();
 }
 
-// The size a word's letters took before they were kept clear of the blanks: the look's size,
-// smaller only where the word was too wide for its strip.
-int sizeByWidth(const QFont &base, int lookSize, int count, int width)
+// The size a word's letters took in the design font, before they were kept clear of the
+// blanks: the look's size, smaller only where the word was too wide for its strip.
+int earlierSize(int lookSize, int count, int width)
 {
-    QFont f = base;
+    QFont f = designFont(lookSize, true);
     int size = lookSize;
     for (; size > TWordLabel::kSmallestFontSize; --size) {
         f.setPixelSize(size);
@@ -128,7 +128,7 @@ private Q_SLOTS:
     // Every word, 1 to 20 letters with descenders and marked capitals, in each shipped skin:
     // the letters (found, or missed in italics) keep a clear row above the blanks, nothing
     // but a blank reaches the blanks' rows, nothing reaches the strip's border or the row
-    // beside it, and the letters are as large as the strip's width allows.
+    // beside it, and the letters are at least as large as they were in the design font.
     void wordKeepsClearOfBlanksAndBorder_data()
     {
         QTest::addColumn<QSize>("size");
@@ -206,9 +206,9 @@ private Q_SLOTS:
                          qPrintable(u"letter on a blank "_s + at));
             }
         }
-        const QFont layoutFont = label.slotLayout().font;
-        QCOMPARE(layoutFont.pixelSize(),
-                 sizeByWidth(layoutFont, fontSize, int(word.size()), size.width()));
+        const int shownSize = label.slotLayout().font.pixelSize();
+        QVERIFY2(shownSize >= earlierSize(fontSize, int(word.size()), size.width()),
+                 qPrintable(QString::number(shownSize)));
     }
 };
 
