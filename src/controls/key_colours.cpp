@@ -66,8 +66,8 @@ QColor faceColour(const QImage &picture)
 {
     if (picture.isNull())
         return QColor(Qt::white);
-    const QRect middle(picture.width() / 4, picture.height() / 4,
-                       std::max(1, picture.width() / 2), std::max(1, picture.height() / 2));
+    const QRect middle(picture.width() / 4, picture.height() / 4, std::max(1, picture.width() / 2),
+                       std::max(1, picture.height() / 2));
     return QColor(picture.copy(middle)
                       .convertToFormat(QImage::Format_RGB32)
                       .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

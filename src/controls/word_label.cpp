@@ -44,7 +44,8 @@ namespace {
 // capitals with marks on top, ascenders, and descenders and hooks below.
 const QString &tallLetters()
 {
-    static const QString letters = QStringLiteral("\u00C5\u00C4\u00D6\u00DC\u00C9\u00C8\u00CEbdfhklt\u0419\u0411\u03AA\u03B6");
+    static const QString letters =
+        QStringLiteral("\u00C5\u00C4\u00D6\u00DC\u00C9\u00C8\u00CEbdfhklt\u0419\u0411\u03AA\u03B6");
     return letters;
 }
 const QString &deepLetters()

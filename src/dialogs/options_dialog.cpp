@@ -477,9 +477,9 @@ void TfOptions::cbLanguageDrawItem(QPainter &painter, int index, const QRect &re
     const QList<FittedText> texts = languageLineTexts(index, rect);
     for (qsizetype c = 0; c < texts.size(); ++c) {
         // The e-mail address, last, in the colour of a link.
-        painter.setPen(focused                    ? colours.highlightedText
+        painter.setPen(focused                 ? colours.highlightedText
                        : c == texts.size() - 1 ? colours.link
-                                                : colours.text);
+                                               : colours.text);
         drawFittedText(painter, texts[c]);
     }
 }

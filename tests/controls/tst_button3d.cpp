@@ -376,14 +376,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hit");
         QTest::addColumn<QColor>("skinFill");
         QTest::addColumn<QColor>("wanted");
-        QTest::newRow("hit, default fill")
-            << true << QColor() << vorpex::defaultHitFill();
-        QTest::newRow("missed, default fill")
-            << false << QColor() << vorpex::defaultMissedFill();
-        QTest::newRow("hit, skin's fill")
-            << true << QColor(20, 90, 30) << QColor(20, 90, 30);
-        QTest::newRow("missed, skin's fill")
-            << false << QColor(120, 0, 40) << QColor(120, 0, 40);
+        QTest::newRow("hit, default fill") << true << QColor() << vorpex::defaultHitFill();
+        QTest::newRow("missed, default fill") << false << QColor() << vorpex::defaultMissedFill();
+        QTest::newRow("hit, skin's fill") << true << QColor(20, 90, 30) << QColor(20, 90, 30);
+        QTest::newRow("missed, skin's fill") << false << QColor(120, 0, 40) << QColor(120, 0, 40);
     }
     void usedLetterWithoutPictureIsFilled()
     {

@@ -80,7 +80,8 @@ private Q_SLOTS:
         QTest::newRow("miss on cream") << cream << defaultMissedFill() << false << true;
         QTest::newRow("hit on white") << white << defaultHitFill() << true << true;
         QTest::newRow("miss on white") << white << defaultMissedFill() << false << true;
-        QTest::newRow("hit on the design's grey") << designGrey << defaultHitFill() << true << false;
+        QTest::newRow("hit on the design's grey")
+            << designGrey << defaultHitFill() << true << false;
         QTest::newRow("miss on the design's grey")
             << designGrey << defaultMissedFill() << false << true;
         QTest::newRow("hit on a dark key") << dark << defaultHitFill() << true << true;
@@ -107,11 +108,11 @@ private Q_SLOTS:
     // A letter colour that reads already is kept; one that does not moves as little as needed.
     void letterKeepsItsColourWhereItReads()
     {
-        const UsedKeyLook dark = vorpex::usedKeyLook(QColor(244, 232, 200), defaultHitFill(),
-                                                     QColor(20, 20, 20));
+        const UsedKeyLook dark =
+            vorpex::usedKeyLook(QColor(244, 232, 200), defaultHitFill(), QColor(20, 20, 20));
         QCOMPARE(dark.letter, QColor(20, 20, 20));
-        const UsedKeyLook grey = vorpex::usedKeyLook(QColor(244, 232, 200), defaultHitFill(),
-                                                     QColor(128, 128, 128));
+        const UsedKeyLook grey =
+            vorpex::usedKeyLook(QColor(244, 232, 200), defaultHitFill(), QColor(128, 128, 128));
         QVERIFY(grey.letter != QColor(128, 128, 128));
         QVERIFY(grey.letter != QColor(Qt::black));
         QVERIFY(contrastRatio(grey.letter, grey.fill) >= kKeyLetterContrast);

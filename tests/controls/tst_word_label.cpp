@@ -149,8 +149,8 @@ private Q_SLOTS:
             QVERIFY2(strip.size.height() > 0 && strip.fontSize > 0, qPrintable(strip.skin));
             for (const QString &word : words) {
                 for (bool missed : {false, true}) {
-                    QTest::newRow(qPrintable(strip.skin + u' ' + word +
-                                             (missed ? u", missed"_s : u""_s)))
+                    QTest::newRow(
+                        qPrintable(strip.skin + u' ' + word + (missed ? u", missed"_s : u""_s)))
                         << strip.size << strip.fontSize << strip.colour << word << missed;
                 }
             }
@@ -198,7 +198,8 @@ private Q_SLOTS:
                 if (!inked(shown, x, y))
                     continue;
                 const QString at = u"(%1, %2)"_s.arg(x).arg(y);
-                QVERIFY2(y < size.height() - TWordLabel::kBorderRows, qPrintable(u"border "_s + at));
+                QVERIFY2(y < size.height() - TWordLabel::kBorderRows,
+                         qPrintable(u"border "_s + at));
                 QVERIFY2(x > 0 && x < size.width() - 1, qPrintable(u"side "_s + at));
                 // Under a missed letter its blank is red, so only where ink lies is compared.
                 QVERIFY2(y >= blankTop ? inked(onlyBlanks, x, y)

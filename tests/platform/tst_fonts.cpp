@@ -84,8 +84,8 @@ private Q_SLOTS:
         const QImage sample = rendered(font, u"Il1"_s);
         const QString shots = QStringLiteral(VORPEX_GENERATED_DIR "/../screenshots/fonts");
         QDir().mkpath(shots);
-        sample.scaled(sample.size() * 4).save(shots + u"/Il1 %1px%2.png"_s.arg(size).arg(
-                                                          bold ? u" bold"_s : QString()));
+        sample.scaled(sample.size() * 4)
+            .save(shots + u"/Il1 %1px%2.png"_s.arg(size).arg(bold ? u" bold"_s : QString()));
     }
 
     // The check itself: the design font's bars are bare, which is why the word has its own.

@@ -1,7 +1,7 @@
 #include "control_art.h"
 
-#include "paint_kit.h"
 #include "controls/key_colours.h"
+#include "paint_kit.h"
 #include "window_layout.h"
 
 #include <QRadialGradient>
