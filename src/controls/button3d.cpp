@@ -3,6 +3,7 @@
 #include "controls/accessibility.h"
 #include "controls/button_caption.h"
 #include "controls/caption_contrast.h"
+#include "controls/key_colours.h"
 #include "platform/picture_scale.h"
 #include "platform/text.h"
 
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -97,6 +99,13 @@ void TButton3D::setButton_Missed(const QImage &picture)
     update();
 }
 
+void TButton3D::setMarkFills(const QColor &hit, const QColor &missed)
+{
+    m_hitFill = hit;
+    m_missedFill = missed;
+    update();
+}
+
 void TButton3D::setMark(Mark mark)
 {
     if (mark == m_mark)
@@ -150,8 +159,9 @@ void TButton3D::paintEvent(QPaintEvent *)
     const bool down = isDown() && isEnabled();
     const bool active = m_active && isEnabled();
 
+    const bool used = !isEnabled() && m_mark != Mark::None;
     const QImage &markPicture = m_mark == Mark::Hit ? m_hit : m_missed;
-    const bool marked = !isEnabled() && m_mark != Mark::None && !markPicture.isNull();
+    const bool marked = used && !markPicture.isNull();
 
     const QImage &picture = marked ? markPicture : down ? m_down : active ? m_selected : m_default;
     if (isDamaged(picture)) {
@@ -197,8 +207,13 @@ void TButton3D::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(captionRect, kCaptionFlags, text());
     } else if (marked) {
-        // A used letter's caption is plain, in the colour of an enabled caption.
-        painter.setPen(readable(palette().color(QPalette::Active, QPalette::ButtonText)));
+        // A used letter's caption is plain, in the colour of an enabled caption where that
+        // reads on the mark's fill; the tick and the cross in the corners do not count.
+        painter.setPen(letterOnFill(faceColour(markPicture),
+                                    palette().color(QPalette::Active, QPalette::ButtonText)));
+        painter.drawText(captionRect, kCaptionFlags, text());
+    } else if (used) {
+        painter.setPen(paintMarkFill(painter));
         painter.drawText(captionRect, kCaptionFlags, text());
     } else {
         // Engraved: a light copy one pixel down and right under the shadow-coloured caption.
@@ -218,6 +233,52 @@ void TButton3D::paintEvent(QPaintEvent *)
         for (const QPoint &dot : focusFrameDots(captionFocusRect(size(), caption)))
             painter.fillRect(QRect(dot, QSize(1, 1)), Qt::black);
     }
+}
+
+QColor TButton3D::paintMarkFill(QPainter &painter) const
+{
+    const bool hit = m_mark == Mark::Hit;
+    const QColor chosen = hit ? m_hitFill : m_missedFill;
+    const QColor wanted = chosen.isValid() ? chosen : hit ? defaultHitFill() : defaultMissedFill();
+    const QColor untried = m_default.isNull() || isDamaged(m_default)
+                               ? palette().color(QPalette::Active, QPalette::Button)
+                               : faceColour(m_default);
+    const UsedKeyLook look =
+        usedKeyLook(untried, wanted, palette().color(QPalette::Active, QPalette::ButtonText));
+
+    // The fill keeps inside the picture's rim, so the key keeps its shape and its edge.
+    const qreal inset = std::max(2.0, std::min(width(), height()) * 0.1);
+    const QRectF face = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const qreal mark = std::max(4.0, face.height() * 0.3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look.fill.darker(150), 1));
+    painter.setBrush(look.fill);
+    painter.drawRoundedRect(face, 2.5, 2.5);
+    if (hit) {
+        // The tick, in the top right corner beside the letter.
+        const QPointF o(face.right() - mark - 1.5, face.top() + 1.5);
+        QPainterPath tick;
+        tick.moveTo(o + QPointF(0, mark * 0.5));
+        tick.lineTo(o + QPointF(mark * 0.35, mark * 0.85));
+        tick.lineTo(o + QPointF(mark, 0));
+        painter.setPen(QPen(look.letter, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tick);
+    } else {
+        // Crossed out, dashed, from corner to corner; the letter keeps a clear spot.
+        QPainterPath corners;
+        corners.addRect(face);
+        QPainterPath spot;
+        spot.addEllipse(face.center(), face.width() * 0.3, face.height() * 0.32);
+        painter.setClipPath(corners.subtracted(spot));
+        painter.setPen(QPen(look.letter, 1.4, Qt::DashLine, Qt::FlatCap));
+        const QRectF cross = face.adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+    painter.restore();
+    return look.letter;
 }
 
 void TButton3D::keyPressEvent(QKeyEvent *event)

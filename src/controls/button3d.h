@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPushButton>
 #include <QSize>
 
+class QPainter;
 class QShortcut;
 
 namespace vorpex {
@@ -35,12 +37,14 @@ public:
 
     // A used letter: while the button is disabled, a marked button shows the picture of its
     // mark, with a plain caption, instead of the engraved normal look. Without the picture it
-    // keeps that look.
+    // paints its face in the mark's fill, with a tick or a cross, over the normal picture.
     enum class Mark { None, Hit, Missed };
     const QImage &Button_Hit() const { return m_hit; }
     const QImage &Button_Missed() const { return m_missed; }
     void setButton_Hit(const QImage &picture);
     void setButton_Missed(const QImage &picture);
+    // The fills painted where a mark has no picture; an invalid colour gives the default.
+    void setMarkFills(const QColor &hit, const QColor &missed);
     Mark mark() const { return m_mark; }
     void setMark(Mark mark);
 
@@ -68,12 +72,15 @@ private:
     void focusMoved(QWidget *now);
     void setActive(bool active);
     bool clickButtonWithAccessKey(const QString &typed);
+    QColor paintMarkFill(QPainter &painter) const;
 
     QImage m_default;
     QImage m_selected;
     QImage m_down;
     QImage m_hit;
     QImage m_missed;
+    QColor m_hitFill;
+    QColor m_missedFill;
     Mark m_mark = Mark::None;
     bool m_active = false;
     bool m_cancel = false;

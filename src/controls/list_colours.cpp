@@ -2,6 +2,7 @@
 
 #include "controls/caption_contrast.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorpex {
@@ -43,7 +44,13 @@ QColor readableOn(const QColor &background, const QColor &wanted, double minimum
 
 } // namespace
 
-ListColours listColoursOver(const QImage &picture, const QRect &area)
+QColor captionStripColour(const QImage &picture, int height)
+{
+    const QRect strip = QRect(0, 0, picture.width(), height) & picture.rect();
+    return strip.isEmpty() ? QColor() : meanColour(picture, strip);
+}
+
+ListColours listColoursOver(const QImage &picture, const QRect &area, const QColor &accent)
 {
     const QRect inside = area & picture.rect();
     if (picture.isNull() || inside.isEmpty())
@@ -52,6 +59,23 @@ ListColours listColoursOver(const QImage &picture, const QRect &area)
     // Much lighter than the picture: the rows must stay a quiet field for small texts.
     const QColor tone = meanColour(picture, inside);
     c.base = mixed(tone, Qt::white, 0.62);
+    if (accent.isValid()) {
+        // A caption strip of pale sky or paper still names a hue: the list shows it plainly.
+        QColor hue = accent.toHsv();
+        if (hue.hsvHue() >= 0)
+            hue.setHsv(hue.hsvHue(), std::max(hue.hsvSaturation(), 110), hue.value());
+        const QColor skin = hue.toRgb();
+        c.base = mixed(c.base, skin, 0.28);
+        c.text = readableOn(c.base, Qt::black, kListTextContrast);
+        c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
+        c.dimmed = mixed(c.base, c.text, 0.3);
+        c.highlight = skin;
+        for (int step = 1; step <= 40 && contrastRatio(c.highlight, Qt::white) < kListTextContrast;
+             ++step)
+            c.highlight = mixed(skin, Qt::black, step / 40.0);
+        c.highlightedText = Qt::white;
+        return c;
+    }
     c.text = readableOn(c.base, Qt::black, kListTextContrast);
     c.link = readableOn(c.base, QColor(0, 0, 192), kListTextContrast);
     // About as far from the rows as the classic light grey is from white.

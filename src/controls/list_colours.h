@@ -26,8 +26,14 @@ struct ListColours
 constexpr double kListTextContrast = 4.5;
 
 // The colours for a list over an area of a picture; a null picture or an area outside it gives
-// the plain white list.
-ListColours listColoursOver(const QImage &picture, const QRect &area);
+// the plain white list. With the skin's own colour (its accent), the rows take a tint of it and
+// the highlighted row is that colour, deep enough for white text, so a list over a white field
+// still wears the skin.
+ListColours listColoursOver(const QImage &picture, const QRect &area,
+                            const QColor &accent = QColor());
+
+// The skin's own colour in a window's picture: the mean of its caption strip, the top rows.
+QColor captionStripColour(const QImage &picture, int height);
 
 // A palette for a list and its open list in these colours.
 QPalette listPalette(QPalette palette, const ListColours &colours);

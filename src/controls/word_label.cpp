@@ -1,5 +1,7 @@
 #include "controls/word_label.h"
 
+#include "platform/fonts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -36,22 +38,47 @@ void TWordLabel::setMissedNote(const QString &note)
     m_missedNote = note;
 }
 
+namespace {
+
+// The letters that reach furthest above and below the baseline in the shipped alphabets:
+// capitals with marks on top, ascenders, and descenders and hooks below.
+const QString &tallLetters()
+{
+    static const QString letters =
+        QStringLiteral("\u00C5\u00C4\u00D6\u00DC\u00C9\u00C8\u00CEbdfhklt\u0419\u0411\u03AA\u03B6");
+    return letters;
+}
+const QString &deepLetters()
+{
+    static const QString letters =
+        QStringLiteral("gjpqy\u00C7\u0105\u0119\u0440\u0444\u0443\u0446\u03B6\u03BE");
+    return letters;
+}
+
+} // namespace
+
 TWordLabel::SlotLayout TWordLabel::slotLayout() const
 {
     SlotLayout layout;
-    layout.font = font();
+    layout.font = wordFont(m_look.fontSize, font().bold());
     const int count = int(m_cells.size());
     if (count == 0)
         return layout;
-    // A slot is as wide as the widest capital and a third of the size again, so that the
-    // empty slots stand apart; a word that does not fit takes smaller letters.
+    // A slot is as wide as the widest capital and half the size again, so that the empty
+    // slots stand apart; a word that does not fit takes smaller letters.
     int size = m_look.fontSize;
     int slotWidth = 0;
     for (;; --size) {
         layout.font.setPixelSize(size);
         const QFontMetrics metrics(layout.font);
-        slotWidth = metrics.horizontalAdvance(QStringLiteral("W")) + std::max(3, size / 3);
-        if (slotWidth * count <= width() || size <= kSmallestFontSize)
+        slotWidth = metrics.horizontalAdvance(QStringLiteral("W")) + std::max(3, size / 2);
+        layout.lineWidth = std::max(2, size / 10);
+        const int above = -metrics.tightBoundingRect(tallLetters()).top();
+        const int below = metrics.tightBoundingRect(deepLetters()).bottom() + 1;
+        layout.lineY = height() - kBorderRows - layout.lineWidth;
+        layout.baseline = layout.lineY - kInkGap - below;
+        const bool fits = slotWidth * count <= width() && layout.baseline - above >= 0;
+        if (fits || size <= kSmallestFontSize)
             break;
     }
     slotWidth = std::min(slotWidth, width() / count);
@@ -108,13 +135,11 @@ void TWordLabel::paintFitted(QPainter &painter)
 void TWordLabel::paintSlots(QPainter &painter)
 {
     const SlotLayout layout = slotLayout();
-    const QFontMetrics metrics(layout.font);
     const QColor text = palette().color(QPalette::WindowText);
-    // The letters stand on a line a little above the bottom; the slot lines run under them.
-    const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
-    const int lineY = std::min(height() - 2, baseline + metrics.descent() + 1);
-    const int lineWidth = std::max(2, layout.font.pixelSize() / 10);
-    const int gap = std::max(2, layout.slots.value(0).width() / 6);
+    const int baseline = layout.baseline;
+    const int lineY = layout.lineY;
+    const int lineWidth = layout.lineWidth;
+    const int gap = std::max(3, layout.slots.value(0).width() / 4);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < m_cells.size(); ++i) {
         const Cell &cell = m_cells[i];

@@ -58,12 +58,21 @@ public:
     const QString &missedNote() const { return m_missedNote; }
 
     // Where each slot lies when the word is drawn in slots, and the font its letters take: the
-    // slots share the label's width evenly, and a word too long for the look's size shrinks.
+    // slots share the label's width evenly, and a word too long or too tall for the look's size
+    // shrinks; the blank lies under the lowest descender of any letter the word may show.
+    // Top to bottom inside the strip: the letters' ink, a clear row, the blanks, and clear
+    // rows apart from the strip's border, which the skin draws on the label's last row.
     struct SlotLayout
     {
         QFont font;
         QList<QRect> slots;
+        int baseline = 0;
+        int lineY = 0;
+        int lineWidth = 2;
     };
+    // Clear rows between the letters' ink and the blanks, and under the blanks.
+    static constexpr int kInkGap = 1;
+    static constexpr int kBorderRows = 2;
     SlotLayout slotLayout() const;
     // A text that is no word (the welcome before the first one) is a line to read, not a word
     // to count: at most a moderate size, inside a margin, smaller where it would not fit.

@@ -82,7 +82,7 @@ TfHighScore::TfHighScore(const QString &skinFile, QWidget *parent)
             cbDifficultyDrawItem(painter, index, rect, focused);
         });
     cbDifficulty->setItemToolTip([this](int index, const QRect &rect) {
-        return elidedTextsToolTip(difficultyLineTexts(index, rect, false));
+        return elidedTextsToolTip(difficultyLineTexts(index, rect));
     });
     bStatistics = addComponent(new TButton3D(this), QStringLiteral("bStatistics"));
     setTag(bStatistics, kSmallButtonGroup);
@@ -145,7 +145,9 @@ QString TfHighScore::buttonGroup(const TButton3D &button) const
 
 void TfHighScore::skinLoaded(const SkinSection *)
 {
-    cbDifficulty->setListColours(listColoursOver(pfHighscore->picture(), cbDifficulty->geometry()));
+    cbDifficulty->setListColours(
+        listColoursOver(pfHighscore->picture(), cbDifficulty->geometry(),
+                        captionStripColour(pfHighscore->picture(), PaintBox1->height())));
     // The page lies where the skin puts the table, the page buttons level with Close.
     StatisticsPage->move(HighScore3D->pos());
     for (TButton3D *b : {bStatistics, bReset})
@@ -273,22 +275,19 @@ void TfHighScore::cbDifficultyDrawItem(QPainter &painter, int index, const QRect
                                        bool focused)
 {
     const ListColours &colours = cbDifficulty->listColours();
-    painter.fillRect(rect, colours.base);
+    // The highlighted line is marked once, across the whole row.
+    painter.fillRect(rect, focused ? colours.highlight : colours.base);
     // The lists dim the grades not in play; the statistics page shows every grade alike.
-    painter.setPen(index == m_grade || m_page == Page::Statistics ? colours.text : colours.dimmed);
-    for (const FittedText &t : difficultyLineTexts(index, rect, focused))
+    painter.setPen(focused ? colours.highlightedText
+                   : index == m_grade || m_page == Page::Statistics ? colours.text
+                                                                    : colours.dimmed);
+    for (const FittedText &t : difficultyLineTexts(index, rect))
         drawFittedText(painter, t);
-    if (focused) {
-        painter.setPen(QPen(colours.text, 0, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    }
 }
 
-QList<FittedText> TfHighScore::difficultyLineTexts(int index, const QRect &rect, bool focused) const
+QList<FittedText> TfHighScore::difficultyLineTexts(int index, const QRect &rect) const
 {
-    QFont font = cbDifficulty->font();
-    font.setUnderline(focused);
+    const QFont font = cbDifficulty->font();
     // The statistics page lists the grades alone.
     const QStringList entries = m_page == Page::HighScores && index >= 0 && index < kGradeCount
                                     ? m_table.entries(index)

@@ -82,7 +82,7 @@ public:
     // One line of the grade list, for the open list and the closed box alike.
     void cbDifficultyDrawItem(QPainter &painter, int index, const QRect &rect, bool focused);
     // The texts of a line of the grade list, as drawn in a rectangle.
-    QList<FittedText> difficultyLineTexts(int index, const QRect &rect, bool focused) const;
+    QList<FittedText> difficultyLineTexts(int index, const QRect &rect) const;
 
 Q_SIGNALS:
     // A game's score earned a place in a top-ten list: the name prompt follows.

@@ -64,13 +64,12 @@ int languageEntryInUse(const QList<LanguageEntry> &entries, const QString &langu
 }
 
 QList<FittedText> languageLineTexts(const LanguageEntry &entry, const QRect &line,
-                                    const QFont &font, bool focused)
+                                    const QFont &font)
 {
     const int l = line.left();
     const int r = line.left() + line.width();
     QFont regular = font;
     regular.setBold(false);
-    regular.setUnderline(focused);
     QFont bold = regular;
     bold.setBold(true);
     auto column = [&](int from, int to) {

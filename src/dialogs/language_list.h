@@ -30,10 +30,10 @@ QString languageEntryText(const LanguageEntry &entry);
 
 // The texts of an entry's line in the language list: the language's name in bold from the
 // line's left edge, the author from 80 pixels on and the e-mail address from 200 pixels to the
-// line's right edge, each elided a few pixels before the next column; underlined while the line
-// is highlighted. The file name is not shown.
+// line's right edge, each elided a few pixels before the next column. The file name is not
+// shown; the highlighted line is marked by its row's colour, not by its texts.
 QList<FittedText> languageLineTexts(const LanguageEntry &entry, const QRect &line,
-                                    const QFont &font, bool focused);
+                                    const QFont &font);
 
 // The first entry whose file name equals the file-name part of the language file in use,
 // letter case counting; -1 when none does.

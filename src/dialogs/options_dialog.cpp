@@ -123,7 +123,7 @@ void TfOptions::createControls()
         cbLanguageDrawItem(painter, index, rect, focused);
     });
     cbLanguage->setItemToolTip([this](int index, const QRect &rect) {
-        return elidedTextsToolTip(languageLineTexts(index, rect, false));
+        return elidedTextsToolTip(languageLineTexts(index, rect));
     });
 
     m_pictureSets = std::make_unique<PictureSetGroup>(*this, *this);
@@ -432,7 +432,9 @@ void TfOptions::skinLoaded(const SkinSection *skin)
 
 void TfOptions::colourLists()
 {
-    cbLanguage->setListColours(listColoursOver(PlasmaForm->picture(), cbLanguage->geometry()));
+    const QColor accent = captionStripColour(PlasmaForm->picture(), PaintBox1->height());
+    cbLanguage->setListColours(
+        listColoursOver(PlasmaForm->picture(), cbLanguage->geometry(), accent));
     // The panel stretches its picture over its whole area.
     const QImage &panel = pGradeOfDifficulty->Picture();
     QRect under = cbGradeOfDifficulty->geometry();
@@ -442,7 +444,7 @@ void TfOptions::colourLists()
                       under.width() * panel.width() / pGradeOfDifficulty->width(),
                       under.height() * panel.height() / pGradeOfDifficulty->height());
     const QPalette grades =
-        listPalette(cbGradeOfDifficulty->palette(), listColoursOver(panel, under));
+        listPalette(cbGradeOfDifficulty->palette(), listColoursOver(panel, under, accent));
     cbGradeOfDifficulty->setPalette(grades);
     cbGradeOfDifficulty->view()->setPalette(grades);
 }
@@ -542,25 +544,23 @@ void TfOptions::cbLanguageChange()
 void TfOptions::cbLanguageDrawItem(QPainter &painter, int index, const QRect &rect, bool focused)
 {
     const ListColours &colours = cbLanguage->listColours();
-    painter.fillRect(rect, colours.base);
-    const QList<FittedText> texts = languageLineTexts(index, rect, focused);
+    // The highlighted line is marked once, across the whole row.
+    painter.fillRect(rect, focused ? colours.highlight : colours.base);
+    const QList<FittedText> texts = languageLineTexts(index, rect);
     for (qsizetype c = 0; c < texts.size(); ++c) {
         // The e-mail address, last, in the colour of a link.
-        painter.setPen(c == texts.size() - 1 ? colours.link : colours.text);
+        painter.setPen(focused                 ? colours.highlightedText
+                       : c == texts.size() - 1 ? colours.link
+                                               : colours.text);
         drawFittedText(painter, texts[c]);
-    }
-    if (focused) {
-        painter.setPen(QPen(colours.text, 0, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
 
-QList<FittedText> TfOptions::languageLineTexts(int index, const QRect &rect, bool focused) const
+QList<FittedText> TfOptions::languageLineTexts(int index, const QRect &rect) const
 {
     if (index < 0 || index >= m_languages.size())
         return {};
-    return vorpex::languageLineTexts(m_languages[index], rect, cbLanguage->font(), focused);
+    return vorpex::languageLineTexts(m_languages[index], rect, cbLanguage->font());
 }
 
 void TfOptions::cbGradeOfDifficultyChange()

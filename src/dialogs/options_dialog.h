@@ -140,7 +140,7 @@ public:
     void cbLanguageChange();
     void cbLanguageDrawItem(QPainter &painter, int index, const QRect &rect, bool focused);
     // The texts of a line of the language list, as drawn in a rectangle.
-    QList<FittedText> languageLineTexts(int index, const QRect &rect, bool focused) const;
+    QList<FittedText> languageLineTexts(int index, const QRect &rect) const;
     void cbGradeOfDifficultyChange();
     void chbEnabledClick();
     void lEnabledClick();

@@ -177,6 +177,12 @@ void LoadUsedLetterPictures(const SkinSection &skin, TButton3D *button)
     const QString missed = QStringLiteral("Letter Buttons Missed.Button_Default");
     button->setButton_Hit(skin.hasFile(hit) ? buttonPicture(skin, hit) : QImage());
     button->setButton_Missed(skin.hasFile(missed) ? buttonPicture(skin, missed) : QImage());
+    auto fill = [&skin](const QString &key) {
+        const QString colour = skin.value(key);
+        return QColor::isValidColorName(colour) ? QColor::fromString(colour) : QColor();
+    };
+    button->setMarkFills(fill(QStringLiteral("Letter Buttons Hit.Color")),
+                         fill(QStringLiteral("Letter Buttons Missed.Color")));
 }
 
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group)

@@ -31,8 +31,9 @@ void LoadButtonPictures(const SkinSection &skin, TButton3D *button, const QStrin
 QString dialogButtonGroup(int tag);
 // The optional looks of a used letter of a letter button: groups "Letter Buttons Hit" and
 // "Letter Buttons Missed", each with its ".Button_Default" picture. Unlike the other pictures,
-// one that this skin does not name is taken away, so a skin without them shows the disabled
-// look rather than another skin's marks.
+// one that this skin does not name is taken away, so a skin without them shows its own painted
+// fill rather than another skin's marks: the colours of the optional keys
+// "Letter Buttons Hit.Color" and "Letter Buttons Missed.Color", else the defaults.
 void LoadUsedLetterPictures(const SkinSection &skin, TButton3D *button);
 // A panel's picture from its group; the panel takes the picture's size.
 void LoadPanelPicture(const SkinSection &skin, TPanel3D *panel, const QString &group);

@@ -21,6 +21,20 @@ const QString &designFamily()
     }();
     return family;
 }
+
+const QString &wordFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate :
+             {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}) {
+            if (installed.contains(candidate))
+                return candidate;
+        }
+        return QString();
+    }();
+    return family;
+}
 } // namespace
 
 QFont designFont(int pixelSize, bool bold)
@@ -30,6 +44,21 @@ QFont designFont(int pixelSize, bool bold)
         font.setFamily(designFamily());
     else
         font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace vorpex
+
+namespace vorpex {
+
+QFont wordFont(int pixelSize, bool bold)
+{
+    if (wordFamily().isEmpty())
+        return designFont(pixelSize, bold);
+    QFont font;
+    font.setFamily(wordFamily());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -1,5 +1,7 @@
 #include "controls/button3d.h"
 #include "controls/button_caption.h"
+#include "controls/caption_contrast.h"
+#include "controls/key_colours.h"
 #include "platform/fonts.h"
 #include "support/widget_probe.h"
 
@@ -361,14 +363,50 @@ private Q_SLOTS:
         button.setMark(TButton3D::Mark::Hit);
         QCOMPARE(button.grab().toImage().pixelColor(2, 2), hit);
 
-        // Marks show only on a disabled button, and only where the skin gave the picture.
+        // Marks show only on a disabled button.
         button.setEnabled(true);
         QCOMPARE(button.grab().toImage().pixelColor(2, 2), kNormal);
+    }
+
+    // Without the mark's picture a used letter keeps its normal picture's rim and paints its
+    // face in the mark's fill: the skin's colour where it gives one, else the default, each
+    // set apart from the untried face and under a letter that reaches its contrast.
+    void usedLetterWithoutPictureIsFilled_data()
+    {
+        QTest::addColumn<bool>("hit");
+        QTest::addColumn<QColor>("skinFill");
+        QTest::addColumn<QColor>("wanted");
+        QTest::newRow("hit, default fill") << true << QColor() << vorpex::defaultHitFill();
+        QTest::newRow("missed, default fill") << false << QColor() << vorpex::defaultMissedFill();
+        QTest::newRow("hit, skin's fill") << true << QColor(20, 90, 30) << QColor(20, 90, 30);
+        QTest::newRow("missed, skin's fill") << false << QColor(120, 0, 40) << QColor(120, 0, 40);
+    }
+    void usedLetterWithoutPictureIsFilled()
+    {
+        QFETCH(bool, hit);
+        QFETCH(QColor, skinFill);
+        const TButton3D::Mark mark = hit ? TButton3D::Mark::Hit : TButton3D::Mark::Missed;
+        QFETCH(QColor, wanted);
+        const QColor text(0, 0, 0);
+        const QColor light(255, 255, 255);
+        TButton3D button(QStringLiteral("&W"));
+        button.setFont(crispFont());
+        QPalette palette = button.palette();
+        palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+        palette.setColor(QPalette::Light, light);
+        button.setPalette(palette);
+        givePictures(&button);
+        button.setMarkFills(hit ? skinFill : QColor(), hit ? QColor() : skinFill);
         button.setEnabled(false);
-        button.setButton_Hit(QImage());
-        shown = button.grab().toImage();
-        QCOMPARE(shown.pixelColor(2, 2), kNormal);
-        QVERIFY(countColor(shown, light) > 0);
+        button.setMark(mark);
+        const vorpex::UsedKeyLook look = vorpex::usedKeyLook(kNormal, wanted, text);
+        const QImage shown = button.grab().toImage();
+        // The rim keeps the normal picture; the face, beside the letter, is filled.
+        QCOMPARE(shown.pixelColor(0, 0), kNormal);
+        QCOMPARE(shown.pixelColor(kPicture.width() / 4, kPicture.height() / 2), look.fill);
+        QVERIFY(countColor(shown, look.letter) > 0);
+        QCOMPARE(countColor(shown, light), 0);
+        QVERIFY(vorpex::contrastRatio(look.letter, look.fill) >= vorpex::kKeyLetterContrast);
     }
 
     void emptyStatePictureDrawsOnlyTheCaption()

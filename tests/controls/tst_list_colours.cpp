@@ -40,6 +40,39 @@ private Q_SLOTS:
         QVERIFY(contrastRatio(c.dimmed, c.base) < contrastRatio(c.text, c.base));
     }
 
+    // Over a white field the list still wears the skin: rows tinted with its colour and the
+    // highlighted row in that colour, deep enough for white text.
+    void listOverAWhiteFieldTakesTheSkinsColour_data()
+    {
+        QTest::addColumn<QColor>("accent");
+        QTest::newRow("light sky blue") << QColor(180, 215, 240);
+        QTest::newRow("tan") << QColor(214, 190, 150);
+        QTest::newRow("deep green") << QColor(30, 90, 30);
+    }
+    void listOverAWhiteFieldTakesTheSkinsColour()
+    {
+        QFETCH(QColor, accent);
+        const QImage white = test::solidImage(QSize(100, 60), Qt::white);
+        const ListColours c = listColoursOver(white, QRect(10, 10, 80, 22), accent);
+        QVERIFY(c.base != QColor(Qt::white));
+        QVERIFY(qAbs(c.base.hsvHue() - accent.hsvHue()) <= 12);
+        QVERIFY(qAbs(c.highlight.hsvHue() - accent.hsvHue()) <= 12);
+        QVERIFY(contrastRatio(c.highlightedText, c.highlight) >= kListTextContrast);
+        QVERIFY(contrastRatio(c.text, c.base) >= kListTextContrast);
+        QVERIFY(contrastRatio(c.link, c.base) >= kListTextContrast);
+        QVERIFY(contrastRatio(c.highlight, c.base) > 2);
+    }
+
+    void captionStripIsTheTopRows()
+    {
+        QImage picture = test::solidImage(QSize(40, 40), Qt::white);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 40; ++x)
+                picture.setPixelColor(x, y, QColor(20, 60, 140));
+        QCOMPARE(captionStripColour(picture, 10), QColor(20, 60, 140));
+        QVERIFY(!captionStripColour(QImage(), 10).isValid());
+    }
+
     void withoutAPictureTheListIsThePlainWhiteOne()
     {
         QCOMPARE(listColoursOver(QImage(), QRect(0, 0, 10, 10)), ListColours{});

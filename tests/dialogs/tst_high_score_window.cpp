@@ -704,7 +704,9 @@ private Q_SLOTS:
 
         const ListColours colours = w.cbDifficulty->listColours();
         // The skin's dark green background, lightened; not the desktop's white.
-        QCOMPARE(colours, listColoursOver(w.pfHighscore->picture(), w.cbDifficulty->geometry()));
+        QCOMPARE(colours, listColoursOver(w.pfHighscore->picture(), w.cbDifficulty->geometry(),
+                                          captionStripColour(w.pfHighscore->picture(),
+                                                             w.PaintBox1->height())));
         QVERIFY(colours.base != QColor(Qt::white));
         QVERIFY(colours.base.green() > colours.base.red());
         QVERIFY(contrastRatio(colours.text, colours.base) >= kListTextContrast);
@@ -728,9 +730,14 @@ private Q_SLOTS:
         QVERIFY(pixelsNear(other.copy(335, 0, 82, 16), colours.dimmed) > 0);
         QCOMPARE(pixelsNear(inForce.copy(120, 0, 297, 16), colours.dimmed), 0);
 
-        // Focus: a dotted frame round the line.
-        QCOMPARE(pixelsNear(other.copy(0, 0, 417, 1), colours.text), 0);
-        QVERIFY(pixelsNear(draw(2, true).copy(0, 0, 417, 1), colours.text) > 0);
+        // The highlighted line is marked once: the whole row in the highlight, its texts in
+        // the highlighted text's colour, and nothing underlined under the texts.
+        const QImage focused = draw(2, true);
+        QCOMPARE(focused.pixelColor(line.right(), line.bottom()), colours.highlight);
+        QCOMPARE(focused.pixelColor(line.left(), line.top()), colours.highlight);
+        QVERIFY(pixelsNear(focused, colours.highlightedText) > 0);
+        QCOMPARE(pixelsNear(focused.copy(0, line.bottom() - 2, 417, 3), colours.highlightedText),
+                 0);
 
         // The closed box draws its line the same way.
         w.cbDifficulty->setCurrentIndex(2);
@@ -750,7 +757,7 @@ private Q_SLOTS:
         TfHighScore &w = createWindow();
         showWindow();
         const QRect line(0, 0, 417, 16);
-        const QList<FittedText> texts = w.difficultyLineTexts(1, line, false);
+        const QList<FittedText> texts = w.difficultyLineTexts(1, line);
         QCOMPARE(texts.size(), 4);
         QCOMPARE(texts[1].text, name);
         QVERIFY(isElided(texts[1]));

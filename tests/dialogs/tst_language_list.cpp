@@ -101,7 +101,7 @@ private Q_SLOTS:
                                   u"team@vorpex.example"_s};
         const QFont font = designFont(11);
         const QRect line(3, 16, 290, 16);
-        const QList<FittedText> texts = languageLineTexts(entry, line, font, false);
+        const QList<FittedText> texts = languageLineTexts(entry, line, font);
         QCOMPARE(texts.size(), 3);
         QCOMPARE(texts[0].box.left(), 3);
         QCOMPARE(texts[1].box.left(), 83);
@@ -121,10 +121,10 @@ private Q_SLOTS:
         QVERIFY(isElided(texts[2]));
         QVERIFY(shownText(texts[2]).startsWith(u"team@"_s));
         // The open list's line is wider: the whole address shows.
-        QVERIFY(!isElided(languageLineTexts(entry, QRect(0, 0, 400, 16), font, false)[2]));
-        // The highlighted line is underlined.
-        for (const FittedText &t : languageLineTexts(entry, line, font, true))
-            QVERIFY(t.font.underline());
+        QVERIFY(!isElided(languageLineTexts(entry, QRect(0, 0, 400, 16), font)[2]));
+        // The highlighted line is marked by its row, not by underlining each column.
+        for (const FittedText &t : texts)
+            QVERIFY(!t.font.underline());
     }
 };
 

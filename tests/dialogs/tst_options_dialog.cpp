@@ -4,6 +4,7 @@
 #include "controls/list_colours.h"
 #include "controls/mask_data.h"
 #include "controls/owner_draw_combo_box.h"
+#include "controls/paint_box.h"
 #include "controls/panel3d.h"
 #include "controls/plasma_form.h"
 #include "core/game_session.h"
@@ -499,7 +500,9 @@ private Q_SLOTS:
         // dialog's font.
         const ListColours languages = dialog().cbLanguage->listColours();
         QCOMPARE(languages,
-                 listColoursOver(dialog().PlasmaForm->picture(), dialog().cbLanguage->geometry()));
+                 listColoursOver(dialog().PlasmaForm->picture(), dialog().cbLanguage->geometry(),
+                                 captionStripColour(dialog().PlasmaForm->picture(),
+                                                    dialog().PaintBox1->height())));
         QVERIFY(languages.base.green() > languages.base.red());
         QVERIFY(languages.base != QColor(Qt::white));
         QCOMPARE(dialog().cbLanguage->listView()->palette().color(QPalette::Base), languages.base);

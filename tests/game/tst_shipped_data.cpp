@@ -306,6 +306,22 @@ private Q_SLOTS:
         QVERIFY2(nextWord != giveUp, qPrintable(nextWord));
     }
 
+    // The options window's title bar and the title painted in it name the window alike, as
+    // the button that opens it does.
+    void optionsTitleBarAgreesWithPaintedTitle_data() { addLanguageRows(); }
+    void optionsTitleBarAgreesWithPaintedTitle()
+    {
+        QFETCH(QString, languageFile);
+        const ProfileFile file(dataFile(languageFile));
+        const QString section = QStringLiteral("Translations");
+        const QString title = file.readString(section, u"fOptions.Caption"_s, QString());
+        const QString painted = file.readString(section, u"fOptions.lCaption.Caption"_s, QString());
+        const QString button = file.readString(section, u"fMain.bOptions.Caption"_s, QString());
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(painted.startsWith(title + u" - "_s), qPrintable(title + u" / "_s + painted));
+        QCOMPARE(QString(button).remove(u'&'), title);
+    }
+
     void defaultWordListIsShipped_data() { addWordListRows(); }
     void defaultWordListIsShipped()
     {

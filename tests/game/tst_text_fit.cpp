@@ -184,14 +184,14 @@ private:
 
         const QString languages = o.cbLanguage->objectName();
         for (const FittedText &t : o.languageLineTexts(o.cbLanguage->currentIndex(),
-                                                       o.cbLanguage->currentLineRect(), true))
+                                                       o.cbLanguage->currentLineRect()))
             check.fitted(w, languages, t);
         check.openList(w, o.cbLanguage);
         o.cbLanguage->showPopup();
         QAbstractItemView *view = o.cbLanguage->listView();
         for (int i = 0; i < o.cbLanguage->count(); ++i) {
             const QRect row = view->visualRect(view->model()->index(i, 0));
-            for (const FittedText &t : o.languageLineTexts(i, row, true))
+            for (const FittedText &t : o.languageLineTexts(i, row))
                 check.fitted(w, languages + u" (open)"_s, t);
         }
         o.cbLanguage->hidePopup();
@@ -218,7 +218,7 @@ private:
         QAbstractItemView *view = h.cbDifficulty->listView();
         for (int grade = 0; grade < h.cbDifficulty->count(); ++grade) {
             const QRect row = view->visualRect(view->model()->index(grade, 0));
-            for (const FittedText &t : h.difficultyLineTexts(grade, row, true))
+            for (const FittedText &t : h.difficultyLineTexts(grade, row))
                 check.fitted(w, grades + u" (open)"_s, t);
         }
         h.cbDifficulty->hidePopup();
@@ -226,7 +226,7 @@ private:
             h.cbDifficulty->setCurrentIndex(grade);
             h.cbDifficultyChange();
             for (const FittedText &t :
-                 h.difficultyLineTexts(grade, h.cbDifficulty->currentLineRect(), true))
+                 h.difficultyLineTexts(grade, h.cbDifficulty->currentLineRect()))
                 check.fitted(w, grades, t);
             for (const FittedText &t : h.HighScore3D->shownTexts())
                 check.fitted(w, h.HighScore3D->objectName(), t);
@@ -250,7 +250,7 @@ private:
             h.cbDifficulty->setCurrentIndex(index);
             h.cbDifficultyChange();
             for (const FittedText &t :
-                 h.difficultyLineTexts(index, h.cbDifficulty->currentLineRect(), true))
+                 h.difficultyLineTexts(index, h.cbDifficulty->currentLineRect()))
                 check.fitted(w, h.cbDifficulty->objectName(), t);
             for (QLabel *l : h.StatisticsPage->findChildren<QLabel *>()) {
                 if (l->isVisible())

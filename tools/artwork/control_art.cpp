@@ -1,5 +1,6 @@
 #include "control_art.h"
 
+#include "controls/key_colours.h"
 #include "paint_kit.h"
 #include "window_layout.h"
 
@@ -10,6 +11,13 @@
 namespace vorpex::art {
 
 namespace {
+
+QColor mixed(const QColor &from, const QColor &to, double t)
+{
+    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                  channel(from.blue(), to.blue()));
+}
 
 QPainterPath bodyShape(const SkinStyle &style, const QRectF &r, qreal radius)
 {
@@ -100,14 +108,17 @@ QImage usedLetterPicture(const SkinStyle &style, bool hit, QSize size)
     const qreal shift = hit ? 0 : drop * 0.6;
     const QRectF body(0.75, 0.75 + shift, size.width() - 1.5, size.height() - 1.5 - drop);
     const QPainterPath shape = bodyShape(style, body, style.letter.radius);
-    const bool parchment = style.outline == OutlineShape::Notched;
+    // The fill is the one the game paints on a key without pictures, measured against this
+    // skin's untried key, so the shipped pictures follow the same rule.
+    const QColor untried = mixed(style.letter.normal.top, style.letter.normal.bottom, 0.5);
+    const UsedKeyLook look =
+        usedKeyLook(untried, hit ? defaultHitFill() : defaultMissedFill(), Qt::black);
+    const QColor top = mixed(look.fill, Qt::white, 0.12);
+    const QColor bottom = mixed(look.fill, Qt::black, 0.06);
+    const QColor border = mixed(look.fill, Qt::black, 0.45);
     if (hit) {
-        const QColor top = parchment ? QColor(226, 240, 190) : QColor(222, 250, 206);
-        const QColor bottom = parchment ? QColor(176, 206, 124) : QColor(150, 218, 120);
-        const QColor border = parchment ? QColor(62, 100, 34) : QColor(48, 124, 44);
         softShadow(p, shape, QPointF(0, drop * 0.8), drop, QColor(30, 70, 20, 110));
         p.fillPath(shape, verticalGradient(body.top(), body.bottom(), top, bottom));
-        paintGloss(p, body, style.letter.radius, style, false);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(border, 1.6));
         p.drawPath(shape);
@@ -122,15 +133,12 @@ QImage usedLetterPicture(const SkinStyle &style, bool hit, QSize size)
         p.setPen(QPen(border, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(tick);
     } else {
-        const QColor top = parchment ? QColor(226, 206, 196) : QColor(238, 222, 222);
-        const QColor bottom = parchment ? QColor(240, 226, 214) : QColor(250, 238, 238);
-        const QColor border = parchment ? QColor(150, 60, 50) : QColor(176, 70, 70);
-        p.fillPath(shape, verticalGradient(body.top(), body.bottom(), top, bottom));
+        p.fillPath(shape, verticalGradient(body.top(), body.bottom(), bottom, top));
         innerShadowTop(p, shape, body, 80, 4);
-        // Crossed out from corner to corner, light enough that a dark caption stays clear.
+        // Crossed out from corner to corner in the fill's dark shade.
         p.save();
         p.setClipPath(shape);
-        p.setPen(QPen(QColor(232, 130, 130), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(border, 1.8, Qt::DashLine, Qt::FlatCap));
         p.drawLine(body.topLeft() + QPointF(2, 2), body.bottomRight() - QPointF(2, 2));
         p.drawLine(body.topRight() + QPointF(-2, 2), body.bottomLeft() + QPointF(2, -2));
         // The letter keeps a clear spot in the middle; the cross shows in the corners.
@@ -138,7 +146,7 @@ QImage usedLetterPicture(const SkinStyle &style, bool hit, QSize size)
                           body.center().y() - body.height() * 0.3, body.width() * 0.52,
                           body.height() * 0.6);
         p.setPen(Qt::NoPen);
-        p.setBrush(verticalGradient(body.top(), body.bottom(), top, bottom));
+        p.setBrush(verticalGradient(body.top(), body.bottom(), bottom, top));
         p.drawEllipse(spot);
         p.restore();
         p.setBrush(Qt::NoBrush);

@@ -13,8 +13,8 @@ namespace vorpex::art {
 QImage buttonPicture(const SkinStyle &style, const ButtonStyle &look, ButtonState state,
                      QSize size);
 // A letter button used in the word in play: a hit is a green raised tile with a tick in its
-// corner, a miss a faded, pressed-in tile crossed out in red, so the two differ in shape as
-// well as in colour. The caption in the middle stays clear of the marks' darkest strokes.
+// corner, a miss a red, pressed-in tile crossed out, so the two differ in shape as well as in
+// colour and lightness. The caption in the middle stays clear of the marks' darkest strokes.
 QImage usedLetterPicture(const SkinStyle &style, bool hit, QSize size);
 // The score and word-count plates of the main window; as buttons (three states) in the
 // dialogs.

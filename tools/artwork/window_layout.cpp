@@ -17,8 +17,9 @@ QList<QRect> letterButtonRects(QPoint origin)
 MainLayout largeWordLayout()
 {
     MainLayout l;
-    // A strip of 28 pixels under the caption, letters of 24, and the letter rows right under it.
-    l.lWord = QRect(8, 27, 505, 28);
+    // A strip of 34 pixels under the caption, letters of 24 with room for marked capitals
+    // above and for descenders clear of the blanks below, and the letter rows right under it.
+    l.lWord = QRect(8, 27, 505, 34);
     l.wordFontSize = 24;
     l.letters = QPoint(kLetterLeft, l.lWord.bottom() + 2);
     const int down = l.letters.y() - kLetterTop;
