@@ -31,6 +31,7 @@ struct Settings
     bool AccentsAsPlain; // letters with marks are guessed with their plain letter
     bool EverydayWords;  // possessives, abbreviations, words with digits and names are skipped
     bool ReopenWordlist; // the start reopens the list last played
+    int WindowSize;      // percent of the designed size; 0 chooses by the screen (window_size.h)
 
     bool operator==(const Settings &) const = default;
 };

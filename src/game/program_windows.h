@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <Qt>
 
 #include <memory>
@@ -40,12 +41,27 @@ struct ProgramWindows
     // What the options dialog shows of the main window when it opens.
     static OptionsInForce optionsInForce(const TfMain &main);
 
+    // Every window at the size a stored choice gives (window_size.h), remade around the
+    // session: the game in play, its score and counters stay, and the main window keeps its
+    // place on the screen. Call it with no dialog open; the options dialog's choice is applied
+    // this way once it has closed.
+    void applyWindowSize(int stored);
+
     std::unique_ptr<GameSession> session;
     std::unique_ptr<TfMain> fMain;
     std::unique_ptr<TfSplash> fSplash;
     std::unique_ptr<TfMsgBox> fMsgBox;
     std::unique_ptr<TfOptions> fOptions;
     std::unique_ptr<TfHighScore> fHighScore;
+
+private:
+    void makeWindows();
+    void destroyWindows();
+
+    // The choice the windows were made for.
+    int m_appliedWindowSize = 0;
+    // Ends the connections and the pending size change with the program's windows.
+    std::unique_ptr<QObject> m_guard;
 };
 
 } // namespace vorpex
