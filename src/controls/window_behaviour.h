@@ -28,6 +28,8 @@ public:
     // The window it is centred over while that one is on the screen.
     void setOver(QWidget *over) { m_over = over; }
     void place(QWidget *window);
+    // The window shows where it was moved to before its first showing.
+    void keepGivenPlace() { m_placed = true; }
 
 private:
     QPointer<QWidget> m_over;
@@ -44,6 +46,8 @@ public:
     virtual void FormShow() = 0;
     // The window this one belongs to: it first shows centred over it.
     void setPlacedOver(QWidget *over) { m_placement.setOver(over); }
+    // A window remade in another's place shows where it is moved to.
+    void keepGivenPlace() { m_placement.keepGivenPlace(); }
 
 protected:
     virtual void readyForShowing() {}

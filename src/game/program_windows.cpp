@@ -115,6 +115,7 @@ void ProgramWindows::applyWindowSize(int stored)
     const QScreen *screen = QGuiApplication::primaryScreen();
     fMain->move(placeAtWindowSize(place, before, after, designed,
                                   screen ? screen->availableGeometry() : QRect()));
+    fMain->keepGivenPlace();
     if (shown)
         fMain->show();
 }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace vorpex {
@@ -36,6 +37,8 @@ void setWindowScale(int percent)
         return;
     // At 100 % the factor is the environment's own, which Qt set already.
     QHighDpiScaling::setGlobalFactor(environmentFactor() * percent / 100.0);
+    // The application keeps the largest ratio of its screens until told they changed.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
     g_percent = percent;
 }
 
