@@ -1,8 +1,12 @@
 // Compares the program's start with the start of a bare Qt window of the same size (520 x 420
 // with one label, shown and painted once), in time and in memory.
 //
-// Usage: bench_startup [--runs N] [--scale F] [PROGRAM_FOLDER]
-//        (default: 15 runs, scale 1, the build's program folder)
+// Usage: bench_startup [--runs N] [--scale F] [--size P] [PROGRAM_FOLDER]
+//        (default: 15 runs, scale 1, the window size the settings give, the build's program
+//        folder)
+//
+// With --size the program's settings choose the window size P (percent) and the bare window is
+// shown at the scale that size gives on the desktop's scale F, so that both draw as many pixels.
 //
 // With --scale every window is shown at that device pixel ratio (QT_SCALE_FACTOR), as on a
 // screen of high pixel density, and the program at scale F is compared both with the bare
@@ -30,6 +34,7 @@
 #include "controls/accessibility.h"
 #include "controls/application.h"
 #include "game/main_window.h"
+#include "game/window_scale.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 
@@ -193,6 +198,7 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     setErrorReporter([](const QString &m) { std::fprintf(stderr, "error: %s\n", qPrintable(m)); });
     int runs = 15;
+    int windowSize = 0;
     QString source = QStringLiteral(VORPEX_BENCH_APP_DIR);
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -200,10 +206,26 @@ int main(int argc, char *argv[])
             runs = std::max(1, args[++i].toInt());
         else if (args[i] == u"--scale" && i + 1 < args.size())
             ++i;
+        else if (args[i] == u"--size" && i + 1 < args.size())
+            windowSize = args[++i].toInt();
         else
             source = args[i];
     }
     ProgramCopy copy(source);
+    // The bare window draws at the scale the program's window size gives.
+    QString bareScale = scale;
+    if (windowSize > 0) {
+        QFile settings(copy.path() + QStringLiteral("/vorpex20.ini"));
+        if (!settings.open(QIODevice::WriteOnly) ||
+            settings.write("[Options]\r\nWindowSize=" + QByteArray::number(windowSize) +
+                           "\r\n") < 0) {
+            std::fprintf(stderr, "bench_startup: cannot write the settings file\n");
+            return 1;
+        }
+        bareScale = QString::number(scale.toDouble() * windowSize / 100);
+        std::printf("window size %d %%, bare window at scale %s\n", windowSize,
+                    qPrintable(bareScale));
+    }
     std::printf("platform %s, scale %s, %d runs of each, load average at start: ",
                 qPrintable(QGuiApplication::platformName()), qPrintable(scale), runs);
     QFile loadavg(QStringLiteral("/proc/loadavg"));
@@ -227,7 +249,7 @@ int main(int argc, char *argv[])
         std::rotate(order.begin(), order.begin() + run % int(order.size()), order.end());
         for (const Kind kind : order) {
             ChildResult r;
-            const bool ok = kind == Bare ? launch(QStringLiteral("bare"), copy.path(), scale, &r)
+            const bool ok = kind == Bare ? launch(QStringLiteral("bare"), copy.path(), bareScale, &r)
                             : kind == Program
                                 ? launch(QStringLiteral("program"), copy.path(), scale, &r)
                                 : launch(QStringLiteral("program"), copy.path(), unscaled, &r);
@@ -267,6 +289,9 @@ int main(int argc, char *argv[])
     // One process.
     setProgramFolder(copy.path());
     QDir::setCurrent(copy.path());
+    // The program sets the window size as it starts; the bare windows take it from here on.
+    if (windowSize > 0)
+        setWindowScale(windowSize);
     {
         // Qt's own first-time set-up (platform, fonts, style) is paid here, by neither side.
         const auto warmUp = makeBareWindow();

@@ -38,6 +38,8 @@ public:
     bool placed() const { return m_placed; }
     // A window placed otherwise takes no first place, or takes it again at its next showing.
     void setPlaced(bool placed) { m_placed = placed; }
+    // The window shows where it was moved to before its first showing.
+    void keepGivenPlace() { m_placed = true; }
 
 private:
     QPointer<QWidget> m_over;
@@ -54,6 +56,8 @@ public:
     virtual void FormShow() = 0;
     // The window this one belongs to: it first shows centred over it.
     void setPlacedOver(QWidget *over) { m_placement.setOver(over); }
+    // A window remade in another's place shows where it is moved to.
+    void keepGivenPlace() { m_placement.keepGivenPlace(); }
 
 protected:
     FirstPlacement &placement() { return m_placement; }

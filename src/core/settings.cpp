@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "core/window_size.h"
+
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
@@ -31,7 +33,7 @@ constexpr SettingRange kAnyNumber{INT_MIN, INT_MAX};
 constexpr SettingRange kWordLength{1, 99};
 
 // Every key of the settings file outside the picture-set sections.
-constexpr std::array<Declaration, 15> kDeclarations{{
+constexpr std::array<Declaration, 16> kDeclarations{{
     {u"General", u"Language File", &Settings::LanguageFile, u"", 0, kAnyNumber, false},
     {u"General", u"Default Graphic", &Settings::DefaultGraphic, u"", 0, kAnyNumber, false},
     {u"General", u"Wordlist", &Settings::Wordlist, u"", 0, kAnyNumber, true},
@@ -49,6 +51,8 @@ constexpr std::array<Declaration, 15> kDeclarations{{
     {u"Options", u"ReopenWordlist", &Settings::ReopenWordlist, nullptr, 1, {0, 1}, true},
     {u"Options", u"Animations", &Settings::Animations, nullptr, 1, {0, 1}, true},
     {u"Options", u"Sound", &Settings::Sound, nullptr, 1, {0, 1}, true},
+    // 0 Automatic, else a percent of kWindowSizes; any other number reads as Automatic.
+    {u"Options", u"WindowSize", &Settings::WindowSize, nullptr, 0, {0, 200}, true},
 }};
 
 template <class... Ts> struct Overloaded : Ts...
@@ -77,10 +81,10 @@ void setDefault(Settings &values, const Declaration &d)
         d.field);
 }
 
-const std::array<SettingField, 12> &quitFields()
+const std::array<SettingField, 13> &quitFields()
 {
-    static const std::array<SettingField, 12> fields = [] {
-        std::array<SettingField, 12> kept{};
+    static const std::array<SettingField, 13> fields = [] {
+        std::array<SettingField, 13> kept{};
         size_t n = 0;
         for (const Declaration &d : kDeclarations) {
             if (d.keptAtQuit)
@@ -199,6 +203,9 @@ Settings SettingsFile::read() const
                 [&](int Settings::*m) { values.*m = file.readInteger(section, name, values.*m); }},
             d.field);
     }
+    // An edited file may hold a size no menu offers.
+    if (!isWindowSizeChoice(values.WindowSize))
+        values.WindowSize = kAutomaticWindowSize;
     return values;
 }
 

@@ -33,6 +33,7 @@ struct Settings
     bool ReopenWordlist; // the start reopens the list last played
     bool Animations;     // a word's end is shown with a brief movement
     bool Sound;          // guesses and a word's end are heard
+    int WindowSize;      // percent of the designed size; 0 chooses by the screen (window_size.h)
 
     bool operator==(const Settings &) const = default;
 };

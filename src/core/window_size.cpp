@@ -40,4 +40,17 @@ int windowSizeInForce(int stored, QSize screen, QSize available, QSize designedW
     return automaticWindowSize(screen, available, designedWindow);
 }
 
+QPoint placeAtWindowSize(QPoint topLeft, int fromPercent, int toPercent, QSize window,
+                         const QRect &available)
+{
+    const QPoint moved = topLeft * fromPercent / toPercent;
+    if (available.isEmpty())
+        return moved;
+    const int x = std::max(available.left(),
+                           std::min(moved.x(), available.right() + 1 - window.width()));
+    const int y = std::max(available.top(),
+                           std::min(moved.y(), available.bottom() + 1 - window.height()));
+    return {x, y};
+}
+
 } // namespace vorpex

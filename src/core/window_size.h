@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <array>
@@ -23,5 +25,11 @@ int windowSizeInForce(int stored, QSize screen, QSize available, QSize designedW
 
 // Whether a stored value is one of the choices, Automatic included.
 bool isWindowSizeChoice(int stored);
+
+// A window's top-left corner, given at one window size, at another: the same place on the
+// screen, moved into the screen's free area (given at the new size) so that the whole window
+// stays on screen; the left and top edges win where the window is larger than the area.
+QPoint placeAtWindowSize(QPoint topLeft, int fromPercent, int toPercent, QSize window,
+                         const QRect &available);
 
 } // namespace vorpex

@@ -124,6 +124,17 @@ void TfMain::FormCreate()
     bStart->setFocus();
     showCommandButtons();
     showScore();
+    // A window remade around a game in play (at another size) shows it as it stands.
+    if (game().hasWordList()) {
+        rebuildExtraButtons();
+        showWordListTitle();
+    }
+    if (game().hasWord() || game().WordsPlayed() > 0) {
+        m_countersShown = game().WordsPlayed() > 0;
+        showGame();
+        if (game().isWordOpen())
+            setFocus();
+    }
 }
 
 void TfMain::FormShow()

@@ -1,22 +1,57 @@
 #include "game/program_windows.h"
 
 #include "core/game_session.h"
+#include "core/window_size.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/splash.h"
 #include "game/main_window.h"
 #include "game/sound_module_player.h"
+#include "game/window_scale.h"
 #include "localisation/skin_description.h"
 #include "platform/error.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
+#include <QTimer>
 
 namespace vorpex {
 
-ProgramWindows::ProgramWindows()
+namespace {
+// The main window's designed size in a skin: its background's. A skin whose background cannot
+// be read shows at the size of the shipped skins.
+QSize designedMainWindow(const QString &skinFile)
+{
+    const QSize size = skinBackgroundSize(skinFile, QStringLiteral("fMain"));
+    return size.isEmpty() ? TfMain::kSize : size;
+}
+} // namespace
+
+ProgramWindows::ProgramWindows() : m_guard(std::make_unique<QObject>())
+{
+    session = std::make_unique<GameSession>();
+    // The windows' size is chosen before any window exists, and a skin is weighed at the
+    // pixel ratio its pictures will be decoded for.
+    const qreal desktopRatio = qApp->devicePixelRatio() * 100 / windowScale();
+    const GameModel *game = &session->game();
+    session->start([game, desktopRatio](const QString &skinFile) {
+        const int percent =
+            windowScaleFor(game->settings().WindowSize, designedMainWindow(skinFile));
+        return skinWithinBudget(skinFile, desktopRatio * percent / 100);
+    });
+    setWindowScale(windowScaleFor(session->game().settings().WindowSize,
+                                  designedMainWindow(session->skinFile())));
+    m_appliedWindowSize = session->game().settings().WindowSize;
+    // The sounds outlive the windows a size change remakes.
+    sounds = std::make_unique<SoundModulePlayer>(SoundModulePlayer::installedModuleFolders(),
+                                                 SoundModulePlayer::programSoundFiles());
+    makeWindows();
+}
+
+void ProgramWindows::makeWindows()
 {
     // Qt lays out the text of a new line edit, and of a label that takes the focus, once in
     // the application's font before they take their window's. With the design font in its
@@ -24,14 +59,8 @@ ProgramWindows::ProgramWindows()
     // font is not loaded only for them.
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(designFont(11));
-    session = std::make_unique<GameSession>();
-    // A skin whose pictures would take more than the budget is not loaded at all.
-    const qreal ratio = qApp->devicePixelRatio();
-    session->start([ratio](const QString &skinFile) { return skinWithinBudget(skinFile, ratio); });
-    // Every window at start, in this order; each lives until the program ends.
+    // Every window, in this order; each lives until the program ends or the size changes.
     fMain = std::make_unique<TfMain>(*session);
-    sounds = std::make_unique<SoundModulePlayer>(SoundModulePlayer::installedModuleFolders(),
-                                                 SoundModulePlayer::programSoundFiles());
     fMain->setSoundPlayer(sounds.get());
     fSplash = std::make_unique<TfSplash>();
     fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
@@ -53,6 +82,47 @@ ProgramWindows::ProgramWindows()
     connectHighScores(*fMain, *fHighScore);
     fOptions->setMessageBoxes(fMsgBox.get());
     fHighScore->setMessageBoxes(fMsgBox.get());
+    // The windows are remade for a new size once the options dialog has closed: not while it
+    // runs, nor while the click that opened it is still being answered.
+    QObject::connect(fMain.get(), &TfMain::optionsRequested, m_guard.get(), [this] {
+        if (session->game().settings().WindowSize != m_appliedWindowSize)
+            QTimer::singleShot(0, m_guard.get(), [this] {
+                applyWindowSize(session->game().settings().WindowSize);
+            });
+    });
+}
+
+void ProgramWindows::destroyWindows()
+{
+    // Destroying the high-score window writes the four lists.
+    fHighScore.reset();
+    fOptions.reset();
+    fMsgBox.reset();
+    fSplash.reset();
+    fMain.reset();
+}
+
+void ProgramWindows::applyWindowSize(int stored)
+{
+    m_appliedWindowSize = stored;
+    const int before = windowScale();
+    const int after = windowScaleFor(stored, designedMainWindow(session->skinFile()));
+    if (after == before)
+        return;
+    const bool shown = fMain->isVisible();
+    const QPoint place = fMain->pos();
+    const QSize designed = fMain->size();
+    // Qt takes a new scale only while no window exists; the session, and the game in play
+    // with it, stays.
+    destroyWindows();
+    setWindowScale(after);
+    makeWindows();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    fMain->move(placeAtWindowSize(place, before, after, designed,
+                                  screen ? screen->availableGeometry() : QRect()));
+    fMain->keepGivenPlace();
+    if (shown)
+        fMain->show();
 }
 
 void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
@@ -139,8 +209,7 @@ void ProgramWindows::connectSplash(TfMain &main, TfSplash &splash)
 
 ProgramWindows::~ProgramWindows()
 {
-    // Destroying the high-score window writes the four lists.
-    fHighScore.reset();
+    destroyWindows();
 }
 
 } // namespace vorpex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <Qt>
 
 #include <memory>
@@ -41,6 +42,12 @@ struct ProgramWindows
     // What the options dialog shows of the main window when it opens.
     static OptionsInForce optionsInForce(const TfMain &main);
 
+    // Every window at the size a stored choice gives (window_size.h), remade around the
+    // session: the game in play, its score and counters stay, and the main window keeps its
+    // place on the screen. Call it with no dialog open; the options dialog's choice is applied
+    // this way once it has closed.
+    void applyWindowSize(int stored);
+
     std::unique_ptr<GameSession> session;
     // Outlives the main window, which plays through it.
     std::unique_ptr<SoundModulePlayer> sounds;
@@ -49,6 +56,15 @@ struct ProgramWindows
     std::unique_ptr<TfMsgBox> fMsgBox;
     std::unique_ptr<TfOptions> fOptions;
     std::unique_ptr<TfHighScore> fHighScore;
+
+private:
+    void makeWindows();
+    void destroyWindows();
+
+    // The choice the windows were made for.
+    int m_appliedWindowSize = 0;
+    // Ends the connections and the pending size change with the program's windows.
+    std::unique_ptr<QObject> m_guard;
 };
 
 } // namespace vorpex

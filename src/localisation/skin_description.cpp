@@ -75,12 +75,12 @@ qint64 skinPictureBudget(qreal devicePixelRatio)
 }
 
 namespace {
-// The pixels a picture's header gives; none when it cannot be read.
-qint64 pixelsOf(const QString &file, PictureKind kind)
+// The size a picture's header gives; none when it cannot be read.
+QSize headerSizeOf(const QString &file, PictureKind kind)
 {
     const FileView view = viewRegularFile(file, kMaxPictureFileBytes);
     if (!view.isRead())
-        return 0;
+        return {};
     QSize size;
     if (kind == PictureKind::Bitmap) {
         size = bitmapSize(view.bytes());
@@ -93,9 +93,28 @@ qint64 pixelsOf(const QString &file, PictureKind kind)
         QImageReader reader(&buffer, "ico");
         size = reader.size();
     }
+    return size;
+}
+
+qint64 pixelsOf(const QString &file, PictureKind kind)
+{
+    const QSize size = headerSizeOf(file, kind);
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 } // namespace
+
+QSize skinBackgroundSize(const QString &skinFile, const QString &section)
+{
+    const FileContents contents = readRegularFile(resolvePath(skinFile), kMaxProfileFileBytes);
+    if (!contents.isRead() || !looksLikeText(contents.bytes))
+        return {};
+    const SkinSection skin(ProfileFile::fromBytes(skinFile, contents.bytes), skinFile, section);
+    const QString name = skin.value(QStringLiteral("Background"));
+    if (name.isEmpty())
+        return {};
+    const QString file = resolvePath(skin.fileOf(QStringLiteral("Background")));
+    return headerSizeOf(file, pictureKindOf(name));
+}
 
 qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
                         qreal devicePixelRatio)

@@ -77,6 +77,10 @@ bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio);
 qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
                         qreal devicePixelRatio);
 
+// The designed size of a window of a skin, from its background picture's header alone; none
+// when the description or the picture cannot be read.
+QSize skinBackgroundSize(const QString &skinFile, const QString &section);
+
 // Looks at a skin as the windows would take it, without touching any window: the description
 // file, the memory its pictures take at the ratio, then for the main window and every other
 // window the file has a section for, the outline and the background. The main window needs

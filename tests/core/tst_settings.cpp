@@ -116,6 +116,30 @@ private Q_SLOTS:
         QCOMPARE(o.SetWordLength, false);
     }
 
+    void windowSizeReadsAsAChoice_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("read");
+        QTest::newRow("missing") << QByteArray() << 0;
+        QTest::newRow("automatic") << QByteArray("WindowSize=0\n") << 0;
+        QTest::newRow("100") << QByteArray("WindowSize=100\n") << 100;
+        QTest::newRow("175") << QByteArray("WindowSize=175\n") << 175;
+        QTest::newRow("200") << QByteArray("WindowSize=200\n") << 200;
+        QTest::newRow("between choices") << QByteArray("WindowSize=140\n") << 0;
+        QTest::newRow("above the largest") << QByteArray("WindowSize=250\n") << 0;
+        QTest::newRow("negative") << QByteArray("WindowSize=-100\n") << 0;
+        QTest::newRow("no number") << QByteArray("WindowSize=big\n") << 0;
+    }
+
+    void windowSizeReadsAsAChoice()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, read);
+        test::ProgramFolder folder;
+        folder.write(QStringLiteral("vorpex20.ini"), "[Options]\n" + line);
+        QCOMPARE(SettingsFile().read().WindowSize, read);
+    }
+
     void optionsWrittenAsTheyAre()
     {
         test::ProgramFolder folder;
@@ -126,7 +150,8 @@ private Q_SLOTS:
                  QByteArray("[Options]\r\nSetWordLength=0\r\niMinWordLen=3\r\niMaxWordLen=5\r\n"
                             "GradeOfDifficulty=1\r\niRightPoints=10\r\niWrongPoints=10\r\n"
                             "AccentsAsPlain=0\r\nEverydayWords=0\r\nReopenWordlist=1\r\n"
-                            "Animations=1\r\nSound=1\r\n"));
+                            "Animations=1\r\nSound=1\r\n"
+                            "WindowSize=0\r\n"));
     }
 
     // A quit rewrites the settings file: every value it held reads back the same, in whatever

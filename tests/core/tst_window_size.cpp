@@ -93,6 +93,43 @@ private Q_SLOTS:
         QCOMPARE(windowSizeInForce(stored, {2560, 1440}, {2560, 1400}, kDesigned), inForce);
         QCOMPARE(isWindowSizeChoice(stored), isChoice);
     }
+    // A change of size keeps the window where it stood on the screen, and on the screen.
+    void placeAfterAChange_data()
+    {
+        QTest::addColumn<QPoint>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("after");
+        // 2560 x 1440 desktop pixels, a 40-pixel panel at the top.
+        const QRect at100(0, 40, 2560, 1400);
+        const QRect at200(0, 20, 1280, 700);
+        const QRect at150(0, 27, 1707, 933);
+        QTest::newRow("same place, larger") << QPoint(400, 300) << 100 << 200 << at200
+                                            << QPoint(200, 150);
+        QTest::newRow("same place, smaller") << QPoint(200, 150) << 200 << 100 << at100
+                                             << QPoint(400, 300);
+        QTest::newRow("right edge pulled in")
+            << QPoint(2000, 300) << 100 << 200 << at200 << QPoint(1280 - 520, 150);
+        QTest::newRow("bottom edge pulled in")
+            << QPoint(100, 1000) << 100 << 150 << at150 << QPoint(67, 933 + 27 - 420);
+        QTest::newRow("under the panel")
+            << QPoint(100, 0) << 100 << 200 << at200 << QPoint(50, 20);
+        QTest::newRow("off the left") << QPoint(-300, 100) << 150 << 100 << at100
+                                      << QPoint(0, 150);
+        QTest::newRow("larger than the area keeps the top left")
+            << QPoint(100, 100) << 100 << 200 << QRect(0, 0, 400, 300) << QPoint(0, 0);
+    }
+
+    void placeAfterAChange()
+    {
+        QFETCH(QPoint, before);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, after);
+        QCOMPARE(placeAtWindowSize(before, from, to, QSize(520, 420), available), after);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWindowSize)

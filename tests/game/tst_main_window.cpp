@@ -214,7 +214,7 @@ private Q_SLOTS:
                  (QStringList{u"SetWordLength"_s, u"iMinWordLen"_s, u"iMaxWordLen"_s,
                               u"GradeOfDifficulty"_s, u"iRightPoints"_s, u"iWrongPoints"_s,
                               u"AccentsAsPlain"_s, u"EverydayWords"_s, u"ReopenWordlist"_s,
-                              u"Animations"_s, u"Sound"_s}));
+                              u"Animations"_s, u"Sound"_s, u"WindowSize"_s}));
         QCOMPARE(ini.readString(u"Options"_s, u"SetWordLength"_s, {}), u"0"_s);
         QCOMPARE(ini.readString(u"Options"_s, u"iRightPoints"_s, {}), u"15"_s);
     }

@@ -77,7 +77,8 @@ const QString kWord = u"Quiz"_s;
 
 // Player data longer than any column: they must end in "…".
 const QString kLongName = u"Zoë Müller-Lüdenscheidt the Third"_s;
-void prepareFolder(const test::ProgramFolder &folder, const QString &language, int skin)
+void prepareFolder(const test::ProgramFolder &folder, const QString &language, int skin,
+                   int windowSize = 0)
 {
     test::copyShippedProgramFolder(folder);
     if (language.isEmpty()) {
@@ -102,7 +103,8 @@ void prepareFolder(const test::ProgramFolder &folder, const QString &language, i
                   "[Graphic 3]\r\nName="_s +
                   kLongName + u"'s chalkboard\r\nFilename="_s + longFolder +
                   u"chalk*.jpg\r\nAuthor Name="_s + kLongName +
-                  u"\r\nAuthor E-Mail=zoe.mueller-luedenscheidt@example.org\r\n"_s)
+                  u"\r\nAuthor E-Mail=zoe.mueller-luedenscheidt@example.org\r\n"_s +
+                  u"[Options]\r\nWindowSize="_s + QString::number(windowSize) + u"\r\n"_s)
                      .toUtf8());
     // One word, so that a test knows which letters miss.
     for (const auto &l : kLanguages) {
@@ -510,9 +512,50 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(int, language);
         QFETCH(int, skin);
+        checkEveryText(window, language, skin, 0);
+    }
+
+    // The windows drawn larger lay their texts out again at the larger fonts: each must fit
+    // there too.
+    void everyTextFitsAtLargerSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<int>("size");
+        for (const int size : {150, 200}) {
+            for (const char *window : kWindows) {
+                for (int language = 0; language < int(std::size(kLanguages)); ++language) {
+                    for (int skin = 0; skin < int(std::size(kSkins)); ++skin) {
+                        const QString name = QString::fromLatin1(window) + u", "_s +
+                                             QString::fromUtf16(kLanguages[language].name) +
+                                             u", "_s + QString::fromUtf16(kSkins[skin].title) +
+                                             u", "_s + QString::number(size) + u" %"_s;
+                        QTest::newRow(qPrintable(name))
+                            << QString::fromLatin1(window) << language << skin << size;
+                    }
+                }
+            }
+        }
+    }
+
+    void everyTextFitsAtLargerSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, language);
+        QFETCH(int, skin);
+        QFETCH(int, size);
+        checkEveryText(window, language, skin, size);
+        if (!QTest::currentTestFailed())
+            QCOMPARE(qApp->devicePixelRatio(), size / 100.0);
+    }
+
+private:
+    void checkEveryText(const QString &window, int language, int skin, int size)
+    {
         test::RecordedErrors errors;
         test::ProgramFolder folder;
-        prepareFolder(folder, QString::fromUtf16(kLanguages[language].file), skin);
+        prepareFolder(folder, QString::fromUtf16(kLanguages[language].file), skin, size);
 
         ProgramWindows p;
         TfMain &main = *p.fMain;
@@ -523,7 +566,8 @@ private Q_SLOTS:
         test::TextFitCheck check(QString::fromUtf16(kLanguages[language].name),
                                  QString::fromUtf16(kSkins[skin].title));
         const QString shot = window + u" "_s + QString::fromUtf16(kLanguages[language].name) +
-                             u" "_s + QString::fromUtf16(kSkins[skin].title);
+                             u" "_s + QString::fromUtf16(kSkins[skin].title) +
+                             (size ? u" "_s + QString::number(size) : QString());
         if (window == u"fMain") {
             checkMain(check, main);
             screenshot(&main, shot);
@@ -614,6 +658,7 @@ private Q_SLOTS:
         QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 
+private Q_SLOTS:
     void fileDialogsSpeakTheGamesLanguage_data()
     {
         QTest::addColumn<int>("language");
