@@ -421,8 +421,14 @@ void TfMain::placeResults()
         const QRect in = other->geometry();
         if (!other->isVisibleTo(this) || !letters.intersects(in))
             continue;
-        if (in.left() > letters.left() && (in.left() - letters.left()) * 10 >= letters.width() * 8)
-            letters.setRight(in.left() - 3);
+        // Narrowed, it ends at a column's edge, so that no key shows cut in half.
+        int edge = letters.left();
+        for (const TButton3D *b : allLetterButtons()) {
+            if (b->isVisibleTo(this) && b->geometry().right() < in.left())
+                edge = std::max(edge, b->geometry().right());
+        }
+        if ((edge - letters.left()) * 10 >= letters.width() * 7)
+            letters.setRight(edge);
         else
             letters.setBottom(in.top() - 3);
     }
