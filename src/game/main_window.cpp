@@ -399,9 +399,9 @@ void TfMain::showResult()
         return;
     const bool won = *end == GameModel::WordEnd::Won;
     placeResults();
-    lResult->showResult(m_texts.resultTitle(won),
-                        m_texts.resultLine(won, upperText(game().round().CurrentWord()),
-                                           game().wordScoreMove()));
+    lResult->showResult(
+        m_texts.resultTitle(won),
+        m_texts.resultLine(won, upperText(game().round().CurrentWord()), game().wordScoreMove()));
 }
 
 // Over the letter buttons, which wait for the next word, and clear of the gallows picture;
@@ -415,7 +415,7 @@ void TfMain::placeResults()
     }
     // The rows are not all as long: a command button beside a short row gives way by the
     // banner's narrowing where it keeps most of its width, else by its shortening.
-    const QList<const QWidget *> others{pJPEGBack, bReset, bHighscore, bOptions, LabelScore,
+    const QList<const QWidget *> others{pJPEGBack, bReset, bHighscore, bOptions,   LabelScore,
                                         lScore,    bStart, bHint,      lMissesLeft};
     for (const QWidget *other : others) {
         const QRect in = other->geometry();
@@ -433,7 +433,8 @@ void TfMain::placeResults()
             letters.setBottom(in.top() - 3);
     }
     lResult->setGeometry(letters);
-    lResult->setLook(LabelScore->Picture(), LabelScore->palette().color(LabelScore->foregroundRole()));
+    lResult->setLook(LabelScore->Picture(),
+                     LabelScore->palette().color(LabelScore->foregroundRole()));
 
     const QRect caption = lScore->geometry();
     lScoreMove->setGeometry(caption.left(), caption.bottom() + 2,
