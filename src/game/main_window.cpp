@@ -420,9 +420,9 @@ void TfMain::showResult()
         return;
     const bool won = *end == GameModel::WordEnd::Won;
     placeResults();
-    lResult->showResult(m_texts.resultTitle(won),
-                        m_texts.resultLine(won, upperText(game().round().CurrentWord()),
-                                           game().wordScoreMove()));
+    lResult->showResult(
+        m_texts.resultTitle(won),
+        m_texts.resultLine(won, upperText(game().round().CurrentWord()), game().wordScoreMove()));
 }
 
 // Over the letter buttons, which wait for the next word, and clear of the gallows picture;
@@ -436,19 +436,26 @@ void TfMain::placeResults()
     }
     // The rows are not all as long: a command button beside a short row gives way by the
     // banner's narrowing where it keeps most of its width, else by its shortening.
-    const QList<const QWidget *> others{pJPEGBack, bReset, bHighscore, bOptions, LabelScore,
+    const QList<const QWidget *> others{pJPEGBack, bReset, bHighscore, bOptions,   LabelScore,
                                         lScore,    bStart, bHint,      lMissesLeft};
     for (const QWidget *other : others) {
         const QRect in = other->geometry();
         if (!other->isVisibleTo(this) || !letters.intersects(in))
             continue;
-        if (in.left() > letters.left() && (in.left() - letters.left()) * 10 >= letters.width() * 8)
-            letters.setRight(in.left() - 3);
+        // Narrowed, it ends at a column's edge, so that no key shows cut in half.
+        int edge = letters.left();
+        for (const TButton3D *b : allLetterButtons()) {
+            if (b->isVisibleTo(this) && b->geometry().right() < in.left())
+                edge = std::max(edge, b->geometry().right());
+        }
+        if ((edge - letters.left()) * 10 >= letters.width() * 7)
+            letters.setRight(edge);
         else
             letters.setBottom(in.top() - 3);
     }
     lResult->setGeometry(letters);
-    lResult->setLook(LabelScore->Picture(), LabelScore->palette().color(LabelScore->foregroundRole()));
+    lResult->setLook(LabelScore->Picture(),
+                     LabelScore->palette().color(LabelScore->foregroundRole()));
 
     const QRect caption = lScore->geometry();
     lScoreMove->setGeometry(caption.left(), caption.bottom() + 2,

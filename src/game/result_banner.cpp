@@ -107,8 +107,9 @@ void ResultBanner::paintEvent(QPaintEvent *)
     const Layout l = layout();
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(l.titleFont);
-    painter.drawText(l.title, Qt::AlignCenter | Qt::TextSingleLine,
-                     QFontMetrics(l.titleFont).elidedText(m_title, Qt::ElideRight, l.title.width()));
+    painter.drawText(
+        l.title, Qt::AlignCenter | Qt::TextSingleLine,
+        QFontMetrics(l.titleFont).elidedText(m_title, Qt::ElideRight, l.title.width()));
     painter.setFont(l.lineFont);
     painter.drawText(l.line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_line);
 }

@@ -92,8 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("expected");
         const QRect game(380, 300, 520, 420);
         const QRect picture(555, 463, 320, 240);
-        QTest::newRow("below the game") << QRect(0, 0, 1280, 1024) << game << picture
-                                        << QPoint(496, 720);
+        QTest::newRow("below the game")
+            << QRect(0, 0, 1280, 1024) << game << picture << QPoint(496, 720);
         QTest::newRow("no room below: above")
             << QRect(0, 0, 1280, 760) << game << picture << QPoint(496, 174);
         // No room above or below: over the game's top, which leaves the picture be.

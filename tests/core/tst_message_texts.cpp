@@ -43,12 +43,13 @@ private Q_SLOTS:
         QTest::newRow("lost") << english << false << u"BERRY"_s << -40 << u"You lost!"_s
                               << u"The word was BERRY \u00B7 \u221240"_s;
         QTest::newRow("won with a hint that cost all it gained")
-            << english << true << u"AB"_s << 0 << u"You won!!!"_s << u"You found AB \u00B7 \u00B10"_s;
+            << english << true << u"AB"_s << 0 << u"You won!!!"_s
+            << u"You found AB \u00B7 \u00B10"_s;
         QTest::newRow("another alphabet")
             << english << false << u"\u0416\u0423\u041A"_s << -30 << u"You lost!"_s
             << u"The word was \u0416\u0423\u041A \u00B7 \u221230"_s;
-        QTest::newRow("translated") << u"german"_s << false << u"BEERE"_s << -20
-                                    << u"Verloren!"_s << u"Das Wort war BEERE \u00B7 \u221220"_s;
+        QTest::newRow("translated") << u"german"_s << false << u"BEERE"_s << -20 << u"Verloren!"_s
+                                    << u"Das Wort war BEERE \u00B7 \u221220"_s;
         QTest::newRow("a word with the placeholder in it")
             << english << true << u"%1"_s << 10 << u"You won!!!"_s << u"You found %1 \u00B7 +10"_s;
     }

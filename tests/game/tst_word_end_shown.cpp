@@ -71,11 +71,11 @@ private Q_SLOTS:
         QTest::newRow("given up as a loss") << QString() << u"abc"_s << u"ax!"_s << u"You lost!"_s
                                             << u"The word was ABC \u00B7 \u00B10"_s;
         // The hint's price is paid after the win, and still counts.
-        QTest::newRow("won by a hint") << QString() << u"ab"_s << u"a?"_s << u"You won!!!"_s
-                                       << u"You found AB \u00B7 +10"_s;
-        QTest::newRow("lost, in German") << u"german.lng"_s << u"ab"_s << u"xyz"_s
-                                         << u"Du hast verloren!"_s
-                                         << u"Das Wort war AB \u00B7 \u221230"_s;
+        QTest::newRow("won by a hint")
+            << QString() << u"ab"_s << u"a?"_s << u"You won!!!"_s << u"You found AB \u00B7 +10"_s;
+        QTest::newRow("lost, in German")
+            << u"german.lng"_s << u"ab"_s << u"xyz"_s << u"Du hast verloren!"_s
+            << u"Das Wort war AB \u00B7 \u221230"_s;
     }
     void resultOfEachEnd()
     {
