@@ -22,6 +22,7 @@
 #include "game/main_window.h"
 #include "game/program_windows.h"
 #include "game/result_banner.h"
+#include "game/window_scale.h"
 #include "localisation/skin.h"
 #include "platform/fonts.h"
 #include "support/msg_box_answerer.h"
@@ -33,8 +34,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -545,6 +548,11 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(int, skin);
         QFETCH(int, size);
+        // Their own run gives them a screen that holds every window at 200 % (tests/CMakeLists.txt);
+        // on a smaller one the open lists would leave the screen with the windows.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen->geometry().height() * windowScale() / 100 < 1440)
+            QSKIP("checked on a screen of 2560 x 1440");
         checkEveryText(window, language, skin, size);
         if (!QTest::currentTestFailed())
             QCOMPARE(qApp->devicePixelRatio(), size / 100.0);
