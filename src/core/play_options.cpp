@@ -1,6 +1,7 @@
 #include "core/play_options.h"
 
 #include "core/grade_table.h"
+#include "core/window_size.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,6 +51,7 @@ Settings closedOptions(const Settings &before, const OptionControls &controls)
     after.ReopenWordlist = controls.reopenWordlist;
     after.Sound = controls.sound;
     after.Animations = controls.animations;
+    after.WindowSize = windowSizeOfChoice(controls.windowSizePosition);
     // No grade chosen is position -1, which stores as Normal.
     after.GradeOfDifficulty = std::abs(controls.gradePosition);
     if (after.GradeOfDifficulty == kGradeUserDefined) {

@@ -44,6 +44,7 @@ struct OptionControls
     bool reopenWordlist = true;
     bool sound = true;
     bool animations = true;
+    int windowSizePosition = 0; // in the order of the window-size list, Automatic first
 };
 
 // The settings after a close: limits and grade always; the user-defined points only for the

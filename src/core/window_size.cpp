@@ -33,6 +33,30 @@ bool isWindowSizeChoice(int stored)
            std::find(kWindowSizes.begin(), kWindowSizes.end(), stored) != kWindowSizes.end();
 }
 
+int windowSizeChoicePosition(int stored)
+{
+    const auto at = std::find(kWindowSizes.begin(), kWindowSizes.end(), stored);
+    return at == kWindowSizes.end() ? 0 : int(at - kWindowSizes.begin()) + 1;
+}
+
+int windowSizeOfChoice(int position)
+{
+    return position >= 1 && position < kWindowSizeChoices ? kWindowSizes[size_t(position - 1)]
+                                                          : kAutomaticWindowSize;
+}
+
+QStringList windowSizeNames(const QStringList &translated)
+{
+    QStringList names{QStringLiteral("Automatic")};
+    for (const int percent : kWindowSizes)
+        names.append(QString::number(percent) + QLatin1Char('%'));
+    for (int i = 0; i < names.size() && i < translated.size(); ++i) {
+        if (!translated[i].trimmed().isEmpty())
+            names[i] = translated[i];
+    }
+    return names;
+}
+
 int windowSizeInForce(int stored, QSize screen, QSize available, QSize designedWindow)
 {
     if (stored != kAutomaticWindowSize && isWindowSizeChoice(stored))

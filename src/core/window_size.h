@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <array>
 
@@ -25,6 +26,15 @@ int windowSizeInForce(int stored, QSize screen, QSize available, QSize designedW
 
 // Whether a stored value is one of the choices, Automatic included.
 bool isWindowSizeChoice(int stored);
+
+// The choices in the order a list offers them: Automatic first, then the sizes. A stored value
+// that is no choice shows as Automatic; a position that names no choice stores Automatic.
+inline constexpr int kWindowSizeChoices = int(kWindowSizes.size()) + 1;
+int windowSizeChoicePosition(int stored);
+int windowSizeOfChoice(int position);
+// The list's entries: a language file's where it names one for that place, else "Automatic" and
+// the percentages.
+QStringList windowSizeNames(const QStringList &translated);
 
 // A window's top-left corner, given at one window size, at another: the same place on the
 // screen, moved into the screen's free area (given at the new size) so that the whole window

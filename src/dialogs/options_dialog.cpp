@@ -16,6 +16,7 @@
 #include "core/high_score_list.h"
 #include "core/play_options.h"
 #include "core/settings.h"
+#include "core/window_size.h"
 #include "dialogs/options_picture_sets.h"
 #include "dialogs/options_skins.h"
 #include "localisation/skin.h"
@@ -309,6 +310,17 @@ void TfOptions::createPlayAndDisplayPage()
         group(u"pSound", pGradeOfDifficulty->geometry(), u"chbSound", u"lSound", u"Play sounds");
     std::tie(pDisplay, chbAnimations, lAnimations) = group(
         u"pDisplay", pWordLength->geometry(), u"chbAnimations", u"lAnimations", u"Animations");
+    lWindowSize = addComponent(new QLabel(pDisplay), QStringLiteral("lWindowSize"));
+    lWindowSize->setTextFormat(Qt::PlainText);
+    lWindowSize->setText(QStringLiteral("Window size:"));
+    lWindowSize->setFont(designFont(11));
+    lWindowSize->setGeometry(17, 42, 135, 13);
+    lWindowSize->setMinimumWidth(lWindowSize->width());
+    cbWindowSize = addComponent(new QComboBox(pDisplay), QStringLiteral("cbWindowSize"));
+    cbWindowSize->setFont(designFont(11));
+    cbWindowSize->setGeometry(17, 60, 145, 21);
+    cbWindowSize->addItems(windowSizeNames({}));
+    lWindowSize->setBuddy(cbWindowSize);
     showPage(Page::WordOptions);
 }
 
@@ -447,6 +459,9 @@ void TfOptions::colourLists()
         listPalette(cbGradeOfDifficulty->palette(), listColoursOver(panel, under, accent));
     cbGradeOfDifficulty->setPalette(grades);
     cbGradeOfDifficulty->view()->setPalette(grades);
+    // The size list lies on a group of the same look.
+    cbWindowSize->setPalette(grades);
+    cbWindowSize->view()->setPalette(grades);
 }
 
 void TfOptions::FormShow()
@@ -469,6 +484,7 @@ void TfOptions::FormShow()
     chbReopenWordlist->setChecked(options.ReopenWordlist);
     chbSound->setChecked(options.Sound);
     chbAnimations->setChecked(options.Animations);
+    cbWindowSize->setCurrentIndex(windowSizeChoicePosition(options.WindowSize));
     showPage(Page::WordOptions);
     // Nothing is highlighted before the player picks it; Enter closes.
     bClose->setFocus();
@@ -486,6 +502,13 @@ void TfOptions::translateDialog(const QString &languageFile)
     cbGradeOfDifficulty->addItems(completeGradeNames(names));
     // Translating replaces the entries; the chosen grade stays chosen.
     cbGradeOfDifficulty->setCurrentIndex(grade);
+    const int size = cbWindowSize->currentIndex();
+    QStringList sizes;
+    for (int i = 0; i < cbWindowSize->count(); ++i)
+        sizes.append(cbWindowSize->itemText(i));
+    cbWindowSize->clear();
+    cbWindowSize->addItems(windowSizeNames(sizes));
+    cbWindowSize->setCurrentIndex(size);
     widenLabels();
     describeForScreenReaders();
 }
@@ -494,7 +517,8 @@ void TfOptions::widenLabels()
 {
     // Left-aligned labels grow with their text, as the right-aligned point labels cannot.
     for (QLabel *l : {lCaption, lLanguage, lGraphic, static_cast<QLabel *>(lEnabled), lMin, lMax,
-                      static_cast<QLabel *>(lSound), static_cast<QLabel *>(lAnimations)})
+                      static_cast<QLabel *>(lSound), static_cast<QLabel *>(lAnimations),
+                      lWindowSize})
         fitLabelWidth(l);
 }
 
@@ -614,6 +638,7 @@ void TfOptions::bCloseClick()
     controls.reopenWordlist = chbReopenWordlist->isChecked();
     controls.sound = chbSound->isChecked();
     controls.animations = chbAnimations->isChecked();
+    controls.windowSizePosition = cbWindowSize->currentIndex();
     m_inForce.settings = closedOptions(m_inForce.settings, controls);
     if (ticked) {
         m_inForce.settings.DefaultGraphic = ticked->section;

@@ -123,6 +123,8 @@ public:
     TPanel3D *pDisplay;
     QCheckBox *chbAnimations;
     TLabel *lAnimations;
+    QLabel *lWindowSize;
+    QComboBox *cbWindowSize;
 
     enum class Page { WordOptions, PlayAndDisplay };
     // Each showing opens on the word options.

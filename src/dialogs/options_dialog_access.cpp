@@ -30,6 +30,7 @@ void TfOptions::describeForScreenReaders()
     nameBy(chbReopenWordlist, lReopenWordlist);
     nameBy(chbSound, lSound);
     nameBy(chbAnimations, lAnimations);
+    nameBy(cbWindowSize, lWindowSize);
     nameBy(seMin, lMin);
     nameBy(seMax, lMax);
 

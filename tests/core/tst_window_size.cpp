@@ -3,6 +3,7 @@
 #include <QtTest>
 
 using namespace vorpex;
+using namespace Qt::StringLiterals;
 
 namespace {
 const QSize kDesigned(520, 420);
@@ -83,6 +84,50 @@ private Q_SLOTS:
         QTest::newRow("130 is no choice") << 130 << 150 << false;
         QTest::newRow("negative") << -100 << 150 << false;
         QTest::newRow("250 is no choice") << 250 << 150 << false;
+    }
+
+    // The list's places and the stored values: a value that is no choice shows as Automatic,
+    // and Automatic is what a place beyond the list stores.
+    void listPlaces_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("storedBack");
+        QTest::newRow("Automatic") << 0 << 0 << 0;
+        QTest::newRow("100 %") << 100 << 1 << 100;
+        QTest::newRow("175 %") << 175 << 4 << 175;
+        QTest::newRow("200 %") << 200 << 5 << 200;
+        QTest::newRow("130, edited") << 130 << 0 << 0;
+        QTest::newRow("-1, edited") << -1 << 0 << 0;
+    }
+
+    void listPlaces()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, position);
+        QFETCH(int, storedBack);
+        QCOMPARE(windowSizeChoicePosition(stored), position);
+        QCOMPARE(windowSizeOfChoice(position), storedBack);
+    }
+
+    void placeBeyondTheListStoresAutomatic()
+    {
+        QCOMPARE(windowSizeOfChoice(-1), kAutomaticWindowSize);
+        QCOMPARE(windowSizeOfChoice(kWindowSizeChoices), kAutomaticWindowSize);
+    }
+
+    // A language file names the entries it translates; the others stay as shipped.
+    void listNames()
+    {
+        const QStringList shipped{u"Automatic"_s, u"100%"_s, u"125%"_s,
+                                  u"150%"_s,      u"175%"_s, u"200%"_s};
+        QCOMPARE(windowSizeNames({}), shipped);
+        QStringList german = shipped;
+        german[0] = u"Automatisch"_s;
+        QCOMPARE(windowSizeNames({u"Automatisch"_s}), german);
+        QCOMPARE(windowSizeNames({u" "_s, u"100 %"_s}).mid(0, 2),
+                 (QStringList{u"Automatic"_s, u"100 %"_s}));
+        QCOMPARE(windowSizeNames(shipped + QStringList{u"300%"_s}), shipped);
     }
 
     void storedChoice()

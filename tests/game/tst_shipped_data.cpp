@@ -78,6 +78,8 @@ QList<SectionKeys> requiredKeys()
           QStringLiteral("fOptions.bBack.Caption"),
           QStringLiteral("fOptions.lSound.Caption"),
           QStringLiteral("fOptions.lAnimations.Caption"),
+          QStringLiteral("fOptions.lWindowSize.Caption"),
+          QStringLiteral("fOptions.cbWindowSize.Items"),
           QStringLiteral("fOptions.lMin.Caption"),
           QStringLiteral("fOptions.lMax.Caption"),
           QStringLiteral("fOptions.bImportSkin.Caption"),

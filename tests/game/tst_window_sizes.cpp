@@ -12,6 +12,7 @@
 #include "game/program_windows.h"
 #include "support/test_support.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -72,6 +73,9 @@ QStringList layoutOf(const QWidget &window)
     QStringList places;
     for (const QWidget *child : window.findChildren<QWidget *>()) {
         if (!child->isVisibleTo(&window) || child->objectName().isEmpty())
+            continue;
+        // A score move shows briefly and is not carried into remade windows.
+        if (child->objectName() == u"lScoreMove")
             continue;
         const QRect r = child->geometry();
         places << child->objectName() + u" %1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(
@@ -237,12 +241,14 @@ private Q_SLOTS:
         bool asked = false;
         qreal ratioWhileOpen = 0;
         QTimer::singleShot(0, m_windows->fOptions.get(), [this, &asked, &ratioWhileOpen] {
-            asked = m_windows->fOptions->isVisible();
-            // As the dialog's size choice will reach the game when it closes.
-            m_windows->fOptions->bClose->click();
-            Settings chosen = m_windows->session->game().settings();
-            chosen.WindowSize = 175;
-            m_windows->session->game().setSettings(chosen);
+            TfOptions &options = *m_windows->fOptions;
+            asked = options.isVisible();
+            options.bMore->click();
+            const int at = options.cbWindowSize->findText(u"175%"_s);
+            QVERIFY(at > 0);
+            options.cbWindowSize->setCurrentIndex(at);
+            Q_EMIT options.cbWindowSize->activated(at);
+            options.bClose->click();
             ratioWhileOpen = qApp->devicePixelRatio();
         });
         m_windows->fMain->bOptions->click();
