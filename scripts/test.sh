@@ -24,7 +24,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 # The text-fit table at 150 and 200 % (every window, language and skin) runs the code that the
-# text-fit table at 100 % runs here too, at about ten times its length: the release pass has it.
+# text-fit table at 100 % runs here too, in more than twice its time: the release pass has it.
 (cd build-asan && ctest --output-on-failure --parallel "$jobs" -E '^tst_text_fit_larger_sizes$')
 
 echo "== fuzz targets (clang, libFuzzer), each over its corpus and a short run"
