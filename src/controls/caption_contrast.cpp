@@ -38,14 +38,14 @@ double ratio(double a, double b)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+} // namespace
+
 QColor mixed(const QColor &from, const QColor &to, double t)
 {
     auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
                   channel(from.blue(), to.blue()));
 }
-
-} // namespace
 
 double relativeLuminance(const QColor &colour)
 {

@@ -9,6 +9,8 @@ namespace vorpex {
 // Relative luminance and contrast ratio (1 to 21) of colours as seen on a screen.
 double relativeLuminance(const QColor &colour);
 double contrastRatio(const QColor &a, const QColor &b);
+// The colour a part t (0 to 1) of the way from one colour to another.
+QColor mixed(const QColor &from, const QColor &to, double t);
 
 // The contrast a caption needs against the picture behind it, and the one the picture
 // button gives its captions: thin 11-pixel letters read better with some room above the floor.

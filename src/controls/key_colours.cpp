@@ -8,13 +8,6 @@ namespace vorpex {
 
 namespace {
 
-QColor mixed(const QColor &from, const QColor &to, double t)
-{
-    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
-}
-
 constexpr int kSteps = 40;
 
 } // namespace

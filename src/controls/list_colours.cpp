@@ -9,13 +9,6 @@ namespace vorpex {
 
 namespace {
 
-QColor mixed(const QColor &from, const QColor &to, double t)
-{
-    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
-}
-
 QColor meanColour(const QImage &picture, const QRect &area)
 {
     const QImage pixels = picture.copy(area).convertToFormat(QImage::Format_RGB32);
