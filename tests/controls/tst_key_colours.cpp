@@ -7,6 +7,7 @@
 #include "controls/key_colours.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "support/test_support.h"
 
 #include <QImageReader>
 #include <QtTest>
@@ -45,19 +46,6 @@ double weakestContrast(const QColor &colour, const QImage &picture, const QRect 
     return weakest;
 }
 
-// The shipped skins' description files: the listed ones and the one shipped unlisted.
-QStringList shippedSkinFiles()
-{
-    QStringList files;
-    const ProfileFile list(kApp + u"/Skins/skins.ini");
-    for (const QString &skin : list.readSections()) {
-        if (skin != u"General")
-            files << resolvePath(
-                joinPath(kApp + u"/Skins", list.readString(skin, u"Filename"_s, {})));
-    }
-    files << resolvePath(kApp + u"/Skins/Seaside/seaside.sfn");
-    return files;
-}
 
 } // namespace
 
@@ -123,7 +111,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("untried");
         QTest::addColumn<QString>("used");
         QTest::addColumn<bool>("hit");
-        const QStringList skins = shippedSkinFiles();
+        const QStringList skins = test::shippedSkinFiles(kApp);
         QCOMPARE(skins.size(), 3);
         for (const QString &description : skins) {
             const ProfileFile file(description);

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/profile_file.h"
+#include "support/test_support.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -28,16 +29,8 @@ struct StripKeys
 
 QList<StripKeys> shippedStrips()
 {
-    QStringList files;
-    const ProfileFile list(kApp + u"/Skins/skins.ini");
-    for (const QString &skin : list.readSections()) {
-        if (skin != u"General")
-            files << resolvePath(
-                joinPath(kApp + u"/Skins", list.readString(skin, u"Filename"_s, {})));
-    }
-    files << resolvePath(kApp + u"/Skins/Seaside/seaside.sfn");
     QList<StripKeys> strips;
-    for (const QString &file : files) {
+    for (const QString &file : test::shippedSkinFiles(kApp)) {
         const ProfileFile skin(file);
         const QString s = u"fMain"_s;
         strips.append({QFileInfo(file).dir().dirName(),

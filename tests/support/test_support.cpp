@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/paths.h"
+#include "platform/profile_file.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -91,5 +92,19 @@ const QByteArray kTwoSets = "[General]\r\nDefault Graphic=Graphic 1\r\n\r\n" +
 const QByteArray kFourSets = "[General]\r\nDefault Graphic=Graphic 2\r\n\r\n" +
                              setSection(1, "A") + setSection(2, "B") + setSection(3, "C") +
                              setSection(4, "D") + "[Options]\r\niMinWordLen=3\r\n";
+
+QStringList shippedSkinFiles(const QString &programFolder)
+{
+    const QString skins = programFolder + QStringLiteral("/Skins");
+    QStringList files;
+    const ProfileFile list(skins + QStringLiteral("/skins.ini"));
+    for (const QString &skin : list.readSections()) {
+        if (skin != u"General")
+            files << resolvePath(
+                joinPath(skins, list.readString(skin, QStringLiteral("Filename"), {})));
+    }
+    files << resolvePath(skins + QStringLiteral("/Seaside/seaside.sfn"));
+    return files;
+}
 
 } // namespace vorpex::test

@@ -48,6 +48,10 @@ private:
 // Copies the shipped program folder (without the program itself) into a test's folder.
 void copyShippedProgramFolder(const ProgramFolder &folder);
 
+// The shipped skins' description files in a program folder: the listed ones and the one
+// shipped unlisted.
+QStringList shippedSkinFiles(const QString &programFolder);
+
 // A settings file section of one picture set.
 QByteArray setSection(int number, const char *name, const char *pattern = "p*.jpg");
 // Settings files with the two shipped sets, and with four sets and an option.
