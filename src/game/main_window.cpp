@@ -603,9 +603,11 @@ void TfMain::showMissesLeft()
 
 void TfMain::LoadMsgText()
 {
-    m_texts = MessageTexts::read(languageFile());
+    // One reading of the file for all its texts.
+    const ProfileFile language = ProfileFile::readOnce(languageFile());
+    m_texts = MessageTexts::read(language);
     // The statistics have no button of their own: the high-score button tells their key.
-    bHighscore->setToolTip(StatisticsTexts::read(languageFile()).KeyTip);
+    bHighscore->setToolTip(StatisticsTexts::read(language).KeyTip);
     const QString hintCost = m_texts.hintCost(game().hintCost());
     bHint->setToolTip(hintCost);
     bHint->setAccessibleDescription(hintCost);
@@ -615,7 +617,7 @@ void TfMain::LoadMsgText()
     // the list in play stays.
     if (game().hasWordList())
         showWordListTitle();
-    usePlatformLanguage(languageFile());
+    usePlatformLanguage(language);
     describeForScreenReaders();
 }
 

@@ -1,6 +1,7 @@
 #include "game/program_windows.h"
 
 #include "core/game_session.h"
+#include "core/high_score_table.h"
 #include "core/window_size.h"
 #include "dialogs/high_score_window.h"
 #include "dialogs/msg_box.h"
@@ -14,19 +15,150 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
+#include <type_traits>
 
 namespace vorpex {
 
 namespace {
 // The main window's designed size in a skin: its background's. A skin whose background cannot
 // be read shows at the size of the shipped skins.
+QSize designedMainWindow(const std::optional<ProfileFile> &description, const QString &skinFile)
+{
+    const QSize size = description
+                           ? skinBackgroundSize(*description, skinFile, QStringLiteral("fMain"))
+                           : QSize();
+    return size.isEmpty() ? TfMain::kSize : size;
+}
+
 QSize designedMainWindow(const QString &skinFile)
 {
-    const QSize size = skinBackgroundSize(skinFile, QStringLiteral("fMain"));
-    return size.isEmpty() ? TfMain::kSize : size;
+    return designedMainWindow(readSkinDescription(skinFile), skinFile);
+}
+
+// Qt lays out the text of a new line edit, and of a label that takes the focus, once in the
+// application's font before they take their window's, and polishes a hidden window once its
+// event loop runs. Made and polished with the design font in the application's place, a
+// window uses only fonts the game uses anyway, and the desktop's font is not loaded for it.
+// The main window is polished as it shows, at once.
+template <class Window, class... Args>
+std::unique_ptr<Window> makeInDesignFont(Args &&...args)
+{
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(designFont(11));
+    auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+    if constexpr (!std::is_same_v<Window, TfMain>)
+        window->ensurePolished();
+    QApplication::setFont(desktopFont);
+    return window;
+}
+
+// The message box every window asks in, made for the first question.
+class BoxWhenAsked : public MessageBoxes
+{
+public:
+    explicit BoxWhenAsked(const WindowWhenAsked<TfMsgBox> &box) : m_box(box) {}
+
+    int ShowMsgBox(const QString &caption, const QString &text, int mode, bool movable) override
+    {
+        return m_box->ShowMsgBox(caption, text, mode, movable);
+    }
+    QString ShowInputBox(const QString &caption, const QString &prompt, const QString &defaultText,
+                         const QString &offeredText) override
+    {
+        return m_box->ShowInputBox(caption, prompt, defaultText, offeredText);
+    }
+    void ShowProgressBox(const QString &caption, const QString &text, int maximum,
+                         bool movable) override
+    {
+        m_box->ShowProgressBox(caption, text, maximum, movable);
+    }
+    void SetProgress(int value) override
+    {
+        if (m_box.isMade())
+            m_box->SetProgress(value);
+    }
+    bool isProgressBoxShown() const override
+    {
+        return m_box.isMade() && m_box->isProgressBoxShown();
+    }
+    void hideProgressBox() override
+    {
+        if (m_box.isMade())
+            m_box->hideProgressBox();
+    }
+    void keepNoticeClearOf(const QRect &window, const QRect &area) override
+    {
+        m_box->keepNoticeClearOf(window, area);
+    }
+
+private:
+    const WindowWhenAsked<TfMsgBox> &m_box;
+};
+
+// Each window's own side of its connections, made with the window.
+void wireOptions(TfMain &main, TfOptions &options)
+{
+    options.setPlacedOver(&main);
+    ProgramWindows::connectOptionsOutcome(options, main, Qt::AutoConnection);
+}
+
+void openOptions(TfMain &main, TfOptions &options)
+{
+    options.setInForce(ProgramWindows::optionsInForce(main));
+    options.exec();
+}
+
+void wireHighScores(TfMain &main, TfHighScore &highScores)
+{
+    highScores.setPlacedOver(&main);
+    highScores.setLanguageFile(main.languageFile());
+    highScores.setGrade(main.game().GradeOfDifficulty());
+    highScores.setStatistics(&main.session().statistics());
+    QObject::connect(
+        &highScores, &TfHighScore::nameEntered, &main.session(),
+        [&main](const QString &name) { guarded([&] { main.session().setLastName(name); }); });
+    QObject::connect(&highScores, &TfHighScore::topTenReached, &main,
+                     [&main] { main.hear(PlayEvent::TopTen); });
+    QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,
+                     &TfHighScore::setSkinFile);
+    QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,
+                     &TfHighScore::setLanguageFile);
+    QObject::connect(&main.game(), &GameModel::gradeChanged, &highScores, &TfHighScore::setGrade);
+}
+
+void openHighScores(TfMain &main, TfHighScore &highScores, TfHighScore::Page page)
+{
+    highScores.setMissesLimit(main.game().pictures().missesLeft(0));
+    highScores.showPage(page);
+    highScores.exec();
+}
+
+void checkHighScore(TfMain &main, TfHighScore &highScores, int grade, const GameResult &result)
+{
+    highScores.CheckHighScore(grade, result, main.texts().CapTop10, main.session().lastName());
+}
+
+void wireMsgBox(TfMain &main, TfMsgBox &box)
+{
+    box.setPlacedOver(&main);
+    box.setLanguageFile(main.languageFile());
+    QObject::connect(&main.session(), &GameSession::skinFileChanged, &box, &TfMsgBox::setSkinFile);
+    QObject::connect(&main.session(), &GameSession::languageFileChanged, &box,
+                     &TfMsgBox::setLanguageFile);
+}
+
+void wireSplash(TfMain &main, TfSplash &splash)
+{
+    splash.setPlacedOver(&main);
+    splash.setLanguageFile(main.languageFile());
+    QObject::connect(&main.session(), &GameSession::languageFileChanged, &splash,
+                     &TfSplash::setLanguageFile);
 }
 } // namespace
 
@@ -37,13 +169,20 @@ ProgramWindows::ProgramWindows() : m_guard(std::make_unique<QObject>())
     // pixel ratio its pictures will be decoded for.
     const qreal desktopRatio = qApp->devicePixelRatio() * 100 / windowScale();
     const GameModel *game = &session->game();
-    session->start([game, desktopRatio](const QString &skinFile) {
-        const int percent =
-            windowScaleFor(game->settings().WindowSize, designedMainWindow(skinFile));
-        return skinWithinBudget(skinFile, desktopRatio * percent / 100);
+    // Each skin the start weighs is read once, for its size and its pictures' memory.
+    QHash<QString, QSize> designed;
+    session->start([game, desktopRatio, &designed](const QString &skinFile) {
+        const std::optional<ProfileFile> description = readSkinDescription(skinFile);
+        const QSize size = designedMainWindow(description, skinFile);
+        designed.insert(skinFile, size);
+        const int percent = windowScaleFor(game->settings().WindowSize, size);
+        return !description ||
+               skinWithinBudget(*description, skinFile, desktopRatio * percent / 100);
     });
+    const QString skinFile = session->skinFile();
     setWindowScale(windowScaleFor(session->game().settings().WindowSize,
-                                  designedMainWindow(session->skinFile())));
+                                  designed.contains(skinFile) ? designed.value(skinFile)
+                                                              : designedMainWindow(skinFile)));
     m_appliedWindowSize = session->game().settings().WindowSize;
     // The sounds outlive the windows a size change remakes.
     sounds = std::make_unique<SoundModulePlayer>(SoundModulePlayer::installedModuleFolders(),
@@ -53,38 +192,57 @@ ProgramWindows::ProgramWindows() : m_guard(std::make_unique<QObject>())
 
 void ProgramWindows::makeWindows()
 {
-    // Qt lays out the text of a new line edit, and of a label that takes the focus, once in
-    // the application's font before they take their window's. With the design font in its
-    // place meanwhile, those layouts use a font the windows use anyway, and the desktop's
-    // font is not loaded only for them.
-    const QFont desktopFont = QApplication::font();
-    QApplication::setFont(designFont(11));
-    // Every window, in this order; each lives until the program ends or the size changes.
-    fMain = std::make_unique<TfMain>(*session);
+    // The main window, made as the others are when they are first asked for; each lives until
+    // the program ends or the size changes.
+    fMain = makeInDesignFont<TfMain>(*session);
     fMain->setSoundPlayer(sounds.get());
-    fSplash = std::make_unique<TfSplash>();
-    fMsgBox = std::make_unique<TfMsgBox>(fMain->skinFile());
-    fOptions = std::make_unique<TfOptions>();
-    fHighScore = std::make_unique<TfHighScore>(fMain->skinFile());
-
-    // Qt polishes every window once its event loop runs; the hidden ones are polished here,
-    // while the design font stands in.
-    for (QWidget *hidden : std::initializer_list<QWidget *>{fSplash.get(), fMsgBox.get(),
-                                                            fOptions.get(), fHighScore.get()})
-        hidden->ensurePolished();
-    QApplication::setFont(desktopFont);
+    TfMain &main = *fMain;
+    if (!m_boxes)
+        m_boxes = std::make_unique<BoxWhenAsked>(fMsgBox);
+    MessageBoxes *boxes = m_boxes.get();
+    main.setMessageBoxes(boxes);
+    fMsgBox.setMaker([&main] {
+        auto box = makeInDesignFont<TfMsgBox>(main.skinFile());
+        wireMsgBox(main, *box);
+        return box;
+    });
+    fSplash.setMaker([&main] {
+        auto splash = makeInDesignFont<TfSplash>();
+        wireSplash(main, *splash);
+        return splash;
+    });
+    fOptions.setMaker([&main, boxes] {
+        auto options = makeInDesignFont<TfOptions>();
+        wireOptions(main, *options);
+        options->setMessageBoxes(boxes);
+        return options;
+    });
+    fHighScore.setMaker([&main, boxes] {
+        auto highScores = makeInDesignFont<TfHighScore>(main.skinFile());
+        wireHighScores(main, *highScores);
+        highScores->setMessageBoxes(boxes);
+        return highScores;
+    });
     // The about window's resources hold the program's icon too.
     QApplication::setWindowIcon(programIcon());
 
-    connectSplash(*fMain, *fSplash);
-    connectMsgBox(*fMain, *fMsgBox);
-    connectOptions(*fMain, *fOptions);
-    connectHighScores(*fMain, *fHighScore);
-    fOptions->setMessageBoxes(fMsgBox.get());
-    fHighScore->setMessageBoxes(fMsgBox.get());
+    QObject *guard = m_guard.get();
+    QObject::connect(&main, &TfMain::aboutRequested, guard, [this] { fSplash->exec(); });
+    QObject::connect(&main, &TfMain::optionsRequested, guard,
+                     [this] { openOptions(*fMain, *fOptions); });
+    QObject::connect(&main, &TfMain::highScoresRequested, guard, [this] {
+        openHighScores(*fMain, *fHighScore, TfHighScore::Page::HighScores);
+    });
+    QObject::connect(&main, &TfMain::statisticsRequested, guard, [this] {
+        openHighScores(*fMain, *fHighScore, TfHighScore::Page::Statistics);
+    });
+    QObject::connect(&main, &TfMain::gameEnded, guard,
+                     [this](int grade, const GameResult &result) {
+                         checkHighScore(*fMain, *fHighScore, grade, result);
+                     });
     // The windows are remade for a new size once the options dialog has closed: not while it
     // runs, nor while the click that opened it is still being answered.
-    QObject::connect(fMain.get(), &TfMain::optionsRequested, m_guard.get(), [this] {
+    QObject::connect(&main, &TfMain::optionsRequested, guard, [this] {
         if (session->game().settings().WindowSize != m_appliedWindowSize)
             QTimer::singleShot(0, m_guard.get(), [this] {
                 applyWindowSize(session->game().settings().WindowSize);
@@ -127,12 +285,9 @@ void ProgramWindows::applyWindowSize(int stored)
 
 void ProgramWindows::connectOptions(TfMain &main, TfOptions &options)
 {
-    options.setPlacedOver(&main);
-    QObject::connect(&main, &TfMain::optionsRequested, &options, [&main, &options] {
-        options.setInForce(optionsInForce(main));
-        options.exec();
-    });
-    connectOptionsOutcome(options, main, Qt::AutoConnection);
+    wireOptions(main, options);
+    QObject::connect(&main, &TfMain::optionsRequested, &options,
+                     [&main, &options] { openOptions(main, options); });
 }
 
 void ProgramWindows::connectOptionsOutcome(TfOptions &options, TfMain &main,
@@ -158,57 +313,41 @@ OptionsInForce ProgramWindows::optionsInForce(const TfMain &main)
 
 void ProgramWindows::connectHighScores(TfMain &main, TfHighScore &highScores)
 {
-    highScores.setPlacedOver(&main);
-    highScores.setLanguageFile(main.languageFile());
-    highScores.setGrade(main.game().GradeOfDifficulty());
-    highScores.setStatistics(&main.session().statistics());
-    const auto open = [&main, &highScores](TfHighScore::Page page) {
-        highScores.setMissesLimit(main.game().pictures().missesLeft(0));
-        highScores.showPage(page);
-        highScores.exec();
-    };
-    QObject::connect(&main, &TfMain::highScoresRequested, &highScores,
-                     [open] { open(TfHighScore::Page::HighScores); });
-    QObject::connect(&main, &TfMain::statisticsRequested, &highScores,
-                     [open] { open(TfHighScore::Page::Statistics); });
-    QObject::connect(
-        &highScores, &TfHighScore::nameEntered, &main.session(),
-        [&main](const QString &name) { guarded([&] { main.session().setLastName(name); }); });
-    QObject::connect(&highScores, &TfHighScore::topTenReached, &main,
-                     [&main] { main.hear(PlayEvent::TopTen); });
-    QObject::connect(&main.session(), &GameSession::skinFileChanged, &highScores,
-                     &TfHighScore::setSkinFile);
-    QObject::connect(&main.session(), &GameSession::languageFileChanged, &highScores,
-                     &TfHighScore::setLanguageFile);
-    QObject::connect(&main.game(), &GameModel::gradeChanged, &highScores, &TfHighScore::setGrade);
+    wireHighScores(main, highScores);
+    QObject::connect(&main, &TfMain::highScoresRequested, &highScores, [&main, &highScores] {
+        openHighScores(main, highScores, TfHighScore::Page::HighScores);
+    });
+    QObject::connect(&main, &TfMain::statisticsRequested, &highScores, [&main, &highScores] {
+        openHighScores(main, highScores, TfHighScore::Page::Statistics);
+    });
     QObject::connect(&main, &TfMain::gameEnded, &highScores,
                      [&main, &highScores](int grade, const GameResult &result) {
-                         highScores.CheckHighScore(grade, result, main.texts().CapTop10,
-                                                   main.session().lastName());
+                         checkHighScore(main, highScores, grade, result);
                      });
 }
 
 void ProgramWindows::connectMsgBox(TfMain &main, TfMsgBox &box)
 {
     main.setMessageBoxes(&box);
-    box.setPlacedOver(&main);
-    box.setLanguageFile(main.languageFile());
-    QObject::connect(&main.session(), &GameSession::skinFileChanged, &box, &TfMsgBox::setSkinFile);
-    QObject::connect(&main.session(), &GameSession::languageFileChanged, &box,
-                     &TfMsgBox::setLanguageFile);
+    wireMsgBox(main, box);
 }
 
 void ProgramWindows::connectSplash(TfMain &main, TfSplash &splash)
 {
-    splash.setPlacedOver(&main);
-    splash.setLanguageFile(main.languageFile());
+    wireSplash(main, splash);
     QObject::connect(&main, &TfMain::aboutRequested, &splash, &QDialog::exec);
-    QObject::connect(&main.session(), &GameSession::languageFileChanged, &splash,
-                     &TfSplash::setLanguageFile);
 }
 
 ProgramWindows::~ProgramWindows()
 {
+    // Ending the program writes the four high-score lists, as the window does when it was
+    // made.
+    if (!fHighScore.isMade())
+        guarded([] {
+            HighScoreTable table;
+            table.load();
+            table.saveAll();
+        });
     destroyWindows();
 }
 

@@ -81,7 +81,11 @@ SpokenWords readSpokenWords(const QString &languageFile)
 
 void usePlatformLanguage(const QString &languageFile)
 {
-    const ProfileFile language = ProfileFile::readOnce(languageFile);
+    usePlatformLanguage(ProfileFile::readOnce(languageFile));
+}
+
+void usePlatformLanguage(const ProfileFile &language)
+{
     setSpokenWords(spokenWordsOf(language));
     const QLocale locale = localeOf(language);
     if (locale.name() == localeInForce() && !localeInForce().isEmpty())

@@ -5,6 +5,7 @@
 
 namespace vorpex {
 
+class ProfileFile;
 struct SpokenWords;
 
 // The locale a language file names in [General] "Locale" ("de", "sv_SE"); a file without
@@ -19,5 +20,7 @@ SpokenWords readSpokenWords(const QString &languageFile);
 // menu of a text field) follow its locale, and screen readers its spoken words. Start-up
 // and every change of language pass through here; a locale already in force is kept as it is.
 void usePlatformLanguage(const QString &languageFile);
+// The same from a reading of the file already made.
+void usePlatformLanguage(const ProfileFile &languageFile);
 
 } // namespace vorpex

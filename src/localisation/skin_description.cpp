@@ -103,12 +103,24 @@ qint64 pixelsOf(const QString &file, PictureKind kind)
 }
 } // namespace
 
-QSize skinBackgroundSize(const QString &skinFile, const QString &section)
+std::optional<ProfileFile> readSkinDescription(const QString &skinFile)
 {
     const FileContents contents = readRegularFile(resolvePath(skinFile), kMaxProfileFileBytes);
     if (!contents.isRead() || !looksLikeText(contents.bytes))
-        return {};
-    const SkinSection skin(ProfileFile::fromBytes(skinFile, contents.bytes), skinFile, section);
+        return std::nullopt;
+    return ProfileFile::fromBytes(skinFile, contents.bytes);
+}
+
+QSize skinBackgroundSize(const QString &skinFile, const QString &section)
+{
+    const std::optional<ProfileFile> description = readSkinDescription(skinFile);
+    return description ? skinBackgroundSize(*description, skinFile, section) : QSize();
+}
+
+QSize skinBackgroundSize(const ProfileFile &description, const QString &skinFile,
+                         const QString &section)
+{
+    const SkinSection skin(description, skinFile, section);
     const QString name = skin.value(QStringLiteral("Background"));
     if (name.isEmpty())
         return {};
@@ -146,10 +158,13 @@ qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
 
 bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio)
 {
-    const FileContents contents = readRegularFile(resolvePath(skinFile), kMaxProfileFileBytes);
-    if (!contents.isRead() || !looksLikeText(contents.bytes))
-        return true;
-    const ProfileFile description = ProfileFile::fromBytes(skinFile, contents.bytes);
+    const std::optional<ProfileFile> description = readSkinDescription(skinFile);
+    return !description || skinWithinBudget(*description, skinFile, devicePixelRatio);
+}
+
+bool skinWithinBudget(const ProfileFile &description, const QString &skinFile,
+                      qreal devicePixelRatio)
+{
     return skinPictureBytes(description, skinFile, devicePixelRatio) <=
            skinPictureBudget(devicePixelRatio);
 }

@@ -70,6 +70,8 @@ qint64 skinPictureBudget(qreal devicePixelRatio);
 // Whether a skin's pictures fit the budget, from their headers; a description that cannot be
 // read is left to the other checks.
 bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio);
+bool skinWithinBudget(const ProfileFile &description, const QString &skinFile,
+                      qreal devicePixelRatio);
 // What the pictures of a skin description take decoded, four bytes a pixel, from their headers
 // alone: each picture named in a section once for that section, as each window decodes its
 // own, and at a ratio above 1 the double-resolution companion where there is one. A picture
@@ -80,6 +82,12 @@ qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
 // The designed size of a window of a skin, from its background picture's header alone; none
 // when the description or the picture cannot be read.
 QSize skinBackgroundSize(const QString &skinFile, const QString &section);
+QSize skinBackgroundSize(const ProfileFile &description, const QString &skinFile,
+                         const QString &section);
+
+// A skin's description as the checks above read it: a regular file of text within the size
+// of a profile file; none otherwise.
+std::optional<ProfileFile> readSkinDescription(const QString &skinFile);
 
 // Looks at a skin as the windows would take it, without touching any window: the description
 // file, the memory its pictures take at the ratio, then for the main window and every other

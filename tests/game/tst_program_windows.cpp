@@ -50,6 +50,22 @@ void whenShown(TfOptions &options, std::function<void()> play)
     poll->start();
 }
 
+// Runs the look on the next modal window to show, which the look then closes.
+void onNextModal(std::function<void(QWidget &)> look)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, look] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        look(*modal);
+    });
+    timer->start();
+}
+
 void clickTick(TCheckListBox3D *list, int row)
 {
     const QRect at = list->itemRect(row);
@@ -99,6 +115,81 @@ private Q_SLOTS:
                                   u"50 points: 1st place in Normal"_s}));
         }
         QCOMPARE(QApplication::font(), desktop);
+    }
+
+    // The start makes the main window alone; every other window is made when the player
+    // first asks for it, in the language and skin in force then, and answers as it would
+    // have from the start.
+    void windowsAreMadeWhenFirstAskedFor()
+    {
+        test::RecordedErrors errors;
+        test::ProgramFolder folder;
+        test::copyShippedProgramFolder(folder);
+        folder.write(u"vorpex20.ini"_s, "[General]\nLanguage File=german.lng\n");
+        const ProfileFile german(folder.file(u"german.lng"_s));
+        const auto translated = [&](const QString &key) {
+            return german.readString(u"Translations"_s, key, u"?"_s);
+        };
+        ProgramWindows w;
+        const auto made = [&] {
+            return QList<bool>{w.fOptions.isMade(), w.fMsgBox.isMade(), w.fSplash.isMade(),
+                               w.fHighScore.isMade()};
+        };
+        QCOMPARE(made(), (QList<bool>{false, false, false, false}));
+        TfMain &main = *w.fMain;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // This first start scans the list and shows its progress in the message box.
+        QCOMPARE(made(), (QList<bool>{false, true, false, false}));
+
+        // A skin chosen before the first opening is the one the dialogs wear.
+        const QString parchment = resolvePath(folder.file(u"Skins/Parchment/parchment.sfn"_s));
+        w.session->setSkinFile(parchment);
+
+        QString question;
+        onNextModal([&](QWidget &shown) {
+            auto &box = dynamic_cast<TfMsgBox &>(shown);
+            question = box.lText->text();
+            box.Button2->click();
+        });
+        main.bReset->click();
+        QCOMPARE(question, main.texts().MsgNewGame);
+
+        QString optionsCaption;
+        QImage optionsBackground;
+        int pictureSets = 0;
+        onNextModal([&](QWidget &shown) {
+            auto &options = dynamic_cast<TfOptions &>(shown);
+            optionsCaption = options.lCaption->text();
+            optionsBackground = options.PlasmaForm->picture();
+            pictureSets = options.clbgraphics->count();
+            options.bClose->click();
+        });
+        main.bOptions->click();
+        QCOMPARE(optionsCaption, translated(u"fOptions.lCaption.Caption"_s));
+        QCOMPARE(optionsBackground,
+                 SkinSection(parchment, w.fOptions.get()).picture(u"Background"_s));
+        QVERIFY(pictureSets > 0);
+
+        QString aboutLabel;
+        onNextModal([&](QWidget &shown) {
+            auto &about = dynamic_cast<TfSplash &>(shown);
+            aboutLabel = about.Label4->text();
+            about.bOK->click();
+        });
+        main.bAbout->click();
+        QCOMPARE(aboutLabel, translated(u"fSplash.Label4.Caption"_s));
+
+        QString scoresButton;
+        onNextModal([&](QWidget &shown) {
+            auto &scores = dynamic_cast<TfHighScore &>(shown);
+            scoresButton = scores.bClose->text();
+            scores.bClose->click();
+        });
+        main.bHighscore->click();
+        QCOMPARE(scoresButton, translated(u"fScore.bClose.Caption"_s));
+        QCOMPARE(made(), (QList<bool>{true, true, true, true}));
+        QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));
     }
 
     // A place in a top ten is heard as the name is asked for; a muted game stays silent.
