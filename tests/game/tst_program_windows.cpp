@@ -50,20 +50,22 @@ void whenShown(TfOptions &options, std::function<void()> play)
     poll->start();
 }
 
-// Runs the look on the next modal window to show, which the look then closes.
-void onNextModal(std::function<void(QWidget &)> look)
+// Clicks the opener and hands the window it opens modally to the answer, which closes it.
+template <class Window>
+void answerWhatOpens(QAbstractButton *opener, std::function<void(Window &)> answer)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, look] {
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
-        look(*modal);
+        answer(dynamic_cast<Window &>(*modal));
     });
     timer->start();
+    opener->click();
 }
 
 void clickTick(TCheckListBox3D *list, int row)
@@ -147,46 +149,38 @@ private Q_SLOTS:
         w.session->setSkinFile(parchment);
 
         QString question;
-        onNextModal([&](QWidget &shown) {
-            auto &box = dynamic_cast<TfMsgBox &>(shown);
+        answerWhatOpens<TfMsgBox>(main.bReset, [&](TfMsgBox &box) {
             question = box.lText->text();
             box.Button2->click();
         });
-        main.bReset->click();
         QCOMPARE(question, main.texts().MsgNewGame);
 
         QString optionsCaption;
         QImage optionsBackground;
         int pictureSets = 0;
-        onNextModal([&](QWidget &shown) {
-            auto &options = dynamic_cast<TfOptions &>(shown);
+        answerWhatOpens<TfOptions>(main.bOptions, [&](TfOptions &options) {
             optionsCaption = options.lCaption->text();
             optionsBackground = options.PlasmaForm->picture();
             pictureSets = options.clbgraphics->count();
             options.bClose->click();
         });
-        main.bOptions->click();
         QCOMPARE(optionsCaption, translated(u"fOptions.lCaption.Caption"_s));
         QCOMPARE(optionsBackground,
                  SkinSection(parchment, w.fOptions.get()).picture(u"Background"_s));
         QVERIFY(pictureSets > 0);
 
         QString aboutLabel;
-        onNextModal([&](QWidget &shown) {
-            auto &about = dynamic_cast<TfSplash &>(shown);
+        answerWhatOpens<TfSplash>(main.bAbout, [&](TfSplash &about) {
             aboutLabel = about.Label4->text();
             about.bOK->click();
         });
-        main.bAbout->click();
         QCOMPARE(aboutLabel, translated(u"fSplash.Label4.Caption"_s));
 
         QString scoresButton;
-        onNextModal([&](QWidget &shown) {
-            auto &scores = dynamic_cast<TfHighScore &>(shown);
+        answerWhatOpens<TfHighScore>(main.bHighscore, [&](TfHighScore &scores) {
             scoresButton = scores.bClose->text();
             scores.bClose->click();
         });
-        main.bHighscore->click();
         QCOMPARE(scoresButton, translated(u"fScore.bClose.Caption"_s));
         QCOMPARE(made(), (QList<bool>{true, true, true, true}));
         QVERIFY2(errors.messages().isEmpty(), qPrintable(errors.messages().join(u'\n')));

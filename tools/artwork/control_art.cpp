@@ -1,5 +1,6 @@
 #include "control_art.h"
 
+#include "controls/caption_contrast.h"
 #include "controls/key_colours.h"
 #include "paint_kit.h"
 #include "window_layout.h"
@@ -11,13 +12,6 @@
 namespace vorpex::art {
 
 namespace {
-
-QColor mixed(const QColor &from, const QColor &to, double t)
-{
-    auto channel = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
-}
 
 QPainterPath bodyShape(const SkinStyle &style, const QRectF &r, qreal radius)
 {
