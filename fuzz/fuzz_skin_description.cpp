@@ -12,6 +12,7 @@
 #include "localisation/skin_description.h"
 #include "platform/error.h"
 #include "platform/file_reader.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -103,8 +104,9 @@ void checkLook(const QString &skinFile, const QByteArray &bytes, qreal ratio)
         fuzz::check(false, "a sound skin's background loads");
     }
     fuzz::check(!background.isNull(), "a sound skin's background is a picture");
-    const FileContents mask =
-        readRegularFile(main.fileOf(QStringLiteral("Background Mask")), kMaxMaskFileBytes);
+    // Named as the windows find it: in any letter case.
+    const FileContents mask = readRegularFile(
+        resolvePath(main.fileOf(QStringLiteral("Background Mask"))), kMaxMaskFileBytes);
     fuzz::check(mask.isRead(), "a sound skin's outline reads");
     const QSize designed = (QSizeF(background.size()) / background.devicePixelRatio()).toSize();
     fuzz::check(windowOutline(mask.bytes, QRect(QPoint(), designed)).has_value(),
