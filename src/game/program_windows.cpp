@@ -176,6 +176,7 @@ ProgramWindows::ProgramWindows() : m_guard(std::make_unique<QObject>())
         const QSize size = designedMainWindow(description, skinFile);
         designed.insert(skinFile, size);
         const int percent = windowScaleFor(game->settings().WindowSize, size);
+        // A description that cannot be read is left to the skin's own checks.
         return !description ||
                skinWithinBudget(*description, skinFile, desktopRatio * percent / 100);
     });

@@ -111,12 +111,6 @@ std::optional<ProfileFile> readSkinDescription(const QString &skinFile)
     return ProfileFile::fromBytes(skinFile, contents.bytes);
 }
 
-QSize skinBackgroundSize(const QString &skinFile, const QString &section)
-{
-    const std::optional<ProfileFile> description = readSkinDescription(skinFile);
-    return description ? skinBackgroundSize(*description, skinFile, section) : QSize();
-}
-
 QSize skinBackgroundSize(const ProfileFile &description, const QString &skinFile,
                          const QString &section)
 {
@@ -156,12 +150,6 @@ qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
     return total;
 }
 
-bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio)
-{
-    const std::optional<ProfileFile> description = readSkinDescription(skinFile);
-    return !description || skinWithinBudget(*description, skinFile, devicePixelRatio);
-}
-
 bool skinWithinBudget(const ProfileFile &description, const QString &skinFile,
                       qreal devicePixelRatio)
 {
@@ -173,10 +161,10 @@ std::optional<SkinFault> findSkinFault(const QString &skinFile, qreal devicePixe
 {
     using Kind = SkinFault::Kind;
     const QString described = resolvePath(skinFile);
-    const FileContents contents = readRegularFile(described, kMaxProfileFileBytes);
-    if (!contents.isRead() || !looksLikeText(contents.bytes))
+    const std::optional<ProfileFile> read = readSkinDescription(skinFile);
+    if (!read)
         return SkinFault{Kind::MissingOrDamaged, described};
-    const ProfileFile description = ProfileFile::fromBytes(skinFile, contents.bytes);
+    const ProfileFile &description = *read;
     // Checked from the headers before any picture is decoded.
     if (skinPictureBytes(description, skinFile, devicePixelRatio) >
         skinPictureBudget(devicePixelRatio))

@@ -67,9 +67,7 @@ struct SkinFault
 // the square of the ratio times as much above it, where pictures may be that much larger.
 constexpr qint64 kSkinPictureBudgetBytes = 64LL * 1024 * 1024;
 qint64 skinPictureBudget(qreal devicePixelRatio);
-// Whether a skin's pictures fit the budget, from their headers; a description that cannot be
-// read is left to the other checks.
-bool skinWithinBudget(const QString &skinFile, qreal devicePixelRatio);
+// Whether a skin's pictures fit the budget, from their headers.
 bool skinWithinBudget(const ProfileFile &description, const QString &skinFile,
                       qreal devicePixelRatio);
 // What the pictures of a skin description take decoded, four bytes a pixel, from their headers
@@ -80,13 +78,12 @@ qint64 skinPictureBytes(const ProfileFile &description, const QString &skinFile,
                         qreal devicePixelRatio);
 
 // The designed size of a window of a skin, from its background picture's header alone; none
-// when the description or the picture cannot be read.
-QSize skinBackgroundSize(const QString &skinFile, const QString &section);
+// when the picture cannot be read.
 QSize skinBackgroundSize(const ProfileFile &description, const QString &skinFile,
                          const QString &section);
 
-// A skin's description as the checks above read it: a regular file of text within the size
-// of a profile file; none otherwise.
+// A skin's description as the checks here read it: a regular file of text within the size of
+// a profile file; none otherwise.
 std::optional<ProfileFile> readSkinDescription(const QString &skinFile);
 
 // Looks at a skin as the windows would take it, without touching any window: the description
